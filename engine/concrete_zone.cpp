@@ -1,0 +1,103 @@
+// Stages 1-9: the concrete compression zone under a rectangular stress block of depth
+// 0.8·x carrying 0.9·fcd, for each of the 130 neutral-axis positions.
+#include "checked_math.h"
+#include "extended_math.h"
+#include "section_state.h"
+
+namespace varnela {
+namespace {
+
+constexpr long double kBlockDepth = 0.8L;     // stress block depth as a share of x
+constexpr long double kFullBlock = 2.5L;      // x beyond 2.5·R: the block covers the section
+constexpr long double kBlockStress = 0.9L;    // share of fcd acting on the block
+constexpr long double kTwoThirds = 2.0L / 3.0L;
+
+// The fixed relative depths x / D, before rounding to single precision.
+long double ksiValue(int i) {
+    if (i == 0)
+        return 0.0001L; // not 0: the strains divide by ksi
+    if (i <= 100)
+        return i / 100.0L;
+    if (i <= 110)
+        return 1.0L + (i - 100) / 10.0L;
+    if (i <= 125)
+        return 2.0L + (i - 110) / 5.0L;
+    switch (i) {
+    case 126:
+        return 10.0L;
+    case 127:
+        return 20.0L;
+    case 128:
+        return 2500.0L;
+    default:
+        return 5000.0L;
+    }
+}
+
+} // namespace
+
+void SectionState::Obliczanie_Ksi() {
+    for (int i = 0; i < kRows; ++i)
+        ksi[i] = toSingle(ksiValue(i));
+}
+
+void SectionState::Obliczanie_X() {
+    const long double R = promien;
+    for (int i = 0; i < kRows; ++i)
+        x[i] = toDouble((2.0L * R) * ksi[i]);
+}
+
+void SectionState::Obliczanie_Xc() {
+    const long double R = promien;
+    for (int i = 0; i < kRows; ++i) {
+        if (kFullBlock * R >= x[i])
+            xc[i] = toDouble(kBlockDepth * x[i]);
+        else
+            xc[i] = toDouble(2.0L * R);
+    }
+}
+
+void SectionState::Obliczanie_S() {
+    const long double R = promien;
+    for (int i = 0; i < kRows; ++i) {
+        const long double c = xc[i];
+        s[i] = toDouble(checkedSqrt((2.0L * R) * c - c * c));
+    }
+}
+
+void SectionState::Obliczanie_Alfa() {
+    const long double R = promien;
+    for (int i = 0; i < kRows; ++i) {
+        const long double q = checkedDiv(s[i], R - xc[i]);
+        const double t = toDouble(arctan(q) * 180.0L / kPi); // degrees
+        alfa[i] = t > 0.0 ? t : toDouble(180.0L + t);
+    }
+}
+
+void SectionState::Obliczanie_A() {
+    const long double R = promien;
+    for (int i = 0; i < kRows; ++i) {
+        a[i] = toDouble((R * R) * alfa[i] * kPi / 180.0L - (R - xc[i]) * s[i]);
+    }
+}
+
+void SectionState::Obliczanie_E0() {
+    const long double R = promien;
+    for (int i = 0; i < kRows; ++i) {
+        const long double d = R - xc[i];
+        const long double moment = kTwoThirds * R * R * s[i] - (kTwoThirds * s[i]) * d * d;
+        e0[i] = toDouble(checkedDiv(moment, a[i]));
+    }
+}
+
+void SectionState::Obliczanie_Fc() {
+    for (int i = 0; i < kRows; ++i)
+        fc[i] = toDouble((kBlockStress * a[i]) * fcd);
+}
+
+void SectionState::Obliczanie_Mc() {
+    for (int i = 0; i < kRows; ++i)
+        mc[i] = toDouble(static_cast<long double>(e0[i]) * fc[i]);
+}
+
+} // namespace varnela

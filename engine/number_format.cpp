@@ -1,0 +1,84 @@
+#include "number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+namespace varnela {
+namespace {
+
+locale_t cLocale() {
+    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+// snprintf in the "C" locale, then the decimal point becomes the program's comma.
+template <typename... Args> int formatC(char* buf, std::size_t size, const char* fmt, Args... args) {
+    const locale_t old = uselocale(cLocale());
+    const int len = std::snprintf(buf, size, fmt, args...);
+    uselocale(old);
+    for (int i = 0; i < len && static_cast<std::size_t>(i) < size; ++i)
+        if (buf[i] == '.')
+            buf[i] = ',';
+    return len;
+}
+
+} // namespace
+
+std::string formatResultsLine(double m1, double n1, double m2, double n2) {
+    char buf[512];
+    const int len = formatC(buf, sizeof buf, "%8.3f; %8.3f; %8.3f; %8.3f", m1, n1, m2, n2);
+    if (len < static_cast<int>(sizeof buf))
+        return std::string(buf, static_cast<std::size_t>(len));
+    // Values near the double range print over 300 digits each.
+    std::string big(static_cast<std::size_t>(len) + 1, '\0');
+    formatC(big.data(), big.size(), "%8.3f; %8.3f; %8.3f; %8.3f", m1, n1, m2, n2);
+    big.resize(static_cast<std::size_t>(len));
+    return big;
+}
+
+std::string formatResults(const tab_dlu& moment1, const tab_dlu& sila1, const tab_dlu& moment2,
+                          const tab_dlu& sila2) {
+    std::string out;
+    out.reserve(kRows * 42);
+    for (int i = 0; i < kRows; ++i) {
+        out += formatResultsLine(moment1[i], sila1[i], moment2[i], sila2[i]);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string formatGeneral(long double value) {
+    if (value == 0.0L)
+        return "0";
+    // 15 significant digits in scientific form tell the decimal exponent after rounding.
+    char sci[64];
+    formatC(sci, sizeof sci, "%.14Le", value);
+    const char* e = std::strchr(sci, 'e');
+    const int exponent = std::atoi(e + 1);
+    char buf[64];
+    if (exponent >= 15 || exponent < -4) {
+        // Outside 0.0001 <= |v| < 1e15: mantissa without trailing zeros and E+XX / E-XX.
+        std::string mant(sci, static_cast<std::size_t>(e - sci));
+        while (!mant.empty() && mant.back() == '0')
+            mant.pop_back();
+        if (!mant.empty() && mant.back() == ',')
+            mant.pop_back();
+        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return mant + buf;
+    }
+    const int decimals = 14 - exponent; // digits after the comma for 15 significant digits
+    formatC(buf, sizeof buf, "%.*Lf", decimals, value);
+    std::string s(buf);
+    if (s.find(',') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == ',')
+            s.pop_back();
+    }
+    return s;
+}
+
+} // namespace varnela

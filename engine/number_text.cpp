@@ -1,0 +1,147 @@
+#include "number_text.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+#include "engine_error.h"
+
+namespace varnela {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The "C" locale, so that strtold reads a point whatever the process's locale says.
+locale_t cLocale() {
+    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+// Checks the grammar and writes the text in C form ("-12.5e3") into out.
+// Returns false when the text is not a number text.
+template <typename Out> bool toCForm(std::string_view t, Out& out) {
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && t[i] == ' ')
+        ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        out.put(t[i++]);
+    std::size_t digits = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        if (isDigit(t[i])) {
+            out.put(t[i]);
+            ++digits;
+        } else if (t[i] == ',' && !comma) {
+            out.put('.');
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        out.put('e');
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            out.put(t[i++]);
+        std::size_t expDigits = 0;
+        for (; i < n && isDigit(t[i]); ++i, ++expDigits)
+            out.put(t[i]);
+        if (expDigits == 0)
+            return false;
+    }
+    while (i < n && t[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+// Collects the C form in a fixed buffer; only an unusually long text needs the heap.
+class CFormBuffer {
+  public:
+    void put(char c) {
+        if (size_ < sizeof(small_) - 1)
+            small_[size_] = c;
+        else {
+            if (size_ == sizeof(small_) - 1)
+                large_.assign(small_, size_);
+            large_.push_back(c);
+        }
+        ++size_;
+    }
+    const char* c_str() {
+        if (size_ < sizeof(small_)) {
+            small_[size_] = '\0';
+            return small_;
+        }
+        return large_.c_str();
+    }
+
+  private:
+    char small_[96];
+    std::size_t size_ = 0;
+    std::string large_;
+};
+
+} // namespace
+
+std::optional<long double> tryParseFloatText(std::string_view text) noexcept {
+    try {
+        CFormBuffer buf;
+        if (!toCForm(text, buf))
+            return std::nullopt;
+        const char* s = buf.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long double v = strtold_l(s, &end, cLocale());
+        if (end == s || *end != '\0' || std::isinf(v) || std::isnan(v))
+            return std::nullopt;
+        return v; // an underflow reads as the nearest tiny value or zero
+    } catch (...) {
+        return std::nullopt; // out of memory for an absurdly long text
+    }
+}
+
+long double parseFloatText(std::string_view text) {
+    const auto v = tryParseFloatText(text);
+    if (!v)
+        throwNotAFloat(text);
+    return *v;
+}
+
+std::optional<std::int32_t> tryParseIntegerText(std::string_view t) noexcept {
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && t[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        negative = t[i++] == '-';
+    if (i == n)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(t[i]))
+            return std::nullopt;
+        value = value * 10 + (t[i] - '0');
+        if (value > 2147483648LL)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t parseIntegerText(std::string_view text) {
+    const auto v = tryParseIntegerText(text);
+    if (!v)
+        throwNotAnInteger(text);
+    return *v;
+}
+
+} // namespace varnela

@@ -1,0 +1,55 @@
+// Results lines and diagram label texts.
+#include <gtest/gtest.h>
+
+#include "number_format.h"
+
+using namespace varnela;
+
+TEST(ResultsLine, MatchesTheFileFormat) {
+    EXPECT_EQ(formatResultsLine(123.4567, -2345.1, 0.0, 10000.25),
+              " 123,457; -2345,100;    0,000; 10000,250");
+    EXPECT_EQ(formatResultsLine(0, 0, 0, 0), "   0,000;    0,000;    0,000;    0,000");
+    EXPECT_EQ(formatResultsLine(-999.999, 9999.9994, -1000, 0.0005),
+              "-999,999; 9999,999; -1000,000;    0,001");
+}
+
+TEST(ResultsFile, HasOneHundredThirtyCrLfLines) {
+    tab_dlu zero{};
+    const std::string text = formatResults(zero, zero, zero, zero);
+    ASSERT_EQ(text.size(), 5200u);
+    for (int i = 0; i < 130; ++i)
+        EXPECT_EQ(text.substr(static_cast<std::size_t>(i) * 40, 40),
+                  "   0,000;    0,000;    0,000;    0,000\r\n");
+}
+
+TEST(ResultsFile, KeepsTheColumnOrderM1N1M2N2) {
+    tab_dlu m1{}, n1{}, m2{}, n2{};
+    m1[129] = 1;
+    n1[129] = 2;
+    m2[129] = 3;
+    n2[129] = 4;
+    const std::string text = formatResults(m1, n1, m2, n2);
+    EXPECT_EQ(text.substr(129 * 40), "   1,000;    2,000;    3,000;    4,000\r\n");
+}
+
+TEST(GeneralFormat, WritesLabelsLikeTheDiagram) {
+    struct Case {
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0L, "0"},
+        {6000.0L, "6000"},
+        {-1000.0L, "-1000"},
+        {2.5L, "2,5"},
+        {1 * static_cast<long double>(0.1f), "0,100000001490116"},
+        {2 * static_cast<long double>(0.1f), "0,200000002980232"},
+        {3 * static_cast<long double>(0.1f), "0,300000004470348"},
+        {0.75L, "0,75"},
+        {0.0001L, "0,0001"},
+        {123456789012345.0L, "123456789012345"},
+        {-0.25L, "-0,25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatGeneral(c.value), c.text);
+}
