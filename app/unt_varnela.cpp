@@ -1,0 +1,293 @@
+#include "unt_varnela.h"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include "artwork.h"
+#include "diagram.h"
+#include "marker.h"
+#include "message_box.h"
+#include "picture.h"
+#include "section_sketch.h"
+#include "unt_language.h"
+#include "varnela_application.h"
+#include "window_layout.h"
+
+namespace varnela {
+
+namespace {
+
+std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+} // namespace
+
+Tfrm_varnela::Tfrm_varnela(QWidget* parent) : QWidget(parent) {
+    setObjectName("frm_varnela");
+    setWindowTitle(napis(kWindowCaption, TOznacz_Jezyk::pl));
+    setWindowIcon(windowIcon());
+    QFont windowFont = QApplication::font();
+    windowFont.setPointSize(8);
+    setFont(windowFont);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    resize(layout::kClientStart);
+    setMinimumSize(layout::kMinimumClient);
+    setMaximumHeight(layout::kMaximumClientHeight);
+    buildControls();
+    connectEvents();
+    FormResize();
+    FormCreate();
+}
+
+Tfrm_varnela::~Tfrm_varnela() = default;
+
+void Tfrm_varnela::connectEvents() {
+    auto onClick = [this](QPushButton* button, void (Tfrm_varnela::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { guarded(button, [this, handler] { (this->*handler)(); }); });
+    };
+    onClick(btn_Oblicz_, &Tfrm_varnela::btn_Oblicz_Click);
+    onClick(btn_Kropa_, &Tfrm_varnela::btn_Kropa_Click);
+    onClick(btn_ZapiszMN_, &Tfrm_varnela::btn_ZapiszMN_Click);
+    onClick(btn_Wydruk_, &Tfrm_varnela::btn_Wydruk_Click);
+    onClick(btn_Koniec_, &Tfrm_varnela::btn_Koniec_Click);
+
+    auto onPicture = [this](PictureBox* picture, void (Tfrm_varnela::*handler)()) {
+        connect(picture, &PictureBox::clicked, this,
+                [this, picture, handler] { guarded(picture, [this, handler] { (this->*handler)(); }); });
+    };
+    onPicture(img_Polski_, &Tfrm_varnela::img_Polski_Click);
+    onPicture(img_English_, &Tfrm_varnela::img_English_Click);
+    onPicture(img_LogoOrvik_, &Tfrm_varnela::img_LogoOrvik_Click);
+
+    for (LabelledEdit* edit : {lbe_Sre_, lbe_Otu_, lbe_Fck_, lbe_Fyd_, lbe_Est_, lbe_Pol_, lbe_Lic_,
+                               lbe_gammaC_})
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, edit] { guarded(edit, [this] { lbe_Change(); }); });
+    for (LabelledEdit* edit : {lbe_SkN_, lbe_SkM_, lbe_Sil_, lbe_Mom_})
+        edit->installEventFilter(this);
+
+    connect(t_Licznik_, &QTimer::timeout, this,
+            [this] { guarded(t_Licznik_, [this] { t_Licznik_Timer(); }); });
+}
+
+void Tfrm_varnela::guarded(QObject* sender, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        if (VarnelaApplication* app = varnelaApp())
+            app->handleException(sender, e);
+        else
+            throw;
+    }
+}
+
+// --- Drawing -------------------------------------------------------------------------------
+
+void Tfrm_varnela::Rysowanie_Przekroju() {
+    varnela::Rysowanie_Przekroju(
+        img_Przekroj_->image(),
+        SketchTexts{lbe_Sre_->text(), lbe_Pol_->text(), lbe_Otu_->text(), lbe_Lic_->text()},
+        kolor_kropki);
+    img_Przekroj_->update();
+}
+
+void Tfrm_varnela::Rysowanie_Wykresu() {
+    // The picture shows its bitmap: on an error it shows what was drawn (white) so far.
+    struct Refresh {
+        PictureBox* picture;
+        ~Refresh() { picture->update(); }
+    } refresh{img_Wykres_};
+    varnela::Rysowanie_Wykresu(img_Wykres_->image(),
+                               CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2},
+                               lbe_SkN_->text(), lbe_SkM_->text());
+}
+
+void Tfrm_varnela::Rysowanie_Kropki() {
+    struct Refresh {
+        PictureBox* picture;
+        ~Refresh() { picture->update(); }
+    } refresh{img_Wykres_};
+    varnela::Rysowanie_Kropki(img_Wykres_->image(),
+                              CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2},
+                              lbe_SkN_->text(), lbe_SkM_->text(), lbe_Mom_->text(),
+                              lbe_Sil_->text());
+}
+
+// --- Window events -------------------------------------------------------------------------
+
+void Tfrm_varnela::FormCreate() {
+    lbl_Wersja_->setText(napis(kVersionLabel, TOznacz_Jezyk::pl));
+    lbl_Wersja_->adjustSize();
+    lbl_Wersja_->resize(lbl_Wersja_->width(), 16);
+    // Number texts are read and written with a decimal comma by the engine's own
+    // conversions, whatever the system's regional settings say.
+    rysuj_kropke = false;
+    btn_Kropa_->setEnabled(false);
+    kolor_kropki = TKolorKola::czerwony;
+    t_Licznik_->start();
+    pokaz_logo = true;
+    // Centred on the desktop.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    lbe_Sre_->setFocus();
+}
+
+bool Tfrm_varnela::event(QEvent* e) {
+    const bool result = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        guarded(this, [this] { FormActivate(); });
+    return result;
+}
+
+void Tfrm_varnela::FormActivate() {
+    // The about box re-activates the window when it closes: show it once only.
+    if (!pokaz_logo || aboutOpen_)
+        return;
+    aboutOpen_ = true;
+    img_LogoOrvik_Click();
+    aboutOpen_ = false;
+    pokaz_logo = false;
+}
+
+void Tfrm_varnela::paintEvent(QPaintEvent*) {
+    try {
+        FormPaint();
+        lastPaintError_.clear();
+    } catch (const std::exception& e) {
+        const QString message = QString::fromUtf8(e.what());
+        if (explicitRepaint_) {
+            pendingPaintError_ = std::current_exception();
+            lastPaintError_ = message;
+            return;
+        }
+        if (message == lastPaintError_)
+            return; // shown already; the paint after its box closed must not show it again
+        lastPaintError_ = message;
+        // Reported once the paint is over, through the application's error handler.
+        QMetaObject::invokeMethod(
+            this, [this, error = std::current_exception()] {
+                guarded(this, [error] { std::rethrow_exception(error); });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void Tfrm_varnela::FormPaint() {
+    Rysowanie_Przekroju();
+    Rysowanie_Wykresu();
+    if (rysuj_kropke)
+        Rysowanie_Kropki();
+}
+
+void Tfrm_varnela::repaintNow() {
+    explicitRepaint_ = true;
+    pendingPaintError_ = nullptr;
+    repaint();
+    explicitRepaint_ = false;
+    if (pendingPaintError_)
+        std::rethrow_exception(std::exchange(pendingPaintError_, nullptr));
+}
+
+void Tfrm_varnela::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    applyAnchors();
+    FormResize();
+}
+
+void Tfrm_varnela::FormResize() {
+    // Each bitmap follows its picture's size, keeping what fits of its content.
+    for (PictureBox* picture : {img_Wykres_, img_Przekroj_}) {
+        QImage& image = picture->image();
+        if (image.size() == picture->size())
+            continue;
+        QImage resized = makePicture(picture->width(), picture->height());
+        if (!image.isNull()) {
+            QPainter p(&resized);
+            p.drawImage(0, 0, image);
+        }
+        image = resized;
+    }
+}
+
+// --- Input events --------------------------------------------------------------------------
+
+void Tfrm_varnela::lbe_Change() {
+    // The diagram no longer matches the section: white until the next paint.
+    QImage& image = img_Wykres_->image();
+    image.fill(Qt::white);
+    img_Wykres_->update();
+}
+
+bool Tfrm_varnela::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        guarded(watched, [this, key] { lbe_SkNM_KeyDown(key); });
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Tfrm_varnela::lbe_SkNM_KeyDown(int key) {
+    // Enter (either key, with or without shift keys) takes new steps or a new load at once.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        repaintNow();
+}
+
+void Tfrm_varnela::btn_Oblicz_Click() {
+    rysuj_kropke = false;
+    stan.Oblicz(utf8(lbe_Sre_), utf8(lbe_Otu_), utf8(lbe_gammaC_), utf8(lbe_Fck_), utf8(lbe_Fyd_),
+                utf8(lbe_Est_), utf8(lbe_Pol_), utf8(lbe_Sil_), utf8(lbe_Mom_), utf8(lbe_Lic_));
+    btn_Kropa_->setEnabled(true);
+    repaintNow();
+}
+
+void Tfrm_varnela::btn_Kropa_Click() {
+    rysuj_kropke = true;
+    Rysowanie_Kropki();
+    repaintNow();
+}
+
+void Tfrm_varnela::btn_Koniec_Click() { close(); }
+
+void Tfrm_varnela::t_Licznik_Timer() {
+    kolor_kropki = kolor_kropki == TKolorKola::czerwony ? TKolorKola::niebieski : TKolorKola::czerwony;
+    Rysowanie_Przekroju();
+}
+
+// --- Languages -----------------------------------------------------------------------------
+
+void Tfrm_varnela::img_Polski_Click() {
+    wybrany_jezyk = TOznacz_Jezyk::pl;
+    Ustawienie_Jezyka();
+}
+
+void Tfrm_varnela::img_English_Click() {
+    wybrany_jezyk = TOznacz_Jezyk::en;
+    Ustawienie_Jezyka();
+}
+
+void Tfrm_varnela::Ustawienie_Jezyka() {
+    const TOznacz_Jezyk j = wybrany_jezyk;
+    setWindowTitle(napis(kWindowCaption, j));
+    btn_Oblicz_->setText(napis(kCalculateButton, j));
+    btn_Kropa_->setText(napis(kDesignPointButton, j));
+    btn_ZapiszMN_->setText(napis(kSaveButton, j));
+    btn_Wydruk_->setText(napis(kPrintButton, j));
+    btn_Koniec_->setText(napis(kExitButton, j));
+    lbe_SkN_->setCaption(napis(kGridNLabel, j));
+    lbe_SkM_->setCaption(napis(kGridMLabel, j));
+    lbe_Sre_->setCaption(napis(kDiameterLabel, j));
+    lbe_Otu_->setCaption(napis(kCoverLabel, j));
+    lbe_Lic_->setCaption(napis(kBarCountLabel, j));
+    lbl_Wersja_->setText(napis(kVersionLabel, j));
+    lbl_Wersja_->adjustSize();
+    lbl_Wersja_->resize(lbl_Wersja_->width(), 16);
+    img_LogoOrvik_->setToolTip(napis(kLogoHint, j));
+}
+
+void Tfrm_varnela::img_LogoOrvik_Click() { showMessageBox(napis(kAboutText, wybrany_jezyk)); }
+
+} // namespace varnela

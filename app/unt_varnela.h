@@ -1,0 +1,120 @@
+// The main window frm_varnela: the input panel, the section sketch, the interaction
+// diagram, the flags and the logo, and the handlers of all its events. It owns the section
+// state that the calculation fills and the drawings read.
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+#include "section_state.h"
+#include "section_types.h"
+#include "widgets.h"
+
+class QFileDialog;
+
+namespace varnela {
+
+class Tfrm_varnela : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Tfrm_varnela(QWidget* parent = nullptr);
+    ~Tfrm_varnela() override;
+
+    // Controls, as the window description lists them.
+    Panel* pnl_Dane_;
+    Panel* pnl_Wykres_;
+    PictureBox* img_Wykres_;
+    Panel* pnl_LogoOrvik_;
+    PictureBox* img_LogoOrvik_;
+    Panel* pnl_Przekroj_;
+    PictureBox* img_Przekroj_;
+    Panel* pnl_Polski_;
+    PictureBox* img_Polski_;
+    Panel* pnl_English_;
+    PictureBox* img_English_;
+    QLabel* lbl_Wersja_;
+    QTimer* t_Licznik_;
+    QFileDialog* sfd_ZapiszMN_;
+
+    LabelledEdit* lbe_Sre_;
+    LabelledEdit* lbe_Otu_;
+    LabelledEdit* lbe_Fck_;
+    LabelledEdit* lbe_Fyd_;
+    LabelledEdit* lbe_Est_;
+    LabelledEdit* lbe_Pol_;
+    LabelledEdit* lbe_Lic_;
+    UpDown* upd_licz_pret_;
+    QPushButton* btn_ZapiszMN_;
+    LabelledEdit* lbe_SkN_;
+    LabelledEdit* lbe_SkM_;
+    QPushButton* btn_Oblicz_;
+    LabelledEdit* lbe_Sil_;
+    LabelledEdit* lbe_Mom_;
+    QPushButton* btn_Kropa_;
+    QPushButton* btn_Wydruk_;
+    QPushButton* btn_Koniec_;
+    LabelledEdit* lbe_gammaC_;
+
+    // The section state: inputs, tables and curves of the last calculation.
+    SectionState stan;
+    bool rysuj_kropke = false;
+    TOznacz_Jezyk wybrany_jezyk = TOznacz_Jezyk::pl;
+    TKolorKola kolor_kropki = TKolorKola::czerwony;
+
+    // The drawings, into the pictures' bitmaps.
+    void Rysowanie_Przekroju();
+    void Rysowanie_Wykresu();
+    void Rysowanie_Kropki();
+
+    // Event handlers.
+    void FormCreate();
+    void FormActivate();
+    void FormPaint();
+    void FormResize();
+    void lbe_Change();
+    void lbe_SkNM_KeyDown(int key);
+    void btn_Oblicz_Click();
+    void btn_Kropa_Click();
+    void btn_ZapiszMN_Click();
+    void btn_Wydruk_Click();
+    void btn_Koniec_Click();
+    void img_Polski_Click();
+    void img_English_Click();
+    void img_LogoOrvik_Click();
+    void t_Licznik_Timer();
+
+    // Repaints the whole window before returning; an error of the drawing is raised here.
+    void repaintNow();
+
+    // How the save dialog is shown: returns the chosen file name, or an empty text when the
+    // user cancels. Tests replace it.
+    std::function<QString(QFileDialog&)> runSaveDialog;
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void connectEvents();
+    void applyAnchors();
+    void Ustawienie_Jezyka();
+    // Runs a handler, passing what it raises to the application's error handler.
+    void guarded(QObject* sender, const std::function<void()>& handler);
+
+    bool pokaz_logo = false;
+    bool aboutOpen_ = false;
+    // Paint errors: one raised during repaintNow goes back to its caller; others are
+    // reported once, so that closing the report's box does not bring it back for ever.
+    bool explicitRepaint_ = false;
+    std::exception_ptr pendingPaintError_;
+    QString lastPaintError_;
+};
+
+} // namespace varnela
