@@ -1,0 +1,46 @@
+#include "window_fixture.h"
+
+#include <QTest>
+
+#include "message_box.h"
+
+namespace varnela::test {
+
+void WindowTest::SetUp() {
+    setMessageBoxFunction([this](const QString& caption, const QString& text) {
+        messages.push_back({caption, text});
+    });
+    w = std::make_unique<Tfrm_varnela>();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    settle();
+}
+
+void WindowTest::TearDown() {
+    w.reset();
+    setMessageBoxFunction(nullptr);
+}
+
+void WindowTest::type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void WindowTest::pressEnter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
+
+void WindowTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void WindowTest::settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QString WindowTest::errorText(const QString& message) {
+    return QStringLiteral("Podczas działania programu wystąpił błąd: \r\n") + message;
+}
+
+} // namespace varnela::test

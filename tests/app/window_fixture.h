@@ -1,0 +1,40 @@
+// A shown main window whose message boxes are recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+
+#include <memory>
+
+#include "unt_varnela.h"
+
+namespace varnela::test {
+
+struct ShownMessage {
+    QString caption, text;
+};
+
+class WindowTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces a field's text as a user would: select all, type.
+    void type(QLineEdit* edit, const QString& text);
+    void pressEnter(QWidget* widget);
+    void click(QWidget* widget);
+    // Lets queued events (reports, repaints) run.
+    void settle();
+
+    QImage diagram() const { return w->img_Wykres_->image(); }
+    QImage sketch() const { return w->img_Przekroj_->image(); }
+    // The error box text for a message.
+    static QString errorText(const QString& message);
+
+    std::unique_ptr<Tfrm_varnela> w;
+    std::vector<ShownMessage> messages;
+};
+
+} // namespace varnela::test
