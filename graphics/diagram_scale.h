@@ -1,0 +1,47 @@
+// The scale of the N-M diagram: grid steps, grid range in whole steps, cell sizes, and the
+// mapping of (M, N) to pixels that the curves and the design-point marker share.
+#pragma once
+
+#include <QString>
+
+#include "section_types.h"
+
+namespace varnela {
+
+// The two curves as the engine leaves them: N in kN (compression positive), M in kNm.
+struct CurveTables {
+    const tab_dlu& sila1;
+    const tab_dlu& moment1;
+    const tab_dlu& sila2;
+    const tab_dlu& moment2;
+};
+
+struct DiagramScale {
+    float skok_N, skok_M; // grid steps, kN and kNm, held at single precision
+    int max_N, min_N;     // top and bottom grid lines, in whole N steps
+    int max_M, min_M;     // right-most and left-most grid lines, in whole M steps
+    int liczba_wierszy;   // grid rows, at least 1
+    int liczba_kolumn;    // grid columns, at least 1
+    int wys_kratki;       // cell height, pixels
+    int szer_kratki;      // cell width, pixels
+};
+
+// Works out the scale for a picture of width x height pixels from the curves and the texts
+// of the two grid-step fields. Raises EngineError: "'<text>' is not a valid floating point
+// value", "Floating point overflow" (step beyond single precision), "Floating point division
+// by zero" / "Invalid floating point operation" (zero step, or a range beyond 32 bits), and
+// "Grid step N/M too small: ..." when there would be more grid lines than pixels.
+DiagramScale computeDiagramScale(const CurveTables& tables, const QString& skokNText,
+                                 const QString& skokMText, int width, int height);
+
+// The x pixel of a moment M (kNm) and the y pixel of an axial force N (kN), rounded half to
+// even; a pixel beyond +-kPixelLimit is held at that bound.
+int mapM(const DiagramScale& scale, long double M);
+int mapN(const DiagramScale& scale, long double N);
+
+// The label of horizontal grid line `row` (0 = top), e.g. "6000kN", and of vertical grid
+// line `column` (0 = left), e.g. "0,25kNm".
+QString nLabelText(const DiagramScale& scale, int row);
+QString mLabelText(const DiagramScale& scale, int column);
+
+} // namespace varnela
