@@ -9,12 +9,14 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "section_state.h"
 #include "section_types.h"
 #include "widgets.h"
 
 class QFileDialog;
+class QPrinter;
 
 namespace varnela {
 
@@ -115,6 +117,27 @@ class Tfrm_varnela : public QWidget {
     bool explicitRepaint_ = false;
     std::exception_ptr pendingPaintError_;
     QString lastPaintError_;
+
+    // --- Printing the window (print_window.cpp) ----------------------------------------------
+  public:
+    // What the chosen printer reports, in printer dots: the whole sheet PW x PH, unprintable
+    // margins included, and the dots per inch DX across and DY down.
+    struct PrinterCapabilities {
+        int PW = 0, PH = 0, DX = 0, DY = 0;
+    };
+    // How the print dialog is shown: false when the user cancels. Tests replace it.
+    std::function<bool(QPrinter&)> runPrintDialog;
+    // Reads the chosen printer's capabilities (empty: asks the printer). Tests replace it.
+    std::function<PrinterCapabilities(const QPrinter&)> readPrinterCapabilities;
+    // Sees the captured client area and the rectangle, in printer dots from the top-left
+    // corner of the printable area, that it is drawn into. Tests watch it.
+    std::function<void(const QImage&, const QRect&)> onPrintImage;
+    // The printer the print dialog sets up; kept for the run, so the next print offers it.
+    QPrinter& printer();
+
+  private:
+    void printClientArea(QPrinter& printer, const PrinterCapabilities& caps, int P);
+    std::shared_ptr<QPrinter> printer_;
 };
 
 } // namespace varnela

@@ -12,12 +12,12 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int exitCode;
     QByteArray out, err;
 };
 
-Run runTool(const QStringList& args) {
+ToolRun runTool(const QStringList& args) {
     QProcess p;
     p.start(VARNELA_NM, args);
     p.waitForFinished(30000);
@@ -36,7 +36,7 @@ std::string engineResults(const char* bars, const char* diameter = "0,5") {
 }
 
 TEST(VarnelaNm, DefaultsWriteTheResultsFileToStandardOutput) {
-    const Run r = runTool({});
+    const ToolRun r = runTool({});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.toStdString(), engineResults("4"));
     EXPECT_EQ(r.out.count("\r\n"), 130);
@@ -46,7 +46,7 @@ TEST(VarnelaNm, DefaultsWriteTheResultsFileToStandardOutput) {
 TEST(VarnelaNm, OptionsInBothSpellingsAndAFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("curves.txt");
-    const Run r = runTool({"--bars", "12", "--diameter=0,6", "-o", path});
+    const ToolRun r = runTool({"--bars", "12", "--diameter=0,6", "-o", path});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.isEmpty());
     QFile f(path);
@@ -68,7 +68,7 @@ TEST(VarnelaNm, CalculationErrorsExitOneWithTheEngineMessageLast) {
         {{"--bars", "four"}, "''four'' is not a valid integer value"},
     };
     for (const auto& c : cases) {
-        const Run r = runTool(c.args);
+        const ToolRun r = runTool(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.message.data();
         EXPECT_EQ(lastLine(r.err), c.message);
         EXPECT_TRUE(r.out.isEmpty());
@@ -79,7 +79,7 @@ TEST(VarnelaNm, UsageErrorsExitTwo) {
     for (const QStringList& args :
          {QStringList{"--bars", "5"}, QStringList{"--bars", "14"}, QStringList{"--bars", "2"},
           QStringList{"--colour", "red"}, QStringList{"--fck"}, QStringList{"-o"}}) {
-        const Run r = runTool(args);
+        const ToolRun r = runTool(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains("usage: varnela-nm"));
         EXPECT_TRUE(r.out.isEmpty());
@@ -87,7 +87,7 @@ TEST(VarnelaNm, UsageErrorsExitTwo) {
 }
 
 TEST(VarnelaNm, HelpDescribesOptionsUnitsAndColumns) {
-    const Run r = runTool({"--help"});
+    const ToolRun r = runTool({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* word : {"--diameter", "[m]", "[MPa]", "[GPa]", "[cm2]", "[kN]", "[kNm]",
                              "M1; N1; M2; N2", "CR LF"})
@@ -102,7 +102,7 @@ TEST(VarnelaNm, AFailureNeverTouchesAnExistingFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old contents\n");
     }
-    Run r = runTool({"--fck", "x", "-o", path});
+    ToolRun r = runTool({"--fck", "x", "-o", path});
     EXPECT_EQ(r.exitCode, 1);
     r = runTool({"-o", dir.filePath("missing-folder/out.txt")});
     EXPECT_EQ(r.exitCode, 1);

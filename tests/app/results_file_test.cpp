@@ -1,0 +1,183 @@
+// The save button: the dialog step replaced, the file read back byte for byte.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "number_format.h"
+#include "window_fixture.h"
+
+namespace varnela::test {
+namespace {
+
+const QByteArray kZeroLine = "   0,000;    0,000;    0,000;    0,000\r\n";
+
+class ResultsFileTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Clicks the save button; the dialog "returns" the given name (empty: cancelled).
+    void saveAs(const QString& name) {
+        w->runSaveDialog = [this, name](QFileDialog& dialog) {
+            ++dialogsShown;
+            offered = dialog.selectedFiles().value(0);
+            return name;
+        };
+        click(w->btn_ZapiszMN_);
+        settle();
+    }
+
+    static QByteArray contents(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QStringList entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+    int dialogsShown = 0;
+    QString offered;
+};
+
+TEST_F(ResultsFileTest, CancelWritesNothingAndShowsNothing) {
+    saveAs({});
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(messages.size(), 1u); // the about message only
+}
+
+TEST_F(ResultsFileTest, BeforeAnyCalculationThe130LinesHoldZeros) {
+    saveAs(path("wyniki_M-N.txt"));
+    EXPECT_EQ(contents(path("wyniki_M-N.txt")), kZeroLine.repeated(130));
+    EXPECT_EQ(contents(path("wyniki_M-N.txt")).size(), 5200);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ResultsFileTest, HoldsTheCurvesOfTheLastCalculationNotTheEditedFields) {
+    click(w->btn_Oblicz_);
+    const std::string expected =
+        formatResults(w->stan.moment1, w->stan.sila1, w->stan.moment2, w->stan.sila2);
+    type(w->lbe_Sre_, "0,8"); // edited, not calculated again
+    saveAs(path("a.txt"));
+    const QByteArray bytes = contents(path("a.txt"));
+    EXPECT_EQ(bytes, QByteArray::fromStdString(expected));
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 131); // 130 lines, each ended by CR LF, nothing after the last
+    EXPECT_TRUE(lines[130].isEmpty());
+    // Row 58 of the default section: M1 = 265,73 kNm, first of the four columns.
+    EXPECT_TRUE(lines[58].startsWith(" 265,73")) << lines[58].toStdString();
+    EXPECT_EQ(lines[58].count(';'), 3);
+}
+
+TEST_F(ResultsFileTest, ReplacesALongerFileWhole) {
+    {
+        QFile old(path("a.txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x'));
+    }
+    saveAs(path("a.txt"));
+    EXPECT_EQ(contents(path("a.txt")), kZeroLine.repeated(130));
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+TEST_F(ResultsFileTest, DefaultExtensionForANameTypedWithoutOne) {
+    struct Row {
+        const char* typed;
+        bool allFilesFilter;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"wyniki", false, "wyniki.txt"},
+        {"wyniki.csv", false, "wyniki.csv"},
+        {"wyniki.", false, "wyniki."},
+        {"wyniki", true, "wyniki"}, // "Wszystkie pliki": taken as typed
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        w->sfd_ZapiszMN_->selectNameFilter(
+            w->sfd_ZapiszMN_->nameFilters().value(row.allFilesFilter));
+        saveAs(path(row.typed));
+        EXPECT_EQ(entries(), QStringList{row.written});
+        EXPECT_EQ(contents(path(row.written)).size(), 5200);
+    }
+}
+
+TEST_F(ResultsFileTest, TheNextDialogOffersTheNameLastChosen) {
+    saveAs({});
+    // Qt's dialog reports the offered name with its default extension.
+    EXPECT_EQ(QFileInfo(offered).completeBaseName(), QStringLiteral("wyniki_M-N"));
+    saveAs(path("wyniki"));
+    saveAs({});
+    EXPECT_EQ(offered, path("wyniki.txt"));
+}
+
+TEST_F(ResultsFileTest, AFolderThatDoesNotExistGivesOneErrorBoxAndNoFile) {
+    const QString target = path("brak/wyniki.txt");
+    saveAs(target);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].caption, QStringLiteral("Varnela N-M"));
+    EXPECT_EQ(messages[1].text,
+              errorText(target + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+// A file-size limit makes the write fail part way through, as a full disk would, also for
+// root. The limit lasts for the click only.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ResultsFileTest, AWriteThatFailsKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    const QByteArray old = "old results\r\n";
+    {
+        QFile f(path("a.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    {
+        FileSizeLimit limit(1000);
+        saveAs(path("a.txt"));
+    }
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text,
+              errorText(path("a.txt") + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(contents(path("a.txt")), old);
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+
+    // The same click without the limit succeeds.
+    saveAs(path("a.txt"));
+    EXPECT_EQ(contents(path("a.txt")), kZeroLine.repeated(130));
+}
+
+} // namespace
+} // namespace varnela::test
