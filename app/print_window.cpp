@@ -1,6 +1,8 @@
 // Printing the window's client area on one page: the window is narrowed to the paper, its
 // backgrounds turn white and its buttons are hidden for the print, and all is put back after.
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -67,6 +69,11 @@ void Tfrm_varnela::btn_Wydruk_Click() {
                                     btn_ZapiszMN_};
     const int savedMinimumHeight = minimumHeight();
     const int savedMinimumWidth = minimumWidth();
+    // Hiding the focused button would hand the focus (and a selection highlight) to a field
+    // in the printout: nothing has the focus while printing, and it comes back afterwards.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused)
+        focused->clearFocus();
     std::exception_ptr failure;
     try {
         setMinimumHeight(0);
@@ -94,6 +101,8 @@ void Tfrm_varnela::btn_Wydruk_Click() {
     setWindowColour(*this, face);
     for (QPushButton* button : buttons)
         button->show();
+    if (focused)
+        focused->setFocus();
     if (failure) std::rethrow_exception(failure);
 }
 

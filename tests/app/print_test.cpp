@@ -1,5 +1,6 @@
 // The print button: printed to a PDF file, with the printer's capabilities substituted where
 // a worked example needs them, and the captured client area watched on its way to the page.
+#include <QApplication>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
@@ -40,6 +41,7 @@ class PrintTest : public WindowTest {
             printPanelColours = {w->pnl_Dane_->colour(), w->pnl_Wykres_->colour(),
                                  w->pnl_Przekroj_->colour(), windowColour()};
             printMinimum = w->minimumSize();
+            printFocus = QApplication::focusWidget();
         };
     }
 
@@ -96,6 +98,7 @@ class PrintTest : public WindowTest {
     QRect page;
     QSize printSize, printMinimum;
     std::vector<QColor> printPanelColours;
+    QWidget* printFocus = nullptr;
 };
 
 bool allColour(const QImage& image, QRect area, QColor colour) {
@@ -119,6 +122,9 @@ TEST_F(PrintTest, OnePageOfTheClientAreaOnWhiteWithoutButtons) {
     EXPECT_EQ(page, QRect(0, 0, 9288, 6538));
     EXPECT_EQ(printMinimum, QSize(0, 0));
     EXPECT_EQ(printPanelColours, (std::vector<QColor>{kWhite, kWhite, kWhite, kWhite}));
+    // No field takes the hidden button's focus (and a highlighted selection) into the print.
+    EXPECT_EQ(printFocus, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), w->btn_Wydruk_);
 
     // No button, white where they stood; white between the panels; the spinner stays.
     for (QWidget* button :
