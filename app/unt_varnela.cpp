@@ -22,6 +22,12 @@ namespace {
 
 std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
 
+// Shows a picture's bitmap again however its drawing ends.
+struct UpdateOnExit {
+    PictureBox* picture;
+    ~UpdateOnExit() { picture->update(); }
+};
+
 } // namespace
 
 Tfrm_varnela::Tfrm_varnela(QWidget* parent) : QWidget(parent) {
@@ -96,25 +102,20 @@ void Tfrm_varnela::Rysowanie_Przekroju() {
 }
 
 void Tfrm_varnela::Rysowanie_Wykresu() {
-    // The picture shows its bitmap: on an error it shows what was drawn (white) so far.
-    struct Refresh {
-        PictureBox* picture;
-        ~Refresh() { picture->update(); }
-    } refresh{img_Wykres_};
-    varnela::Rysowanie_Wykresu(img_Wykres_->image(),
-                               CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2},
-                               lbe_SkN_->text(), lbe_SkM_->text());
+    // The picture shows its bitmap: on an error, what was drawn (white) so far.
+    const UpdateOnExit refresh{img_Wykres_};
+    varnela::Rysowanie_Wykresu(img_Wykres_->image(), curves(), lbe_SkN_->text(),
+                               lbe_SkM_->text());
 }
 
 void Tfrm_varnela::Rysowanie_Kropki() {
-    struct Refresh {
-        PictureBox* picture;
-        ~Refresh() { picture->update(); }
-    } refresh{img_Wykres_};
-    varnela::Rysowanie_Kropki(img_Wykres_->image(),
-                              CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2},
-                              lbe_SkN_->text(), lbe_SkM_->text(), lbe_Mom_->text(),
-                              lbe_Sil_->text());
+    const UpdateOnExit refresh{img_Wykres_};
+    varnela::Rysowanie_Kropki(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
+                              lbe_Mom_->text(), lbe_Sil_->text());
+}
+
+CurveTables Tfrm_varnela::curves() const {
+    return CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
 }
 
 // --- Window events -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "diagram_scale.h"
 #include "section_state.h"
 #include "section_types.h"
 #include "widgets.h"
@@ -103,6 +104,7 @@ class Tfrm_varnela : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    CurveTables curves() const;
     void buildControls();
     void connectEvents();
     void applyAnchors();

@@ -1,6 +1,7 @@
 // The main window driven as a user would: typing, clicking, Enter, and the pictures' pixels.
 #include <QTest>
 
+#include "message_box.h"
 #include "unt_language.h"
 #include "window_fixture.h"
 
@@ -250,6 +251,25 @@ TEST_F(WindowTest, TheSketchBlinksOnTimerTicks) {
     // A real tick within a second and a half.
     QTest::qWait(1100);
     EXPECT_EQ(w->kolor_kropki, TKolorKola::niebieski);
+}
+
+} // namespace
+} // namespace varnela::test
+
+namespace varnela::test {
+namespace {
+
+TEST_F(WindowTest, TheSketchKeepsBlinkingBehindAModalBox) {
+    // A box that stays open for a second and a half, with its own event loop as a real one.
+    setMessageBoxFunction([this](const QString& caption, const QString& text) {
+        messages.push_back({caption, text});
+        QTest::qWait(1500);
+    });
+    const TKolorKola before = w->kolor_kropki;
+    type(w->lbe_Sre_, "abc");
+    click(w->btn_Oblicz_);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(w->kolor_kropki, before);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// The window's costs on the offscreen platform: a calculation with its immediate repaint,
+// the diagram alone, and creating and showing the window.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+
+#include "diagram.h"
+#include "picture.h"
+#include "section_state.h"
+#include "unt_varnela.h"
+
+namespace {
+
+using varnela::Tfrm_varnela;
+
+Tfrm_varnela& shownWindow() {
+    static Tfrm_varnela* window = [] {
+        auto* w = new Tfrm_varnela;
+        w->show();
+        (void)QTest::qWaitForWindowExposed(w);
+        QCoreApplication::processEvents();
+        return w;
+    }();
+    return *window;
+}
+
+// One click on Calculate: the run and the repaint of both pictures before it returns.
+void BM_CalculateAndRepaint(benchmark::State& state) {
+    Tfrm_varnela& w = shownWindow();
+    for (auto _ : state)
+        w.btn_Oblicz_Click();
+}
+BENCHMARK(BM_CalculateAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// The diagram of the default section into a picture of the window's start size.
+void BM_DrawDiagram(benchmark::State& state) {
+    static varnela::SectionState s;
+    s.Oblicz("0,5", "0,05", "1,4", "35", "435", "200", "2,02", "0", "0", "4");
+    QImage picture = varnela::makePicture(546, 518);
+    const varnela::CurveTables tables{s.sila1, s.moment1, s.sila2, s.moment2};
+    const QString n = QStringLiteral("1000"), m = QStringLiteral("100");
+    for (auto _ : state)
+        varnela::Rysowanie_Wykresu(picture, tables, n, m);
+}
+BENCHMARK(BM_DrawDiagram)->Unit(benchmark::kMicrosecond);
+
+// Creating the window and showing it until its first paint is on screen.
+void BM_CreateAndShowWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        Tfrm_varnela w;
+        w.show();
+        (void)QTest::qWaitForWindowExposed(&w);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CreateAndShowWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
