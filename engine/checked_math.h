@@ -23,8 +23,7 @@ inline long double checked(long double v) {
 // a / b: 0/0 is an invalid operation, x/0 a division by zero.
 inline long double checkedDiv(long double a, long double b) {
     if (b == 0.0L) [[unlikely]] {
-        if (a == 0.0L)
-            throwInvalidOperation();
+        if (a == 0.0L) throwInvalidOperation();
         throwDivisionByZero();
     }
     return checked(a / b);
@@ -36,20 +35,26 @@ inline long double checkedSqrt(long double v) {
     return std::sqrt(v);
 }
 
-// Rounds an extended value to double, as storing it in a Double field does.
+// The smallest magnitudes that no longer round to a finite double or float: the largest
+// finite value plus half its last place (a tie rounds to even, away from it).
+inline constexpr long double kDoubleOverflow =
+    static_cast<long double>(std::numeric_limits<double>::max()) + 0x1p970L;
+inline constexpr long double kSingleOverflow =
+    static_cast<long double>(std::numeric_limits<float>::max()) + 0x1p103L;
+
+// Rounds an extended value to double, as storing it in a Double field does. The range is
+// checked before the conversion, which would otherwise be undefined.
 inline double toDouble(long double v) {
-    const double d = static_cast<double>(checked(v));
-    if (std::isinf(d)) [[unlikely]]
+    if (!(std::fabs(v) < kDoubleOverflow)) [[unlikely]]
         throwOverflow();
-    return d;
+    return static_cast<double>(v);
 }
 
 // Rounds an extended value to single precision, as storing it in a Single does.
 inline float toSingle(long double v) {
-    const float f = static_cast<float>(checked(v));
-    if (std::isinf(f)) [[unlikely]]
+    if (!(std::fabs(v) < kSingleOverflow)) [[unlikely]]
         throwOverflow();
-    return f;
+    return static_cast<float>(v);
 }
 
 // pi as the extended constant 3.14159265358979323851...

@@ -1,27 +1,23 @@
 // Stages 1-9: the concrete compression zone under a rectangular stress block of depth
 // 0.8·x carrying 0.9·fcd, for each of the 130 neutral-axis positions.
+#include "arctan_degrees.h"
 #include "checked_math.h"
-#include "extended_math.h"
 #include "section_state.h"
 
 namespace varnela {
 namespace {
 
-constexpr long double kBlockDepth = 0.8L;     // stress block depth as a share of x
-constexpr long double kFullBlock = 2.5L;      // x beyond 2.5·R: the block covers the section
-constexpr long double kBlockStress = 0.9L;    // share of fcd acting on the block
+constexpr long double kBlockDepth = 0.8L;  // stress block depth as a share of x
+constexpr long double kFullBlock = 2.5L;   // x beyond 2.5·R: the block covers the section
+constexpr long double kBlockStress = 0.9L; // share of fcd acting on the block
 constexpr long double kTwoThirds = 2.0L / 3.0L;
 
 // The fixed relative depths x / D, before rounding to single precision.
 long double ksiValue(int i) {
-    if (i == 0)
-        return 0.0001L; // not 0: the strains divide by ksi
-    if (i <= 100)
-        return i / 100.0L;
-    if (i <= 110)
-        return 1.0L + (i - 100) / 10.0L;
-    if (i <= 125)
-        return 2.0L + (i - 110) / 5.0L;
+    if (i == 0) return 0.0001L; // not 0: the strains divide by ksi
+    if (i <= 100) return i / 100.0L;
+    if (i <= 110) return 1.0L + (i - 100) / 10.0L;
+    if (i <= 125) return 2.0L + (i - 110) / 5.0L;
     switch (i) {
     case 126:
         return 10.0L;
@@ -34,11 +30,21 @@ long double ksiValue(int i) {
     }
 }
 
+// The table is the same in every run: worked out once.
+const tab_dlu& ksiTable() {
+    static const tab_dlu table = [] {
+        tab_dlu t{};
+        for (int i = 0; i < kRows; ++i)
+            t[i] = toSingle(ksiValue(i));
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 void SectionState::Obliczanie_Ksi() {
-    for (int i = 0; i < kRows; ++i)
-        ksi[i] = toSingle(ksiValue(i));
+    ksi = ksiTable();
 }
 
 void SectionState::Obliczanie_X() {
@@ -69,7 +75,7 @@ void SectionState::Obliczanie_Alfa() {
     const long double R = promien;
     for (int i = 0; i < kRows; ++i) {
         const long double q = checkedDiv(s[i], R - xc[i]);
-        const double t = toDouble(arctan(q) * 180.0L / kPi); // degrees
+        const double t = arctanDegrees(q); // arctan(q) · 180 / π, between -90 and 90
         alfa[i] = t > 0.0 ? t : toDouble(180.0L + t);
     }
 }

@@ -10,8 +10,14 @@ void throwNotAnInteger(std::string_view text) {
     throw EngineError("''" + std::string(text) + "'' is not a valid integer value");
 }
 
-void throwDivisionByZero() { throw EngineError(std::string(messages::kDivisionByZero)); }
-void throwInvalidOperation() { throw EngineError(std::string(messages::kInvalidOperation)); }
-void throwOverflow() { throw EngineError(std::string(messages::kOverflow)); }
+void throwDivisionByZero() {
+    throw EngineError(std::string(messages::kDivisionByZero));
+}
+void throwInvalidOperation() {
+    throw EngineError(std::string(messages::kInvalidOperation));
+}
+void throwOverflow() {
+    throw EngineError(std::string(messages::kOverflow));
+}
 
 } // namespace varnela

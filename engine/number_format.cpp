@@ -15,13 +15,13 @@ locale_t cLocale() {
 }
 
 // snprintf in the "C" locale, then the decimal point becomes the program's comma.
-template <typename... Args> int formatC(char* buf, std::size_t size, const char* fmt, Args... args) {
+template <typename... Args>
+int formatC(char* buf, std::size_t size, const char* fmt, Args... args) {
     const locale_t old = uselocale(cLocale());
     const int len = std::snprintf(buf, size, fmt, args...);
     uselocale(old);
     for (int i = 0; i < len && static_cast<std::size_t>(i) < size; ++i)
-        if (buf[i] == '.')
-            buf[i] = ',';
+        if (buf[i] == '.') buf[i] = ',';
     return len;
 }
 
@@ -30,8 +30,7 @@ template <typename... Args> int formatC(char* buf, std::size_t size, const char*
 std::string formatResultsLine(double m1, double n1, double m2, double n2) {
     char buf[512];
     const int len = formatC(buf, sizeof buf, "%8.3f; %8.3f; %8.3f; %8.3f", m1, n1, m2, n2);
-    if (len < static_cast<int>(sizeof buf))
-        return std::string(buf, static_cast<std::size_t>(len));
+    if (len < static_cast<int>(sizeof buf)) return std::string(buf, static_cast<std::size_t>(len));
     // Values near the double range print over 300 digits each.
     std::string big(static_cast<std::size_t>(len) + 1, '\0');
     formatC(big.data(), big.size(), "%8.3f; %8.3f; %8.3f; %8.3f", m1, n1, m2, n2);
@@ -51,8 +50,7 @@ std::string formatResults(const tab_dlu& moment1, const tab_dlu& sila1, const ta
 }
 
 std::string formatGeneral(long double value) {
-    if (value == 0.0L)
-        return "0";
+    if (value == 0.0L) return "0";
     // 15 significant digits in scientific form tell the decimal exponent after rounding.
     char sci[64];
     formatC(sci, sizeof sci, "%.14Le", value);
@@ -64,8 +62,7 @@ std::string formatGeneral(long double value) {
         std::string mant(sci, static_cast<std::size_t>(e - sci));
         while (!mant.empty() && mant.back() == '0')
             mant.pop_back();
-        if (!mant.empty() && mant.back() == ',')
-            mant.pop_back();
+        if (!mant.empty() && mant.back() == ',') mant.pop_back();
         std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return mant + buf;
     }
@@ -75,8 +72,7 @@ std::string formatGeneral(long double value) {
     if (s.find(',') != std::string::npos) {
         while (s.back() == '0')
             s.pop_back();
-        if (s.back() == ',')
-            s.pop_back();
+        if (s.back() == ',') s.pop_back();
     }
     return s;
 }

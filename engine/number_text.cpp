@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -11,7 +12,9 @@
 namespace varnela {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The "C" locale, so that strtold reads a point whatever the process's locale says.
 locale_t cLocale() {
@@ -26,8 +29,7 @@ template <typename Out> bool toCForm(std::string_view t, Out& out) {
     const std::size_t n = t.size();
     while (i < n && t[i] == ' ')
         ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-'))
-        out.put(t[i++]);
+    if (i < n && (t[i] == '+' || t[i] == '-')) out.put(t[i++]);
     std::size_t digits = 0;
     bool comma = false;
     for (; i < n; ++i) {
@@ -41,18 +43,15 @@ template <typename Out> bool toCForm(std::string_view t, Out& out) {
             break;
         }
     }
-    if (digits == 0)
-        return false;
+    if (digits == 0) return false;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         out.put('e');
         ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-'))
-            out.put(t[i++]);
+        if (i < n && (t[i] == '+' || t[i] == '-')) out.put(t[i++]);
         std::size_t expDigits = 0;
         for (; i < n && isDigit(t[i]); ++i, ++expDigits)
             out.put(t[i]);
-        if (expDigits == 0)
-            return false;
+        if (expDigits == 0) return false;
     }
     while (i < n && t[i] == ' ')
         ++i;
@@ -66,8 +65,7 @@ class CFormBuffer {
         if (size_ < sizeof(small_) - 1)
             small_[size_] = c;
         else {
-            if (size_ == sizeof(small_) - 1)
-                large_.assign(small_, size_);
+            if (size_ == sizeof(small_) - 1) large_.assign(small_, size_);
             large_.push_back(c);
         }
         ++size_;
@@ -86,19 +84,71 @@ class CFormBuffer {
     std::string large_;
 };
 
+// Short texts, the usual kind, without the library: up to 18 significant digits and a
+// decimal exponent within 27. Both the digits and 10^k are then exact in extended precision,
+// so one multiplication or division gives the correctly rounded value, as the library does.
+std::optional<long double> parseShort(std::string_view t) {
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && t[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    std::uint64_t digits = 0;
+    int significant = 0, scale = 0, count = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        if (isDigit(t[i])) {
+            ++count;
+            if (digits == 0 && t[i] == '0') {
+                if (comma) --scale; // leading zeros after the comma only move the point
+                continue;
+            }
+            if (++significant > 18) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(t[i] - '0');
+            if (comma) --scale;
+        } else if (t[i] == ',' && !comma) {
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
+        int exponent = 0, exponentDigits = 0;
+        for (; i < n && isDigit(t[i]); ++i, ++exponentDigits)
+            if ((exponent = exponent * 10 + (t[i] - '0')) > 1000) return std::nullopt;
+        if (exponentDigits == 0) return std::nullopt;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    while (i < n && t[i] == ' ')
+        ++i;
+    if (i != n) return std::nullopt;
+    if (digits == 0) return negative ? -0.0L : 0.0L;
+    if (scale < -27 || scale > 27) return std::nullopt;
+    long double power = 1.0L;
+    for (int k = 0; k < (scale < 0 ? -scale : scale); ++k)
+        power *= 10.0L; // exact: 10^27 = 2^27 · 5^27 and 5^27 < 2^64
+    const long double magnitude = scale < 0 ? static_cast<long double>(digits) / power
+                                            : static_cast<long double>(digits) * power;
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 std::optional<long double> tryParseFloatText(std::string_view text) noexcept {
+    if (const auto quick = parseShort(text)) return quick;
     try {
         CFormBuffer buf;
-        if (!toCForm(text, buf))
-            return std::nullopt;
+        if (!toCForm(text, buf)) return std::nullopt;
         const char* s = buf.c_str();
         char* end = nullptr;
         errno = 0;
         const long double v = strtold_l(s, &end, cLocale());
-        if (end == s || *end != '\0' || std::isinf(v) || std::isnan(v))
-            return std::nullopt;
+        if (end == s || *end != '\0' || std::isinf(v) || std::isnan(v)) return std::nullopt;
         return v; // an underflow reads as the nearest tiny value or zero
     } catch (...) {
         return std::nullopt; // out of memory for an absurdly long text
@@ -107,8 +157,7 @@ std::optional<long double> tryParseFloatText(std::string_view text) noexcept {
 
 long double parseFloatText(std::string_view text) {
     const auto v = tryParseFloatText(text);
-    if (!v)
-        throwNotAFloat(text);
+    if (!v) throwNotAFloat(text);
     return *v;
 }
 
@@ -118,29 +167,22 @@ std::optional<std::int32_t> tryParseIntegerText(std::string_view t) noexcept {
     while (i < n && t[i] == ' ')
         ++i;
     bool negative = false;
-    if (i < n && (t[i] == '+' || t[i] == '-'))
-        negative = t[i++] == '-';
-    if (i == n)
-        return std::nullopt;
+    if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (i == n) return std::nullopt;
     std::int64_t value = 0;
     for (; i < n; ++i) {
-        if (!isDigit(t[i]))
-            return std::nullopt;
+        if (!isDigit(t[i])) return std::nullopt;
         value = value * 10 + (t[i] - '0');
-        if (value > 2147483648LL)
-            return std::nullopt;
+        if (value > 2147483648LL) return std::nullopt;
     }
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        return std::nullopt;
+    if (negative) value = -value;
+    if (value > 2147483647LL) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
 std::int32_t parseIntegerText(std::string_view text) {
     const auto v = tryParseIntegerText(text);
-    if (!v)
-        throwNotAnInteger(text);
+    if (!v) throwNotAnInteger(text);
     return *v;
 }
 

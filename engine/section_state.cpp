@@ -1,8 +1,6 @@
 // The calculation run: parse the ten texts into engine units, then the sixteen stages.
 #include "section_state.h"
 
-#include <string>
-
 #include "checked_math.h"
 #include "number_text.h"
 
@@ -18,18 +16,16 @@ void SectionState::Oblicz(std::string_view srednica, std::string_view otulinaTex
     promien = toDouble(parseFloatText(srednica) / 2.0L);
     otulina = toDouble(parseFloatText(otulinaText));
     gamma_C = toDouble(parseFloatText(gammaC));
-    fck = toDouble(parseFloatText(fckText) * 1000.0L);          // MPa -> kN/m²
+    fck = toDouble(parseFloatText(fckText) * 1000.0L); // MPa -> kN/m²
     fcd = toDouble(checkedDiv(fck, gamma_C));
-    fyd = toDouble(parseFloatText(fydText) * 1000.0L);          // MPa -> kN/m²
-    es = toDouble(parseFloatText(esText) * 1000.0L);            // GPa -> MPa
-    a0 = toDouble(parseFloatText(a0Text) / 10000.0L);           // cm² -> m²
+    fyd = toDouble(parseFloatText(fydText) * 1000.0L); // MPa -> kN/m²
+    es = toDouble(parseFloatText(esText) * 1000.0L);   // GPa -> MPa
+    a0 = toDouble(parseFloatText(a0Text) / 10000.0L);  // cm² -> m²
     sila = toDouble(parseFloatText(nedText));
     moment = toDouble(parseFloatText(medText));
     const int n = parseIntegerText(liczbaPretow);
     // The bar tables hold positions 0..12: a count outside 1..12 has no room.
-    if (n < 1 || n > kMaxBars)
-        throw EngineError("Number of bars " + std::to_string(n) +
-                          " is outside the range 1 to 12");
+    checkBarCount(n);
     eps_yd = toDouble(checkedDiv(fyd, es)); // kN/m² over MPa gives ‰
 
     Obliczanie_Ksi();

@@ -13,6 +13,9 @@
 
 namespace varnela {
 
+// Raises an error for a bar count outside 1..12: the bar tables hold positions 0..12 only.
+void checkBarCount(int n);
+
 class SectionState {
   public:
     // Relative depth of the neutral axis, x / diameter (single precision values).

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <locale.h>
+#include <random>
+#include <string>
 
 #include "engine_error.h"
 #include "number_text.h"
@@ -85,6 +89,46 @@ TEST(IntegerText, RejectsOthersWithDoubledApostrophes) {
         } catch (const EngineError& e) {
             EXPECT_EQ(std::string(e.what()), "''" + text + "'' is not a valid integer value");
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Short texts are read without the C library; they must give its correctly rounded values.
+TEST(NumberText, ShortTextsMatchTheLibrary) {
+    std::mt19937_64 random(17);
+    std::uniform_int_distribution<int> digitCount(1, 18), digit(0, 9), commaAt(0, 18),
+        exponent(-40, 40), coin(0, 1);
+    for (int k = 0; k < 200000; ++k) {
+        std::string text, cForm;
+        if (coin(random)) {
+            text += '-';
+            cForm += '-';
+        }
+        const int count = digitCount(random), comma = commaAt(random);
+        for (int d = 0; d < count; ++d) {
+            if (d == comma) {
+                text += ',';
+                cForm += '.';
+            }
+            const char c = static_cast<char>('0' + digit(random));
+            text += c;
+            cForm += c;
+        }
+        if (coin(random)) {
+            const std::string e = "E" + std::to_string(exponent(random));
+            text += e;
+            cForm += e;
+        }
+        locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+        const long double expected = strtold_l(cForm.c_str(), nullptr, c);
+        freelocale(c);
+        const auto got = tryParseFloatText(text);
+        ASSERT_TRUE(got.has_value()) << text;
+        ASSERT_EQ(*got, expected) << text;
+        ASSERT_EQ(std::signbit(*got), std::signbit(expected)) << text;
     }
 }
 
