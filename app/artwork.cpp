@@ -18,7 +18,9 @@ QImage iconImage() {
     return image;
 }
 
-QIcon windowIcon() { return QIcon(QPixmap::fromImage(iconImage())); }
+QIcon windowIcon() {
+    return QIcon(QPixmap::fromImage(iconImage()));
+}
 
 QImage polishFlag(int width, int height) {
     QImage image(150, 88, QImage::Format_RGB32);
@@ -68,7 +70,8 @@ QImage orvikLogo() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 60, 40));
     for (int k = 0; k < 8; ++k) {
-        const QPointF c = QPointF(24, 25) + QPointF(12 * std::cos(k * M_PI / 4), 12 * std::sin(k * M_PI / 4));
+        const QPointF c =
+            QPointF(24, 25) + QPointF(12 * std::cos(k * M_PI / 4), 12 * std::sin(k * M_PI / 4));
         p.drawEllipse(c, 2.2, 2.2);
     }
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -81,7 +84,8 @@ QImage orvikLogo() {
     font.setBold(false);
     p.setFont(font);
     p.setPen(QColor(255, 220, 0));
-    p.drawText(QRect(44, 30, 64, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Varnela N-M"));
+    p.drawText(QRect(44, 30, 64, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Varnela N-M"));
     return image;
 }
 

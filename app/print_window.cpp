@@ -72,8 +72,7 @@ void Tfrm_varnela::btn_Wydruk_Click() {
     // Hiding the focused button would hand the focus (and a selection highlight) to a field
     // in the printout: nothing has the focus while printing, and it comes back afterwards.
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    if (focused)
-        focused->clearFocus();
+    if (focused) focused->clearFocus();
     std::exception_ptr failure;
     try {
         setMinimumHeight(0);
@@ -101,8 +100,7 @@ void Tfrm_varnela::btn_Wydruk_Click() {
     setWindowColour(*this, face);
     for (QPushButton* button : buttons)
         button->show();
-    if (focused)
-        focused->setFocus();
+    if (focused) focused->setFocus();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -58,13 +58,29 @@ void writeFile(const QString& fileName, const std::string& bytes) {
 
 } // namespace
 
+QFileDialog& Tfrm_varnela::saveDialog() {
+    // Made at the first save, not at start-up: building a file dialog takes a while.
+    if (sfd_ZapiszMN_) return *sfd_ZapiszMN_;
+    // Its texts stay Polish in both languages.
+    sfd_ZapiszMN_ = new QFileDialog(this, QStringLiteral("Zapisywanie danych"));
+    sfd_ZapiszMN_->setObjectName("sfd_ZapiszMN_");
+    sfd_ZapiszMN_->setAcceptMode(QFileDialog::AcceptSave);
+    sfd_ZapiszMN_->setFileMode(QFileDialog::AnyFile);
+    sfd_ZapiszMN_->setDefaultSuffix(QStringLiteral("txt"));
+    sfd_ZapiszMN_->setNameFilters(
+        {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*)")});
+    sfd_ZapiszMN_->selectFile(QStringLiteral("wyniki_M-N"));
+    sfd_ZapiszMN_->setSizeGripEnabled(true);
+    return *sfd_ZapiszMN_;
+}
+
 void Tfrm_varnela::btn_ZapiszMN_Click() {
-    const QString chosen =
-        runSaveDialog ? runSaveDialog(*sfd_ZapiszMN_) : showSaveDialog(*sfd_ZapiszMN_);
+    QFileDialog& dialog = saveDialog();
+    const QString chosen = runSaveDialog ? runSaveDialog(dialog) : showSaveDialog(dialog);
     if (chosen.isEmpty()) return;
-    const QString fileName = withDefaultSuffix(chosen, *sfd_ZapiszMN_);
+    const QString fileName = withDefaultSuffix(chosen, dialog);
     // Offered the next time, in its folder, whether or not this write succeeds.
-    sfd_ZapiszMN_->selectFile(fileName);
+    dialog.selectFile(fileName);
     writeFile(fileName, formatResults(stan.moment1, stan.sila1, stan.moment2, stan.sila2));
 }
 

@@ -6,17 +6,28 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "Krzywa interakcji N-M, przekrój kołowy",
     // The window's English caption, spelt correctly.
     "N-M interaction curve, circle section",
-    "Obliczenia", "Calculate",
-    "Pokaż (NEd, MEd)", "Draw (NEd, MEd)",
-    "Zapisz M-N", "Save M-N",
-    "Drukowanie", "Print",
-    "Koniec", "Exit",
-    "Skok N [kN]", "Grid N [kN]",
-    "Skok M [kNm]", "Grid M [kNm]",
-    "Średnica [m]", "Diameter [m]",
-    "Otulina (a) [m]", "Cover (a) [m]",
-    "Liczba prętów", "Bars number",
-    "wersja 2.0", "version 2.0",
+    "Obliczenia",
+    "Calculate",
+    "Pokaż (NEd, MEd)",
+    "Draw (NEd, MEd)",
+    "Zapisz M-N",
+    "Save M-N",
+    "Drukowanie",
+    "Print",
+    "Koniec",
+    "Exit",
+    "Skok N [kN]",
+    "Grid N [kN]",
+    "Skok M [kNm]",
+    "Grid M [kNm]",
+    "Średnica [m]",
+    "Diameter [m]",
+    "Otulina (a) [m]",
+    "Cover (a) [m]",
+    "Liczba prętów",
+    "Bars number",
+    "wersja 2.0",
+    "version 2.0",
     "Varnela N-M, wersja 2.0\r\n"
     "Krzywe interakcji N-M przekroju kołowego żelbetowego.\r\n"
     "Program opracowała firma Orvik.\r\n"
@@ -27,11 +38,13 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "The program was made by Orvik.\r\n"
     "Please send comments and error reports to:\r\n"
     "kontakt@orvik.example",
-    "Orvik, kliknij po info", "Orvik, click for info",
+    "Orvik, kliknij po info",
+    "Orvik, click for info",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {
-    return QString::fromUtf8(tab_napisow[static_cast<std::size_t>(2 * pair + static_cast<int>(jezyk))]);
+    return QString::fromUtf8(
+        tab_napisow[static_cast<std::size_t>(2 * pair + static_cast<int>(jezyk))]);
 }
 
 } // namespace varnela

@@ -20,7 +20,9 @@ namespace varnela {
 
 namespace {
 
-std::string utf8(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string utf8(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
 
 // Shows a picture's bitmap again however its drawing ends.
 struct UpdateOnExit {
@@ -52,8 +54,9 @@ Tfrm_varnela::~Tfrm_varnela() = default;
 
 void Tfrm_varnela::connectEvents() {
     auto onClick = [this](QPushButton* button, void (Tfrm_varnela::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { guarded(button, [this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            guarded(button, [this, handler] { (this->*handler)(); });
+        });
     };
     onClick(btn_Oblicz_, &Tfrm_varnela::btn_Oblicz_Click);
     onClick(btn_Kropa_, &Tfrm_varnela::btn_Kropa_Click);
@@ -62,15 +65,16 @@ void Tfrm_varnela::connectEvents() {
     onClick(btn_Koniec_, &Tfrm_varnela::btn_Koniec_Click);
 
     auto onPicture = [this](PictureBox* picture, void (Tfrm_varnela::*handler)()) {
-        connect(picture, &PictureBox::clicked, this,
-                [this, picture, handler] { guarded(picture, [this, handler] { (this->*handler)(); }); });
+        connect(picture, &PictureBox::clicked, this, [this, picture, handler] {
+            guarded(picture, [this, handler] { (this->*handler)(); });
+        });
     };
     onPicture(img_Polski_, &Tfrm_varnela::img_Polski_Click);
     onPicture(img_English_, &Tfrm_varnela::img_English_Click);
     onPicture(img_LogoOrvik_, &Tfrm_varnela::img_LogoOrvik_Click);
 
-    for (LabelledEdit* edit : {lbe_Sre_, lbe_Otu_, lbe_Fck_, lbe_Fyd_, lbe_Est_, lbe_Pol_, lbe_Lic_,
-                               lbe_gammaC_})
+    for (LabelledEdit* edit :
+         {lbe_Sre_, lbe_Otu_, lbe_Fck_, lbe_Fyd_, lbe_Est_, lbe_Pol_, lbe_Lic_, lbe_gammaC_})
         connect(edit, &QLineEdit::textChanged, this,
                 [this, edit] { guarded(edit, [this] { lbe_Change(); }); });
     for (LabelledEdit* edit : {lbe_SkN_, lbe_SkM_, lbe_Sil_, lbe_Mom_})
@@ -104,8 +108,7 @@ void Tfrm_varnela::Rysowanie_Przekroju() {
 void Tfrm_varnela::Rysowanie_Wykresu() {
     // The picture shows its bitmap: on an error, what was drawn (white) so far.
     const UpdateOnExit refresh{img_Wykres_};
-    varnela::Rysowanie_Wykresu(img_Wykres_->image(), curves(), lbe_SkN_->text(),
-                               lbe_SkM_->text());
+    varnela::Rysowanie_Wykresu(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text());
 }
 
 void Tfrm_varnela::Rysowanie_Kropki() {
@@ -132,22 +135,19 @@ void Tfrm_varnela::FormCreate() {
     t_Licznik_->start();
     pokaz_logo = true;
     // Centred on the desktop.
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     lbe_Sre_->setFocus();
 }
 
 bool Tfrm_varnela::event(QEvent* e) {
     const bool result = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        guarded(this, [this] { FormActivate(); });
+    if (e->type() == QEvent::WindowActivate) guarded(this, [this] { FormActivate(); });
     return result;
 }
 
 void Tfrm_varnela::FormActivate() {
     // The about box re-activates the window when it closes: show it once only.
-    if (!pokaz_logo || aboutOpen_)
-        return;
+    if (!pokaz_logo || aboutOpen_) return;
     aboutOpen_ = true;
     img_LogoOrvik_Click();
     aboutOpen_ = false;
@@ -170,7 +170,8 @@ void Tfrm_varnela::paintEvent(QPaintEvent*) {
         lastPaintError_ = message;
         // Reported once the paint is over, through the application's error handler.
         QMetaObject::invokeMethod(
-            this, [this, error = std::current_exception()] {
+            this,
+            [this, error = std::current_exception()] {
                 guarded(this, [error] { std::rethrow_exception(error); });
             },
             Qt::QueuedConnection);
@@ -180,8 +181,7 @@ void Tfrm_varnela::paintEvent(QPaintEvent*) {
 void Tfrm_varnela::FormPaint() {
     Rysowanie_Przekroju();
     Rysowanie_Wykresu();
-    if (rysuj_kropke)
-        Rysowanie_Kropki();
+    if (rysuj_kropke) Rysowanie_Kropki();
 }
 
 void Tfrm_varnela::repaintNow() {
@@ -189,8 +189,7 @@ void Tfrm_varnela::repaintNow() {
     pendingPaintError_ = nullptr;
     repaint();
     explicitRepaint_ = false;
-    if (pendingPaintError_)
-        std::rethrow_exception(std::exchange(pendingPaintError_, nullptr));
+    if (pendingPaintError_) std::rethrow_exception(std::exchange(pendingPaintError_, nullptr));
 }
 
 void Tfrm_varnela::resizeEvent(QResizeEvent* e) {
@@ -203,8 +202,7 @@ void Tfrm_varnela::FormResize() {
     // Each bitmap follows its picture's size, keeping what fits of its content.
     for (PictureBox* picture : {img_Wykres_, img_Przekroj_}) {
         QImage& image = picture->image();
-        if (image.size() == picture->size())
-            continue;
+        if (image.size() == picture->size()) continue;
         QImage resized = makePicture(picture->width(), picture->height());
         if (!image.isNull()) {
             QPainter p(&resized);
@@ -233,8 +231,7 @@ bool Tfrm_varnela::eventFilter(QObject* watched, QEvent* e) {
 
 void Tfrm_varnela::lbe_SkNM_KeyDown(int key) {
     // Enter (either key, with or without shift keys) takes new steps or a new load at once.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        repaintNow();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) repaintNow();
 }
 
 void Tfrm_varnela::btn_Oblicz_Click() {
@@ -251,10 +248,13 @@ void Tfrm_varnela::btn_Kropa_Click() {
     repaintNow();
 }
 
-void Tfrm_varnela::btn_Koniec_Click() { close(); }
+void Tfrm_varnela::btn_Koniec_Click() {
+    close();
+}
 
 void Tfrm_varnela::t_Licznik_Timer() {
-    kolor_kropki = kolor_kropki == TKolorKola::czerwony ? TKolorKola::niebieski : TKolorKola::czerwony;
+    kolor_kropki =
+        kolor_kropki == TKolorKola::czerwony ? TKolorKola::niebieski : TKolorKola::czerwony;
     Rysowanie_Przekroju();
 }
 
@@ -289,6 +289,8 @@ void Tfrm_varnela::Ustawienie_Jezyka() {
     img_LogoOrvik_->setToolTip(napis(kLogoHint, j));
 }
 
-void Tfrm_varnela::img_LogoOrvik_Click() { showMessageBox(napis(kAboutText, wybrany_jezyk)); }
+void Tfrm_varnela::img_LogoOrvik_Click() {
+    showMessageBox(napis(kAboutText, wybrany_jezyk));
+}
 
 } // namespace varnela

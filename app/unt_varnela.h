@@ -41,7 +41,7 @@ class Tfrm_varnela : public QWidget {
     PictureBox* img_English_;
     QLabel* lbl_Wersja_;
     QTimer* t_Licznik_;
-    QFileDialog* sfd_ZapiszMN_;
+    QFileDialog* sfd_ZapiszMN_ = nullptr; // the save dialog, made at the first save
 
     LabelledEdit* lbe_Sre_;
     LabelledEdit* lbe_Otu_;
@@ -92,6 +92,9 @@ class Tfrm_varnela : public QWidget {
 
     // Repaints the whole window before returning; an error of the drawing is raised here.
     void repaintNow();
+
+    // The save dialog, made when first needed.
+    QFileDialog& saveDialog();
 
     // How the save dialog is shown: returns the chosen file name, or an empty text when the
     // user cancels. Tests replace it.

@@ -20,10 +20,11 @@ bool VarnelaApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void VarnelaApplication::handleException(QObject* sender, const std::exception& e) {
-    if (handler_)
-        handler_->ObslugaWyjatku(sender, e);
+    if (handler_) handler_->ObslugaWyjatku(sender, e);
 }
 
-VarnelaApplication* varnelaApp() { return dynamic_cast<VarnelaApplication*>(QCoreApplication::instance()); }
+VarnelaApplication* varnelaApp() {
+    return dynamic_cast<VarnelaApplication*>(QCoreApplication::instance());
+}
 
 } // namespace varnela

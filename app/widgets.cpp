@@ -22,7 +22,9 @@ void Panel::setColour(QColor colour) {
     setPalette(p);
 }
 
-QColor Panel::colour() const { return palette().color(QPalette::Window); }
+QColor Panel::colour() const {
+    return palette().color(QPalette::Window);
+}
 
 namespace {
 constexpr int kEditHeight = 21;
@@ -60,10 +62,10 @@ void LabelledEdit::placeLabel() {
     label_->setGeometry(x(), y() - kLabelGap - kLabelHeight, width, kLabelHeight);
 }
 
-UpDown::UpDown(QWidget* parent, const QString& name, QPoint topLeft, QLineEdit* buddy,
-               int minimum, int maximum, int increment, int position)
-    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum),
-      increment_(increment), position_(position) {
+UpDown::UpDown(QWidget* parent, const QString& name, QPoint topLeft, QLineEdit* buddy, int minimum,
+               int maximum, int increment, int position)
+    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum), increment_(increment),
+      position_(position) {
     setObjectName(name);
     setGeometry(topLeft.x(), topLeft.y(), 15, kEditHeight);
     auto* up = new QToolButton(this);
@@ -101,8 +103,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
 
 void UpDown::setPosition(int position) {
     position = std::clamp(position, minimum_, maximum_);
-    if (position == position_)
-        return; // at either end a further step leaves the value where it is
+    if (position == position_) return; // at either end a further step leaves the value where it is
     position_ = position;
     buddy_->setText(QString::number(position_));
 }

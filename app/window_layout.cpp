@@ -1,6 +1,5 @@
 // Building the main window's controls at their design places, and keeping the anchored
 // ones in place when the window is resized.
-#include <QFileDialog>
 #include <QLabel>
 
 #include "artwork.h"
@@ -12,7 +11,8 @@ namespace varnela {
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const QString& name, int x, int y, const QString& caption) {
+QPushButton* makeButton(QWidget* parent, const QString& name, int x, int y,
+                        const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, 128, 25);
@@ -59,18 +59,23 @@ void Tfrm_varnela::buildControls() {
 
     // The input panel, in tab order.
     QWidget* d = pnl_Dane_;
-    lbe_Sre_ = new LabelledEdit(d, "lbe_Sre_", {90, 25}, 75, kYellow, napis(kDiameterLabel, pl), "0,5");
-    lbe_Otu_ = new LabelledEdit(d, "lbe_Otu_", {175, 25}, 75, kYellow, napis(kCoverLabel, pl), "0,05");
+    lbe_Sre_ =
+        new LabelledEdit(d, "lbe_Sre_", {90, 25}, 75, kYellow, napis(kDiameterLabel, pl), "0,5");
+    lbe_Otu_ =
+        new LabelledEdit(d, "lbe_Otu_", {175, 25}, 75, kYellow, napis(kCoverLabel, pl), "0,05");
     lbe_Fck_ = new LabelledEdit(d, "lbe_Fck_", {90, 65}, 75, kYellow, "fck [MPa]", "35");
     lbe_Fyd_ = new LabelledEdit(d, "lbe_Fyd_", {8, 25}, 75, kLime, "fyd [MPa]", "435");
     lbe_Est_ = new LabelledEdit(d, "lbe_Est_", {8, 65}, 75, kLime, "Es [GPa]", "200");
     lbe_Pol_ = new LabelledEdit(d, "lbe_Pol_", {8, 105}, 75, kLime, "A0 [cm2]", "2,02");
-    lbe_Lic_ = new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl), "4");
+    lbe_Lic_ =
+        new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl), "4");
     lbe_Lic_->setReadOnly(true);
     upd_licz_pret_ = new UpDown(d, "upd_licz_pret_", {150, 105}, lbe_Lic_, 4, 12, 2, 4);
     btn_ZapiszMN_ = makeButton(d, "btn_ZapiszMN_", 175, 103, napis(kSaveButton, pl));
-    lbe_SkN_ = new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl), "1000");
-    lbe_SkM_ = new LabelledEdit(d, "lbe_SkM_", {90, 150}, 75, window, napis(kGridMLabel, pl), "100");
+    lbe_SkN_ =
+        new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl), "1000");
+    lbe_SkM_ =
+        new LabelledEdit(d, "lbe_SkM_", {90, 150}, 75, window, napis(kGridMLabel, pl), "100");
     btn_Oblicz_ = makeButton(d, "btn_Oblicz_", 175, 148, napis(kCalculateButton, pl));
     lbe_Sil_ = new LabelledEdit(d, "lbe_Sil_", {8, 200}, 75, window, "NEd [kN]", "0");
     lbe_Mom_ = new LabelledEdit(d, "lbe_Mom_", {90, 200}, 75, window, "MEd [kNm]", "0");
@@ -79,33 +84,22 @@ void Tfrm_varnela::buildControls() {
     btn_Koniec_ = makeButton(d, "btn_Koniec_", 175, 240, napis(kExitButton, pl));
     lbe_gammaC_ = new LabelledEdit(d, "lbe_gammaC_", {175, 65}, 75, kYellow, "gamma_C", "1,4");
 
-    QWidget* order[] = {lbe_Sre_, lbe_Otu_,  lbe_Fck_,    lbe_Fyd_,   lbe_Est_,    lbe_Pol_,
-                        lbe_Lic_, btn_ZapiszMN_, lbe_SkN_, lbe_SkM_, btn_Oblicz_, lbe_Sil_,
-                        lbe_Mom_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, lbe_gammaC_};
+    QWidget* order[] = {lbe_Sre_, lbe_Otu_,      lbe_Fck_,    lbe_Fyd_,    lbe_Est_,    lbe_Pol_,
+                        lbe_Lic_, btn_ZapiszMN_, lbe_SkN_,    lbe_SkM_,    btn_Oblicz_, lbe_Sil_,
+                        lbe_Mom_, btn_Kropa_,    btn_Wydruk_, btn_Koniec_, lbe_gammaC_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    // The save dialog: its texts stay Polish in both languages.
-    sfd_ZapiszMN_ = new QFileDialog(this, QStringLiteral("Zapisywanie danych"));
-    sfd_ZapiszMN_->setObjectName("sfd_ZapiszMN_");
-    sfd_ZapiszMN_->setAcceptMode(QFileDialog::AcceptSave);
-    sfd_ZapiszMN_->setFileMode(QFileDialog::AnyFile);
-    sfd_ZapiszMN_->setDefaultSuffix(QStringLiteral("txt"));
-    sfd_ZapiszMN_->setNameFilters(
-        {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*)")});
-    sfd_ZapiszMN_->selectFile(QStringLiteral("wyniki_M-N"));
-    sfd_ZapiszMN_->setSizeGripEnabled(true);
 }
 
 void Tfrm_varnela::applyAnchors() {
     // Growth of the client area beyond its design size.
     const int dx = width() - layout::kClientStart.width();
     const int dy = height() - layout::kClientStart.height();
-    pnl_Wykres_->setGeometry(340, 2, 548 + dx, 520 + dy);          // all four sides
+    pnl_Wykres_->setGeometry(340, 2, 548 + dx, 520 + dy); // all four sides
     img_Wykres_->setGeometry(1, 1, pnl_Wykres_->width() - 2, pnl_Wykres_->height() - 2);
-    pnl_Przekroj_->setGeometry(5, 285, 330, 170 + dy);             // left, top, bottom
+    pnl_Przekroj_->setGeometry(5, 285, 330, 170 + dy); // left, top, bottom
     img_Przekroj_->setGeometry(1, 1, 328, pnl_Przekroj_->height() - 2);
-    pnl_LogoOrvik_->move(205, 466 + dy);                            // left, bottom
+    pnl_LogoOrvik_->move(205, 466 + dy); // left, bottom
     pnl_Polski_->move(5, 468 + dy);
     pnl_English_->move(64, 468 + dy);
     lbl_Wersja_->move(8, 500 + dy);

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -51,6 +52,20 @@ class ResultsFileTest : public WindowTest {
     int dialogsShown = 0;
     QString offered;
 };
+
+TEST_F(ResultsFileTest, TheDialogIsSetUpInPolish) {
+    click(w->img_English_); // the dialog's texts stay Polish in both languages
+    QFileDialog& dialog = w->saveDialog();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zapisywanie danych"));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.defaultSuffix(), "txt");
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Pliki tekstowe (*.txt)", "Wszystkie pliki (*)"}));
+    EXPECT_EQ(dialog.selectedNameFilter(), "Pliki tekstowe (*.txt)");
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    // The offered name, with the default extension the dialog adds to it.
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "wyniki_M-N.txt");
+}
 
 TEST_F(ResultsFileTest, CancelWritesNothingAndShowsNothing) {
     saveAs({});
@@ -109,8 +124,8 @@ TEST_F(ResultsFileTest, DefaultExtensionForANameTypedWithoutOne) {
         SCOPED_TRACE(row.typed);
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
-        w->sfd_ZapiszMN_->selectNameFilter(
-            w->sfd_ZapiszMN_->nameFilters().value(row.allFilesFilter));
+        w->saveDialog().selectNameFilter(
+            w->saveDialog().nameFilters().value(row.allFilesFilter));
         saveAs(path(row.typed));
         EXPECT_EQ(entries(), QStringList{row.written});
         EXPECT_EQ(contents(path(row.written)).size(), 5200);
