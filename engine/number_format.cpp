@@ -58,12 +58,13 @@ std::string formatGeneral(long double value) {
     const int exponent = std::atoi(e + 1);
     char buf[64];
     if (exponent >= 15 || exponent < -4) {
-        // Outside 0.0001 <= |v| < 1e15: mantissa without trailing zeros and E+XX / E-XX.
+        // Outside 0.0001 <= |v| < 1e15: mantissa without trailing zeros, then E and the
+        // exponent ("1E15", "-2,5E-5").
         std::string mant(sci, static_cast<std::size_t>(e - sci));
         while (!mant.empty() && mant.back() == '0')
             mant.pop_back();
         if (!mant.empty() && mant.back() == ',') mant.pop_back();
-        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(buf, sizeof buf, "E%d", exponent);
         return mant + buf;
     }
     const int decimals = 14 - exponent; // digits after the comma for 15 significant digits

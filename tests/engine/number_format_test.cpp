@@ -49,6 +49,9 @@ TEST(GeneralFormat, WritesLabelsLikeTheDiagram) {
         {0.0001L, "0,0001"},
         {123456789012345.0L, "123456789012345"},
         {-0.25L, "-0,25"},
+        {1e15L, "1E15"},
+        {-2.5e-5L, "-2,5E-5"},
+        {1234.5e20L, "1,2345E23"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatGeneral(c.value), c.text);
