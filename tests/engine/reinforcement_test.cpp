@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine_error.h"
 #include "engine_fixture.h"
@@ -179,6 +180,26 @@ TEST(Curves, SingleRangeOverflowIsAnError) {
     for (int i = 1; i < 130; ++i)
         EXPECT_EQ(s.sila1[i], 0.0) << i;
     EXPECT_EQ(s.sila2[0], 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// Every bar stage refuses a count its tables have no room for, before touching them.
+TEST(BarStages, RefuseCountsOutsideTheTables) {
+    SectionState s;
+    test::runDefaults(s);
+    const SectionState before = s;
+    using Stage = void (SectionState::*)(int);
+    for (Stage stage : {&SectionState::Obliczanie_Kat, &SectionState::Obliczanie_Wys,
+                        &SectionState::Obliczanie_Mno, &SectionState::Obliczanie_Eps,
+                        &SectionState::Obliczanie_Sig, &SectionState::Obliczanie_F,
+                        &SectionState::Obliczanie_NM})
+        for (int n : {0, 13, -1}) {
+            EXPECT_THROW((s.*stage)(n), EngineError);
+        }
+    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
 }
 
 } // namespace
