@@ -2,6 +2,7 @@
 #include "section_state.h"
 
 #include "checked_math.h"
+#include "extended_math.h"
 #include "number_text.h"
 
 namespace varnela {
@@ -11,6 +12,7 @@ void SectionState::Oblicz(std::string_view srednica, std::string_view otulinaTex
                           std::string_view fydText, std::string_view esText,
                           std::string_view a0Text, std::string_view nedText,
                           std::string_view medText, std::string_view liczbaPretow) {
+    const ExtendedPrecisionScope precision;
     // Each text is parsed and stored before the next is read, so a failure leaves the
     // earlier fields new and this one and the later ones as they were.
     promien = toDouble(parseFloatText(srednica) / 2.0L);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "extended_math.h"
 #include "picture.h"
 #include "pixel_round.h"
 
@@ -53,6 +54,7 @@ void drawCurve(QPainter& painter, const DiagramScale& s, const tab_dlu& sila, co
 
 void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
                        const QString& skokMText) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
     const DiagramScale s =
         computeDiagramScale(tables, skokNText, skokMText, picture.width(), picture.height());

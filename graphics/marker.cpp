@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 
+#include "extended_math.h"
 #include "field_text.h"
 #include "picture.h"
 
@@ -11,6 +12,7 @@ namespace varnela {
 
 void Rysowanie_Kropki(QImage& picture, const CurveTables& tables, const QString& skokNText,
                       const QString& skokMText, const QString& medText, const QString& nedText) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     // The scale is worked out again rather than handed over, so it is always the diagram's.
     const DiagramScale s =
         computeDiagramScale(tables, skokNText, skokMText, picture.width(), picture.height());

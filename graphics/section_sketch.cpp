@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "extended_math.h"
 #include "picture.h"
 
 namespace varnela {
@@ -37,6 +38,7 @@ void drawForceSymbols(QPainter& painter, const SketchGeometry& g) {
 } // namespace
 
 void Rysowanie_Przekroju(QImage& picture, const SketchTexts& texts, TKolorKola kolor_kropki) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
     if (picture.isNull()) return;
     const SketchGeometry g =

@@ -202,3 +202,24 @@ TEST(Oblicz, AFailedRunKeepsTheLastCurves) {
 }
 
 } // namespace
+
+namespace {
+
+// A library that left the FPU at double precision must not change the figures.
+TEST(Oblicz, RunsAtExtendedPrecisionWhateverTheFpuWasLeftAt) {
+    SectionState reference;
+    test::runDefaults(reference);
+    unsigned short saved;
+    __asm__ volatile("fnstcw %0" : "=m"(saved));
+    const unsigned short doublePrecisionUpward = (saved & ~0x0F00) | 0x0200 | 0x0800;
+    __asm__ volatile("fldcw %0" : : "m"(doublePrecisionUpward));
+    SectionState s;
+    test::runDefaults(s);
+    unsigned short after;
+    __asm__ volatile("fnstcw %0" : "=m"(after));
+    __asm__ volatile("fldcw %0" : : "m"(saved));
+    EXPECT_EQ(after, doublePrecisionUpward); // the caller's setting is put back
+    EXPECT_EQ(std::memcmp(&s, &reference, sizeof s), 0);
+}
+
+} // namespace
