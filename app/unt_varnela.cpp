@@ -53,25 +53,20 @@ Tfrm_varnela::Tfrm_varnela(QWidget* parent) : QWidget(parent) {
 Tfrm_varnela::~Tfrm_varnela() = default;
 
 void Tfrm_varnela::connectEvents() {
-    auto onClick = [this](QPushButton* button, void (Tfrm_varnela::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, button, handler] {
-            guarded(button, [this, handler] { (this->*handler)(); });
+    // Each click runs its handler through the error handler's guard.
+    auto onClick = [this](auto* sender, auto signal, void (Tfrm_varnela::*handler)()) {
+        connect(sender, signal, this, [this, sender, handler] {
+            guarded(sender, [this, handler] { (this->*handler)(); });
         });
     };
-    onClick(btn_Oblicz_, &Tfrm_varnela::btn_Oblicz_Click);
-    onClick(btn_Kropa_, &Tfrm_varnela::btn_Kropa_Click);
-    onClick(btn_ZapiszMN_, &Tfrm_varnela::btn_ZapiszMN_Click);
-    onClick(btn_Wydruk_, &Tfrm_varnela::btn_Wydruk_Click);
-    onClick(btn_Koniec_, &Tfrm_varnela::btn_Koniec_Click);
-
-    auto onPicture = [this](PictureBox* picture, void (Tfrm_varnela::*handler)()) {
-        connect(picture, &PictureBox::clicked, this, [this, picture, handler] {
-            guarded(picture, [this, handler] { (this->*handler)(); });
-        });
-    };
-    onPicture(img_Polski_, &Tfrm_varnela::img_Polski_Click);
-    onPicture(img_English_, &Tfrm_varnela::img_English_Click);
-    onPicture(img_LogoOrvik_, &Tfrm_varnela::img_LogoOrvik_Click);
+    onClick(btn_Oblicz_, &QPushButton::clicked, &Tfrm_varnela::btn_Oblicz_Click);
+    onClick(btn_Kropa_, &QPushButton::clicked, &Tfrm_varnela::btn_Kropa_Click);
+    onClick(btn_ZapiszMN_, &QPushButton::clicked, &Tfrm_varnela::btn_ZapiszMN_Click);
+    onClick(btn_Wydruk_, &QPushButton::clicked, &Tfrm_varnela::btn_Wydruk_Click);
+    onClick(btn_Koniec_, &QPushButton::clicked, &Tfrm_varnela::btn_Koniec_Click);
+    onClick(img_Polski_, &PictureBox::clicked, &Tfrm_varnela::img_Polski_Click);
+    onClick(img_English_, &PictureBox::clicked, &Tfrm_varnela::img_English_Click);
+    onClick(img_LogoOrvik_, &PictureBox::clicked, &Tfrm_varnela::img_LogoOrvik_Click);
 
     for (LabelledEdit* edit :
          {lbe_Sre_, lbe_Otu_, lbe_Fck_, lbe_Fyd_, lbe_Est_, lbe_Pol_, lbe_Lic_, lbe_gammaC_})

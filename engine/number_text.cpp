@@ -16,6 +16,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Skips leading spaces and reads an optional sign; true for a minus.
+bool readLeadingSign(std::string_view t, std::size_t& i) {
+    while (i < t.size() && t[i] == ' ')
+        ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) return t[i++] == '-';
+    return false;
+}
+
 // The "C" locale, so that strtold reads a point whatever the process's locale says.
 locale_t cLocale() {
     static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
@@ -27,9 +35,7 @@ locale_t cLocale() {
 template <typename Out> bool toCForm(std::string_view t, Out& out) {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    while (i < n && t[i] == ' ')
-        ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) out.put(t[i++]);
+    if (readLeadingSign(t, i)) out.put('-');
     std::size_t digits = 0;
     bool comma = false;
     for (; i < n; ++i) {
@@ -90,10 +96,7 @@ class CFormBuffer {
 std::optional<long double> parseShort(std::string_view t) {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    while (i < n && t[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    const bool negative = readLeadingSign(t, i);
     std::uint64_t digits = 0;
     int significant = 0, scale = 0, count = 0;
     bool comma = false;
@@ -164,10 +167,7 @@ long double parseFloatText(std::string_view text) {
 std::optional<std::int32_t> tryParseIntegerText(std::string_view t) noexcept {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    while (i < n && t[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    const bool negative = readLeadingSign(t, i);
     if (i == n) return std::nullopt;
     std::int64_t value = 0;
     for (; i < n; ++i) {
