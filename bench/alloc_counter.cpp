@@ -8,13 +8,18 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }
 
-std::size_t varnela::bench::allocationCount() { return allocations.load(); }
+std::size_t varnela::bench::allocationCount() {
+    return allocations.load();
+}
 
 void* operator new(std::size_t size) {
     ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

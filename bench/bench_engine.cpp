@@ -16,9 +16,9 @@ void BM_Oblicz(benchmark::State& state) {
         section.Oblicz("0,5", "0,05", "1,4", "35", "435", "200", "2,02", "0", "0", bars);
         benchmark::DoNotOptimize(section.sila1.data());
     }
-    state.counters["allocs_per_run"] = benchmark::Counter(
-        static_cast<double>(varnela::bench::allocationCount() - before) /
-        static_cast<double>(state.iterations()));
+    state.counters["allocs_per_run"] =
+        benchmark::Counter(static_cast<double>(varnela::bench::allocationCount() - before) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Oblicz)->Arg(4)->Arg(12);
 

@@ -8,11 +8,9 @@
 #include "varnela_application.h"
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     varnela::VarnelaApplication app(argc, argv);
     varnela::setMessageBoxFunction([](const QString&, const QString&) {});
     benchmark::RunSpecifiedBenchmarks();

@@ -42,8 +42,7 @@ constexpr const char* kNames[10] = {"--diameter", "--cover", "--gamma-c", "--fck
 
 int optionIndex(const std::string& name) {
     for (int i = 0; i < 10; ++i)
-        if (name == kNames[i])
-            return i;
+        if (name == kNames[i]) return i;
     return -1;
 }
 

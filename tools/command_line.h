@@ -10,8 +10,8 @@ namespace varnela::cli {
 
 struct Options {
     // The ten texts in calculation order, defaulting to the window's start texts.
-    std::array<std::string, 10> texts{"0,5", "0,05", "1,4", "35", "435", "200", "2,02",
-                                      "0",   "0",    "4"};
+    std::array<std::string, 10> texts{"0,5", "0,05", "1,4", "35", "435",
+                                      "200", "2,02", "0",   "0",  "4"};
     std::optional<std::string> outputFile;
     bool help = false;
 };

@@ -32,7 +32,8 @@ bool writeWhole(const std::string& path, const std::string& bytes, std::string& 
 
 int main(int argc, char** argv) {
     using namespace varnela;
-    const cli::ParseResult parsed = cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const cli::ParseResult parsed =
+        cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.options.help) {
         std::cout << cli::kHelp;
         return 0;

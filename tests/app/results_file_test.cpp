@@ -59,8 +59,7 @@ TEST_F(ResultsFileTest, TheDialogIsSetUpInPolish) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zapisywanie danych"));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.defaultSuffix(), "txt");
-    EXPECT_EQ(dialog.nameFilters(),
-              (QStringList{"Pliki tekstowe (*.txt)", "Wszystkie pliki (*)"}));
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Pliki tekstowe (*.txt)", "Wszystkie pliki (*)"}));
     EXPECT_EQ(dialog.selectedNameFilter(), "Pliki tekstowe (*.txt)");
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     // The offered name, with the default extension the dialog adds to it.
@@ -124,8 +123,7 @@ TEST_F(ResultsFileTest, DefaultExtensionForANameTypedWithoutOne) {
         SCOPED_TRACE(row.typed);
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
-        w->saveDialog().selectNameFilter(
-            w->saveDialog().nameFilters().value(row.allFilesFilter));
+        w->saveDialog().selectNameFilter(w->saveDialog().nameFilters().value(row.allFilesFilter));
         saveAs(path(row.typed));
         EXPECT_EQ(entries(), QStringList{row.written});
         EXPECT_EQ(contents(path(row.written)).size(), 5200);

@@ -30,9 +30,13 @@ void WindowTest::type(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-void WindowTest::pressEnter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
+void WindowTest::pressEnter(QWidget* widget) {
+    QTest::keyClick(widget, Qt::Key_Return);
+}
 
-void WindowTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void WindowTest::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 void WindowTest::settle() {
     for (int i = 0; i < 5; ++i)

@@ -13,8 +13,7 @@ const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kGreen(0,
 bool allWhite(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != kWhite)
-                return false;
+            if (image.pixelColor(x, y) != kWhite) return false;
     return true;
 }
 
@@ -26,9 +25,9 @@ TEST_F(WindowTest, StartsWithTheDesignTextsAndTheAboutMessageOnce) {
     EXPECT_EQ(diagram().size(), QSize(546, 518));
     EXPECT_EQ(sketch().size(), QSize(328, 168));
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {w->lbe_Sre_, "0,5"}, {w->lbe_Otu_, "0,05"}, {w->lbe_Fck_, "35"},  {w->lbe_Fyd_, "435"},
-        {w->lbe_Est_, "200"}, {w->lbe_Pol_, "2,02"}, {w->lbe_Lic_, "4"},   {w->lbe_SkN_, "1000"},
-        {w->lbe_SkM_, "100"}, {w->lbe_Sil_, "0"},    {w->lbe_Mom_, "0"},   {w->lbe_gammaC_, "1,4"}};
+        {w->lbe_Sre_, "0,5"}, {w->lbe_Otu_, "0,05"}, {w->lbe_Fck_, "35"}, {w->lbe_Fyd_, "435"},
+        {w->lbe_Est_, "200"}, {w->lbe_Pol_, "2,02"}, {w->lbe_Lic_, "4"},  {w->lbe_SkN_, "1000"},
+        {w->lbe_SkM_, "100"}, {w->lbe_Sil_, "0"},    {w->lbe_Mom_, "0"},  {w->lbe_gammaC_, "1,4"}};
     for (const auto& [edit, text] : texts)
         EXPECT_EQ(edit->text(), QString::fromUtf8(text)) << edit->objectName().toStdString();
     EXPECT_TRUE(w->lbe_Lic_->isReadOnly());
@@ -59,9 +58,9 @@ TEST_F(WindowTest, StartsWithTheDesignTextsAndTheAboutMessageOnce) {
 }
 
 TEST_F(WindowTest, TabOrderFollowsTheInputPanel) {
-    QWidget* expected[] = {w->lbe_Otu_,    w->lbe_Fck_,   w->lbe_Fyd_,    w->lbe_Est_,
-                           w->lbe_Pol_,    w->lbe_Lic_,   w->btn_ZapiszMN_, w->lbe_SkN_,
-                           w->lbe_SkM_,    w->btn_Oblicz_, w->lbe_Sil_,    w->lbe_Mom_,
+    QWidget* expected[] = {w->lbe_Otu_,    w->lbe_Fck_,    w->lbe_Fyd_,      w->lbe_Est_,
+                           w->lbe_Pol_,    w->lbe_Lic_,    w->btn_ZapiszMN_, w->lbe_SkN_,
+                           w->lbe_SkM_,    w->btn_Oblicz_, w->lbe_Sil_,      w->lbe_Mom_,
                            w->btn_Wydruk_, w->btn_Koniec_, w->lbe_gammaC_};
     QWidget* current = w->lbe_Sre_;
     for (QWidget* next : expected) {
@@ -80,7 +79,7 @@ TEST_F(WindowTest, CalculateDrawsBothCurvesAndEnablesTheDesignPoint) {
     EXPECT_EQ(d.pixelColor(484, 253), kRed);
     EXPECT_EQ(d.pixelColor(494, 251), kBlue);
     EXPECT_EQ(d.pixelColor(200, 431), QColor(0, 0, 0)); // the N = 0 axis
-    EXPECT_EQ(messages.size(), 1u);                      // only the about message
+    EXPECT_EQ(messages.size(), 1u);                     // only the about message
 }
 
 TEST_F(WindowTest, EditingASectionFieldWhitensTheDiagramUntilTheNextPaint) {

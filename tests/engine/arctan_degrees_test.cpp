@@ -12,7 +12,9 @@ using namespace varnela;
 
 namespace {
 
-double fpuDegrees(long double q) { return static_cast<double>(arctan(q) * 180.0L / kPi); }
+double fpuDegrees(long double q) {
+    return static_cast<double>(arctan(q) * 180.0L / kPi);
+}
 
 TEST(ArctanDegrees, SignedZeroAndSpecialAngles) {
     EXPECT_TRUE(std::signbit(arctanDegrees(-0.0L)));

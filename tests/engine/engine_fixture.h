@@ -15,8 +15,7 @@ inline void runDefaults(SectionState& s, const char* bars = "4") {
 // Equal to the ten significant digits a worked example gives.
 inline testing::AssertionResult TenDigits(double actual, double expected) {
     const double tol = std::fabs(expected) * 6e-10;
-    if (std::fabs(actual - expected) <= tol)
-        return testing::AssertionSuccess();
+    if (std::fabs(actual - expected) <= tol) return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual << " differs from " << expected;
 }
 

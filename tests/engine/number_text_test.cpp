@@ -60,8 +60,7 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     const std::string saved = old ? old : "C";
     // A locale whose decimal separator is a point or a comma must not change the reading.
     for (const char* loc : {"de_DE.UTF-8", "pl_PL.UTF-8", "C.UTF-8"}) {
-        if (!std::setlocale(LC_NUMERIC, loc))
-            continue;
+        if (!std::setlocale(LC_NUMERIC, loc)) continue;
         EXPECT_EQ(*tryParseFloatText("0,5"), 0.5L) << loc;
         EXPECT_FALSE(tryParseFloatText("0.5").has_value()) << loc;
     }

@@ -110,9 +110,8 @@ TEST(Curves, SumInSinglePrecisionInTheFixedOrder) {
         float m1 = static_cast<float>(s.mc[i]);
         for (int c : {1, 3, 5}) {
             n1 = static_cast<float>(static_cast<long double>(n1) + s.f[i][c]);
-            m1 = static_cast<float>((s.wys[c - 1] - static_cast<long double>(s.promien)) *
-                                        s.f[i][c] +
-                                    m1);
+            m1 = static_cast<float>(
+                (s.wys[c - 1] - static_cast<long double>(s.promien)) * s.f[i][c] + m1);
         }
         EXPECT_EQ(s.sila1[i], static_cast<double>(n1)) << i;
         EXPECT_EQ(s.moment1[i], (m1 <= -0.001f || m1 >= 0) ? m1 : 0.0) << i;
@@ -147,8 +146,9 @@ TEST(Curves, SmallNegativeMomentsAreClampedToPlusZero) {
     struct Case {
         double mc, stored;
     };
-    for (const Case c : {Case{-0.0005, 0.0}, Case{-0.002, static_cast<float>(-0.002)},
-                         Case{0.0004, static_cast<float>(0.0004)}, Case{-0.001, static_cast<float>(-0.001)}}) {
+    for (const Case c :
+         {Case{-0.0005, 0.0}, Case{-0.002, static_cast<float>(-0.002)},
+          Case{0.0004, static_cast<float>(0.0004)}, Case{-0.001, static_cast<float>(-0.001)}}) {
         s.mc[7] = c.mc;
         s.Obliczanie_NM(4);
         EXPECT_EQ(s.moment1[7], c.stored) << c.mc;
@@ -192,10 +192,10 @@ TEST(BarStages, RefuseCountsOutsideTheTables) {
     test::runDefaults(s);
     const SectionState before = s;
     using Stage = void (SectionState::*)(int);
-    for (Stage stage : {&SectionState::Obliczanie_Kat, &SectionState::Obliczanie_Wys,
-                        &SectionState::Obliczanie_Mno, &SectionState::Obliczanie_Eps,
-                        &SectionState::Obliczanie_Sig, &SectionState::Obliczanie_F,
-                        &SectionState::Obliczanie_NM})
+    for (Stage stage :
+         {&SectionState::Obliczanie_Kat, &SectionState::Obliczanie_Wys,
+          &SectionState::Obliczanie_Mno, &SectionState::Obliczanie_Eps,
+          &SectionState::Obliczanie_Sig, &SectionState::Obliczanie_F, &SectionState::Obliczanie_NM})
         for (int n : {0, 13, -1}) {
             EXPECT_THROW((s.*stage)(n), EngineError);
         }
