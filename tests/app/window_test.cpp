@@ -1,6 +1,10 @@
 // The main window driven as a user would: typing, clicking, Enter, and the pictures' pixels.
 #include <QTest>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "message_box.h"
 #include "unt_language.h"
 #include "window_fixture.h"
@@ -269,6 +273,41 @@ TEST_F(WindowTest, TheSketchKeepsBlinkingBehindAModalBox) {
     click(w->btn_Oblicz_);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(w->kolor_kropki, before);
+}
+
+} // namespace
+} // namespace varnela::test
+
+namespace varnela::test {
+namespace {
+
+// The real box: caption, text, one OK button, no icon; the program goes on after OK.
+TEST_F(WindowTest, TheRealErrorBoxHasOneOkButtonAndNoIcon) {
+    setMessageBoxFunction(nullptr);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        modal = box->isModal();
+        box->button(QMessageBox::Ok)->click();
+    });
+    type(w->lbe_Sre_, "abc");
+    click(w->btn_Oblicz_);
+    EXPECT_EQ(title, "Varnela N-M");
+    EXPECT_EQ(text, errorText("'abc' is not a valid floating point value"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons.size(), 1);
+    EXPECT_TRUE(modal);
+    type(w->lbe_Sre_, "0,5");
+    click(w->btn_Oblicz_);
+    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
 }
 
 } // namespace
