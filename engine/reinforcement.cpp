@@ -172,6 +172,36 @@ constexpr double kSafeSingleBound = 1e37;
 
 } // namespace
 
+namespace {
+
+// Rows first..first+K-1 of a curve: the concrete value, then the layout's columns in
+// ascending order, each partial sum rounded to single precision (unchecked: the caller has
+// proved the sums stay in range).
+template <int K>
+void sumRowsUnchecked(const SectionState& s, int first, int firstColumn, int lastColumn,
+                      long double R, tab_dlu& sila_, tab_dlu& moment_) {
+    float N[K], M[K];
+    const double* f[K];
+    for (int r = 0; r < K; ++r) {
+        f[r] = s.f[first + r].data();
+        N[r] = static_cast<float>(s.fc[first + r]);
+        M[r] = static_cast<float>(s.mc[first + r]);
+    }
+    for (int c = firstColumn; c <= lastColumn; c += 2) {
+        const long double lever = s.wys[c - 1] - R;
+        for (int r = 0; r < K; ++r) {
+            N[r] = static_cast<float>(static_cast<long double>(N[r]) + f[r][c]);
+            M[r] = static_cast<float>(lever * f[r][c] + M[r]);
+        }
+    }
+    for (int r = 0; r < K; ++r) {
+        sila_[first + r] = N[r];
+        moment_[first + r] = clampSmallNegative(M[r]);
+    }
+}
+
+} // namespace
+
 void SectionState::Obliczanie_NM(int n) {
     checkBarCount(n);
     const long double R = promien;
@@ -180,18 +210,12 @@ void SectionState::Obliczanie_NM(int n) {
     // sum rounded to single precision.
     auto curve = [&](int firstColumn, int lastColumn, tab_dlu& sila_, tab_dlu& moment_) {
         if (partialSumBound(*this, firstColumn, lastColumn) < kSafeSingleBound) {
-            // No sum can leave the single range: the roundings need no check.
-            for (int i = 0; i < kRows; ++i) {
-                const double* f = this->f[i].data();
-                float N = static_cast<float>(fc[i]);
-                float M = static_cast<float>(mc[i]);
-                for (int c = firstColumn; c <= lastColumn; c += 2) {
-                    N = static_cast<float>(static_cast<long double>(N) + f[c]);
-                    M = static_cast<float>((wys[c - 1] - R) * f[c] + M);
-                }
-                sila_[i] = N;
-                moment_[i] = clampSmallNegative(M);
-            }
+            // No sum can leave the single range: the roundings need no check. Ten rows at a
+            // time: their sums are independent chains that the processor overlaps.
+            constexpr int kRowsAtOnce = 10;
+            static_assert(kRows % kRowsAtOnce == 0);
+            for (int i = 0; i < kRows; i += kRowsAtOnce)
+                sumRowsUnchecked<kRowsAtOnce>(*this, i, firstColumn, lastColumn, R, sila_, moment_);
             return;
         }
         // Sums near or beyond the range: every rounding checked, so that the error is raised
