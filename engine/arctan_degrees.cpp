@@ -67,4 +67,10 @@ double arctanDegrees(long double q) {
     return static_cast<double>(arctan(q) * 180.0L / kPi);
 }
 
+void arctanDegrees(const long double* q, double* degrees, int count) {
+    // In one loop, so the processor overlaps the independent series of several arguments.
+    for (int i = 0; i < count; ++i)
+        degrees[i] = arctanDegrees(q[i]);
+}
+
 } // namespace varnela

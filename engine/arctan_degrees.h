@@ -8,4 +8,7 @@ namespace varnela {
 // for its error to be sure of the side, the FPU's arctangent decides.
 double arctanDegrees(long double q);
 
+// The same for count arguments at once.
+void arctanDegrees(const long double* q, double* degrees, int count);
+
 } // namespace varnela

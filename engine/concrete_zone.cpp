@@ -73,11 +73,17 @@ void SectionState::Obliczanie_S() {
 
 void SectionState::Obliczanie_Alfa() {
     const long double R = promien;
-    for (int i = 0; i < kRows; ++i) {
-        const long double q = checkedDiv(s[i], R - xc[i]);
-        const double t = arctanDegrees(q); // arctan(q) · 180 / π, between -90 and 90
-        alfa[i] = t > 0.0 ? t : toDouble(180.0L + t);
-    }
+    // The quotients first, up to a row whose divisor is zero; the angles of those rows in one
+    // batch; then that row, whose division raises the error with the rows before it written.
+    long double q[kRows];
+    double t[kRows]; // degrees, between -90 and 90
+    int rows = 0;
+    for (; rows < kRows && R - xc[rows] != 0.0L; ++rows)
+        q[rows] = s[rows] / (R - xc[rows]);
+    arctanDegrees(q, t, rows);
+    for (int i = 0; i < rows; ++i)
+        alfa[i] = t[i] > 0.0 ? t[i] : toDouble(180.0L + t[i]);
+    if (rows < kRows) checkedDiv(s[rows], R - xc[rows]); // zero divisor: raises
 }
 
 void SectionState::Obliczanie_A() {
