@@ -1,10 +1,8 @@
 #include "unt_varnela.h"
 
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
 #include "artwork.h"
 #include "diagram.h"

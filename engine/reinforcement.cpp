@@ -170,10 +170,6 @@ double partialSumBound(const SectionState& s, int firstColumn, int lastColumn) {
 // carry a sum of smaller magnitudes beyond it.
 constexpr double kSafeSingleBound = 1e37;
 
-} // namespace
-
-namespace {
-
 // Rows first..first+K-1 of a curve: the concrete value, then the layout's columns in
 // ascending order, each partial sum rounded to single precision (unchecked: the caller has
 // proved the sums stay in range).
