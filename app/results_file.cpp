@@ -1,14 +1,12 @@
-// Saving the two curves as a text table: the save dialog, then the 130 lines written through a
-// temporary file that replaces the chosen one only when every byte has reached the disk.
+// Saving the two curves as a text table: the save dialog, then the 130 lines written whole or
+// not at all.
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <stdexcept>
 
 #include "number_format.h"
 #include "unt_varnela.h"
+#include "whole_file.h"
 
 namespace varnela {
 
@@ -31,29 +29,11 @@ QString withDefaultSuffix(const QString& fileName, const QFileDialog& dialog) {
     return fileName + '.' + dialog.defaultSuffix();
 }
 
-[[noreturn]] void fail(const QString& fileName, const QString& error) {
-    throw std::runtime_error(
-        QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), error).toStdString());
-}
-
-// Writes the bytes to a temporary file in the target's folder and renames it over the target.
-// On any failure the target stays as it was and the temporary file is removed (by QSaveFile's
-// destructor when it was not committed). Unbuffered, so that a short write shows at once and
-// the retry of the rest reports the system's reason ("File too large", "No space left on
-// device") instead of a flush that fails without one.
+// The bytes of the results file, written whole or not at all. The name goes to the system as
+// the bytes it stands for on this machine; messages show it as the dialog gave it.
 void writeFile(const QString& fileName, const std::string& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(fileName, file.errorString());
-    const char* data = bytes.data();
-    qint64 left = static_cast<qint64>(bytes.size());
-    while (left > 0) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0) fail(fileName, file.errorString());
-        data += written;
-        left -= written;
-    }
-    if (!file.commit()) fail(fileName, file.errorString());
+    writeWholeFile(QFile::encodeName(fileName).toStdString(), bytes,
+                   QDir::toNativeSeparators(fileName).toStdString());
 }
 
 } // namespace

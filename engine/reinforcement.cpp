@@ -215,7 +215,7 @@ void SectionState::Obliczanie_NM(int n) {
             return;
         }
         // Sums near or beyond the range: every rounding checked, so that the error is raised
-        // at the one that overflows, with the rows before it written.
+        // at the one that overflows.
         for (int i = 0; i < kRows; ++i) {
             float N = toSingle(fc[i]);
             float M = toSingle(mc[i]);
@@ -227,8 +227,15 @@ void SectionState::Obliczanie_NM(int n) {
             moment_[i] = clampSmallNegative(M);
         }
     };
-    curve(1, n + 1, sila1, moment1);
-    curve(2, n, sila2, moment2);
+    // Summed aside and stored together: a run that fails part way through the sums leaves the
+    // curves of the last complete run, never a curve mixed from two sections.
+    tab_dlu N1, M1, N2, M2;
+    curve(1, n + 1, N1, M1);
+    curve(2, n, N2, M2);
+    sila1 = N1;
+    moment1 = M1;
+    sila2 = N2;
+    moment2 = M2;
 }
 
 } // namespace varnela

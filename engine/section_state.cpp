@@ -7,6 +7,11 @@
 
 namespace varnela {
 
+void SectionState::Oblicz(const SectionTexts& t) {
+    Oblicz(t[Input::diameter], t[Input::cover], t[Input::gammaC], t[Input::fck], t[Input::fyd],
+           t[Input::es], t[Input::a0], t[Input::ned], t[Input::med], t[Input::bars]);
+}
+
 void SectionState::Oblicz(std::string_view srednica, std::string_view otulinaText,
                           std::string_view gammaC, std::string_view fckText,
                           std::string_view fydText, std::string_view esText,

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "section_texts.h"
 #include "section_types.h"
 
 namespace varnela {
@@ -70,6 +71,8 @@ class SectionState {
                 std::string_view fckText, std::string_view fydText, std::string_view esText,
                 std::string_view a0Text, std::string_view nedText, std::string_view medText,
                 std::string_view liczbaPretow);
+    // The same run from named texts.
+    void Oblicz(const SectionTexts& texts);
 
     // Concrete compression zone (stages 1-9).
     void Obliczanie_Ksi();
@@ -82,7 +85,8 @@ class SectionState {
     void Obliczanie_Fc();
     void Obliczanie_Mc();
 
-    // Reinforcement and curve points (stages 10-16); n is the bar count, 1..12.
+    // Reinforcement and curve points (stages 10-16); n is the bar count, 1..12. The four
+    // curve tables change only when the whole summation of stage 16 succeeds.
     void Obliczanie_Kat(int n);
     void Obliczanie_Wys(int n);
     void Obliczanie_Mno(int n);

@@ -176,10 +176,27 @@ TEST(Curves, SingleRangeOverflowIsAnError) {
     } catch (const EngineError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    EXPECT_GT(s.sila1[0], 1e35); // row 0 is new, rows 1..129 and curve 2 keep the old zeros
-    for (int i = 1; i < 130; ++i)
-        EXPECT_EQ(s.sila1[i], 0.0) << i;
-    EXPECT_EQ(s.sila2[0], 0.0);
+    // No curve row is new: all four tables keep the zeros of before.
+    for (const tab_dlu* t : {&s.sila1, &s.moment1, &s.sila2, &s.moment2})
+        EXPECT_EQ(*t, tab_dlu{});
+}
+
+// A run that fails while summing keeps the curves of the last complete run whole, whichever
+// row or layout overflows; the tables before the sums keep their documented partial state.
+TEST(Curves, AFailedSummationLeavesTheLastCompleteCurves) {
+    for (const char* fck : {"1E40", "3E36"}) {
+        SectionState s;
+        test::runDefaults(s);
+        const SectionState before = s;
+        EXPECT_THROW(s.Oblicz("0,5", "0,05", "1,4", fck, "435", "200", "2,02", "0", "0", "4"),
+                     EngineError)
+            << fck;
+        EXPECT_EQ(s.sila1, before.sila1) << fck;
+        EXPECT_EQ(s.moment1, before.moment1) << fck;
+        EXPECT_EQ(s.sila2, before.sila2) << fck;
+        EXPECT_EQ(s.moment2, before.moment2) << fck;
+        EXPECT_NE(s.fc, before.fc) << fck; // the concrete stages did run with the new fck
+    }
 }
 
 } // namespace

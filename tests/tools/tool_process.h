@@ -1,0 +1,45 @@
+// Running varnela-nm as a child process: arguments, standard input, and the conditions the
+// tests put it in (a file-size limit, standard output sent elsewhere or closed).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnela::test {
+
+struct ToolRun {
+    int exitCode = -1; // -1 when it ended by a signal
+    std::string out, err;
+};
+
+struct ToolConditions {
+    std::string input;                      // standard input
+    std::optional<long> fileSizeLimit;      // RLIMIT_FSIZE in bytes, SIGXFSZ left at default
+    std::optional<std::string> stdoutPath;  // standard output opened on this file instead
+    bool appendToStdoutPath = false;        // opened for appending (>>), not truncated (>)
+    bool closeStdout = false;               // standard output closed
+};
+
+ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& conditions = {});
+
+// The last line of a text, without its line end.
+std::string lastLine(const std::string& text);
+
+// A fresh folder removed with its contents at the end of the test.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::vector<std::string> entries() const; // sorted, hidden ones included
+
+  private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+
+} // namespace varnela::test

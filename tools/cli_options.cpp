@@ -1,0 +1,79 @@
+#include "cli_options.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "number_text.h"
+
+namespace varnela::cli {
+
+Arguments parseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs) {
+    Arguments parsed;
+    // The help wins over everything else on the line, wherever it stands.
+    parsed.help = std::any_of(args.begin(), args.end(),
+                              [](const std::string& a) { return a == "--help" || a == "-h"; });
+    if (parsed.help) return parsed;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string name = args[k];
+        if (name.size() < 2 || name[0] != '-') {
+            parsed.items.push_back({{}, name});
+            continue;
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+            hasValue = true;
+        }
+        const auto spec = std::find_if(specs.begin(), specs.end(),
+                                       [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == specs.end()) throw UsageError("unknown option '" + name + "'");
+        if (!spec->takesValue) {
+            if (hasValue) throw UsageError("option '" + name + "' takes no value");
+        } else if (!hasValue) {
+            if (k + 1 >= args.size()) throw UsageError("option '" + name + "' needs a value");
+            value = args[++k];
+        }
+        parsed.items.push_back({name, value});
+    }
+    return parsed;
+}
+
+std::vector<OptionSpec> sectionOptionSpecs() {
+    std::vector<OptionSpec> specs;
+    for (const InputDescription& d : kInputs)
+        specs.push_back({d.option, true});
+    specs.push_back({"-o", true});
+    return specs;
+}
+
+bool takeSectionOption(const Argument& argument, SectionTexts& texts) {
+    for (const InputDescription& d : kInputs)
+        if (argument.name == d.option) {
+            texts[d.input] = argument.value;
+            return true;
+        }
+    return false;
+}
+
+void checkBarCount(const SectionTexts& texts) {
+    if (const auto n = tryParseIntegerText(texts[Input::bars]);
+        n && (*n < 4 || *n > 12 || *n % 2 != 0))
+        throw UsageError("--bars must be 4, 6, 8, 10 or 12");
+}
+
+std::string sectionOptionsHelp() {
+    std::string help;
+    for (const InputDescription& d : kInputs) {
+        // "  --diameter D   section diameter [m]                     (default 0,5)"
+        char line[160];
+        const std::string option = std::string(d.option) + " " + std::string(d.valueName);
+        std::snprintf(line, sizeof line, "  %-14s %-40s (default %s)\n", option.c_str(),
+                      std::string(d.meaning).c_str(), std::string(d.startText).c_str());
+        help += line;
+    }
+    return help;
+}
+
+} // namespace varnela::cli

@@ -1,0 +1,57 @@
+// Reading varnela-nm's command lines: options with values, positional arguments, the section
+// options shared by every command, and the usage error.
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "section_texts.h"
+
+namespace varnela::cli {
+
+// A command line that cannot be read: exit status 2 with the usage text.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct OptionSpec {
+    std::string_view name; // "--fck", "-o"
+    bool takesValue = true;
+};
+
+// One argument in command-line order: an option with its value (empty for a flag), or a
+// positional argument (empty name).
+struct Argument {
+    std::string name;
+    std::string value;
+};
+
+struct Arguments {
+    std::vector<Argument> items;
+    bool help = false; // --help or -h stood anywhere on the line
+};
+
+// Values follow as the next argument or after '=' ("--fck 30", "--fck=30"). "--help" or "-h"
+// anywhere on the line asks for the help and nothing else is checked. A lone "-" is a
+// positional argument (standard input). Raises UsageError for an unknown option or a missing
+// value.
+Arguments parseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs);
+
+// The ten section options (--diameter ... --bars) and -o.
+std::vector<OptionSpec> sectionOptionSpecs();
+
+// Takes a section option into the texts; false when the argument is not one.
+bool takeSectionOption(const Argument& argument, SectionTexts& texts);
+
+// Only the window's bar counts: an odd count would leave layout 2 a bar short. A text that is
+// not an integer at all is left to the calculation, which names it.
+void checkBarCount(const SectionTexts& texts);
+
+// Help lines for the section options, each with its meaning and default.
+std::string sectionOptionsHelp();
+
+} // namespace varnela::cli

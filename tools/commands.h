@@ -1,0 +1,14 @@
+// The commands of varnela-nm. Each takes the arguments after its name and returns the exit
+// status; it raises UsageError (status 2) or any other error (status 1, its message the last
+// line of standard error).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace varnela::cli {
+
+// The curves of one section as the window's results file (no command name).
+int runCurves(const std::vector<std::string>& args);
+
+} // namespace varnela::cli
