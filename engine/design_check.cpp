@@ -1,0 +1,85 @@
+// The design check: both layouts' ratios of a load, and the governing case of a list.
+#include "design_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine_error.h"
+#include "section_state.h"
+
+namespace varnela {
+namespace {
+
+constexpr double kMinEccentricity = 0.020; // m, EN 1992-1-1, 6.1(4)
+
+InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, int layout) {
+    try {
+        return InteractionRegion(moments, forces);
+    } catch (const EngineError& e) {
+        throw EngineError("Layout " + std::to_string(layout) + ": " + e.what());
+    }
+}
+
+double eccentricityOf(double diameter) {
+    if (!std::isfinite(diameter) || diameter <= 0.0)
+        throw EngineError("The diameter must be a positive number for the minimum eccentricity");
+    return std::max(diameter / 30.0, kMinEccentricity);
+}
+
+} // namespace
+
+// The members in their declared order, so that layout 1 is checked first.
+SectionCheck::SectionCheck(const SectionState& state)
+    : region1_(layoutRegion(state.moment1, state.sila1, 1)),
+      region2_(layoutRegion(state.moment2, state.sila2, 2)),
+      e0_(eccentricityOf(2.0 * state.promien)) {}
+
+SectionCheck::SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter)
+    : region1_(std::move(layout1)), region2_(std::move(layout2)), e0_(eccentricityOf(diameter)) {}
+
+double SectionCheck::momentUsed(double NEd, double MEd, const CheckOptions& options) const {
+    if (!std::isfinite(NEd) || !std::isfinite(MEd))
+        throw EngineError("The load is not a pair of finite numbers");
+    const double m = std::fabs(MEd);
+    if (!options.minEccentricity || !(NEd > 0.0)) return m;
+    const double minimum = NEd * e0_;
+    if (!std::isfinite(minimum)) throw EngineError("Floating point overflow");
+    return std::max(m, minimum);
+}
+
+LoadRating SectionCheck::rate(double NEd, double MEd, const CheckOptions& options) const {
+    LoadRating r;
+    r.MEdUsed = momentUsed(NEd, MEd, options);
+    for (int k = 0; k < 2; ++k) {
+        const InteractionRegion& region = k == 0 ? region1_ : region2_;
+        LayoutRating& l = r.layout[k];
+        l.etaRay = region.etaRay(NEd, r.MEdUsed);
+        l.MRd = region.momentCapacity(NEd);
+        if (l.MRd && *l.MRd > 0.0) {
+            l.etaN = r.MEdUsed / *l.MRd;
+            if (!std::isfinite(*l.etaN)) throw EngineError("Floating point overflow");
+        }
+    }
+    r.governingLayout = r.layout[1].etaRay > r.layout[0].etaRay ? 2 : 1;
+    r.eta = r.layout[r.governingLayout - 1].etaRay;
+    r.pass = r.layout[0].etaRay <= 1.0 && r.layout[1].etaRay <= 1.0 && r.layout[0].MRd &&
+             r.layout[1].MRd;
+    return r;
+}
+
+CheckSummary summarize(const std::vector<LoadRating>& ratings) {
+    if (ratings.empty()) throw EngineError("No load cases");
+    CheckSummary s{0, ratings[0].eta, true};
+    for (std::size_t i = 0; i < ratings.size(); ++i) {
+        if (ratings[i].eta > s.eta) {
+            s.governingIndex = i;
+            s.eta = ratings[i].eta;
+        }
+        s.allPass = s.allPass && ratings[i].pass;
+    }
+    return s;
+}
+
+} // namespace varnela

@@ -1,0 +1,80 @@
+// The design check of load cases against the two curves of the last calculation: the ratio
+// along the load ray, MRd and the ratio at constant N, per bar layout, with the minimum
+// eccentricity of EN 1992-1-1, 6.1(4). Shared by the command-line tool and the window.
+//
+// Units: NEd and N in kN (compression positive), MEd and M in kNm, lengths in m.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interaction_region.h"
+
+namespace varnela {
+
+class SectionState;
+
+// One load case as typed or read from a load table.
+struct LoadCase {
+    std::string name;
+    double NEd = 0; // kN
+    double MEd = 0; // kNm
+    friend bool operator==(const LoadCase&, const LoadCase&) = default;
+};
+
+struct CheckOptions {
+    // EN 1992-1-1, 6.1(4): a compressive NEd acts at least at e0 = max(D/30, 20 mm).
+    bool minEccentricity = true;
+};
+
+struct LayoutRating {
+    double etaRay = 0;          // |S_Ed| / |S_Rd| along the load ray
+    std::optional<double> MRd;  // kNm at NEd; none when NEd lies outside the axial range
+    std::optional<double> etaN; // MEdUsed / MRd; none without MRd or when MRd is 0
+};
+
+struct LoadRating {
+    double MEdUsed = 0;      // kNm, after the minimum eccentricity
+    LayoutRating layout[2];  // layout 1, layout 2
+    double eta = 0;          // the larger eta_ray
+    int governingLayout = 1; // 1 or 2: the one with the larger eta_ray (1 on a tie)
+    bool pass = false;       // eta_ray <= 1 for both layouts and NEd within both axial ranges
+};
+
+// The two regions of the last calculation plus the diameter for the minimum eccentricity.
+class SectionCheck {
+  public:
+    // Reads sila1/moment1/sila2/moment2 and promien of a state after a successful run.
+    // Raises EngineError when the origin lies outside a region (a section without bars,
+    // a state never calculated).
+    SectionCheck(const SectionState& state);
+    // Regions given directly (hand-made curves); diameter in m.
+    SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter);
+
+    // Raises EngineError for a load that is not finite.
+    LoadRating rate(double NEd, double MEd, const CheckOptions& options = {}) const;
+
+    // |MEd|, or for NEd > 0 with the minimum eccentricity max(|MEd|, NEd · e0), kNm.
+    double momentUsed(double NEd, double MEd, const CheckOptions& options) const;
+
+    // e0 = max(D/30, 0.020 m), m.
+    double minimumEccentricity() const { return e0_; }
+    const InteractionRegion& region(int layout) const { return layout == 2 ? region2_ : region1_; }
+
+  private:
+    InteractionRegion region1_, region2_;
+    double e0_;
+};
+
+// The governing case: the first with the largest eta. Raises EngineError("No load cases")
+// on an empty list, which has no governing case.
+struct CheckSummary {
+    std::size_t governingIndex;
+    double eta;
+    bool allPass;
+};
+CheckSummary summarize(const std::vector<LoadRating>& ratings);
+
+} // namespace varnela

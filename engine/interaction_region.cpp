@@ -1,0 +1,256 @@
+// The interaction region of one layout: the ray and constant-N ratios.
+//
+// Seen from the origin, the boundary of a usual curve turns one way only: its points' angles
+// rise from the tension axis to the compression axis, so the ray of a load crosses it where
+// a binary search over the angles says. A curve whose angles turn back now and then is cut
+// into stretches of one direction each, searched one by one, and the nearest crossing is
+// kept. The same holds for the line N = NEd and the curve's N. Only a curve reaching into
+// M < 0 (which the mirror image then overlaps) makes the ray check walk every segment.
+#include "interaction_region.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine_error.h"
+
+namespace varnela {
+namespace {
+
+constexpr const char* kOriginOutside =
+    "The origin lies outside the interaction region: the ratios have no meaning";
+
+long double cross(long double am, long double an, long double bm, long double bn) {
+    return am * bn - an * bm;
+}
+
+double pseudoAngle(double m, double n) {
+    return n / (std::fabs(m) + std::fabs(n));
+}
+
+// |d| / |V|: the ratio of a load d that meets the boundary at the point V.
+long double vertexEta(long double m, long double n, long double vm, long double vn) {
+    return std::sqrt((m * m + n * n) / (vm * vm + vn * vn));
+}
+
+// First index in [first, last] whose key (times sign) is not below q (times sign); last + 1
+// when there is none.
+std::size_t lowerBound(const std::vector<double>& key, std::size_t first, std::size_t last,
+                       double sign, double q) {
+    std::size_t lo = first, hi = last + 1;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (sign * key[mid] < sign * q)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// Where the value q of a key is met along a run: either at the points first..last whose key
+// equals q, or inside the segment (first - 1, first) (then last < first). Nothing when q lies
+// beyond the run's keys.
+struct Crossing {
+    bool found = false;
+    std::size_t first = 0, last = 0;
+};
+
+} // namespace
+
+std::vector<InteractionRegion::Run>
+InteractionRegion::monotoneRuns(const std::vector<double>& key) {
+    std::vector<Run> runs;
+    std::size_t first = 0;
+    double sign = 0.0; // not known until the key first changes
+    for (std::size_t i = 1; i < key.size(); ++i) {
+        const double step = key[i] > key[i - 1] ? 1.0 : (key[i] < key[i - 1] ? -1.0 : 0.0);
+        if (step == 0.0 || step == sign) continue;
+        if (sign == 0.0) {
+            sign = step;
+            continue;
+        }
+        runs.push_back({first, i - 1, sign});
+        first = i - 1;
+        sign = step;
+    }
+    runs.push_back({first, key.size() - 1, sign == 0.0 ? 1.0 : sign});
+    return runs;
+}
+
+namespace {
+
+Crossing findCrossing(const std::vector<double>& key, std::size_t first, std::size_t last,
+                      double sign, double q) {
+    const std::size_t k = lowerBound(key, first, last, sign, q);
+    if (k > last) return {};
+    if (key[k] == q) {
+        std::size_t e = k;
+        while (e < last && key[e + 1] == q)
+            ++e;
+        return {true, k, e};
+    }
+    if (k == first) return {};
+    return {true, k, k - 1};
+}
+
+} // namespace
+
+InteractionRegion::InteractionRegion(std::span<const double> moments,
+                                     std::span<const double> forces) {
+    if (moments.size() != forces.size() || moments.empty())
+        throw EngineError("An interaction curve needs as many moments as forces, at least one");
+    for (std::size_t i = 0; i < moments.size(); ++i)
+        if (!std::isfinite(moments[i]) || !std::isfinite(forces[i]))
+            throw EngineError("The interaction curve holds a value that is not a finite number");
+
+    chainM_.reserve(moments.size() + 2);
+    chainN_.reserve(moments.size() + 2);
+    chainM_.push_back(0.0);
+    chainN_.push_back(forces.front());
+    chainM_.insert(chainM_.end(), moments.begin(), moments.end());
+    chainN_.insert(chainN_.end(), forces.begin(), forces.end());
+    chainM_.push_back(0.0);
+    chainN_.push_back(forces.back());
+    const std::size_t count = chainM_.size();
+
+    const auto [lo, hi] = std::minmax_element(forces.begin(), forces.end());
+    minN_ = *lo;
+    maxN_ = *hi;
+    forceRuns_ = monotoneRuns(std::vector<double>(forces.begin(), forces.end()));
+    for (Run& r : forceRuns_) { // indices into the chain, which starts one point earlier
+        ++r.first;
+        ++r.last;
+    }
+
+    angleSearch_ = std::all_of(moments.begin(), moments.end(), [](double m) { return m >= 0.0; });
+    if (angleSearch_) {
+        // A boundary in M >= 0 runs from the angle -90 degrees to +90 degrees. It winds once
+        // around the origin (with its mirror image) when it starts below the origin, ends
+        // above it and never passes through it; it can only pass through it at a point of
+        // the curve on the N axis.
+        bool inside = chainN_.front() < 0.0 && chainN_.back() > 0.0;
+        for (std::size_t i = 0; inside && i < count; ++i) {
+            if (chainM_[i] != 0.0) continue;
+            if (chainN_[i] == 0.0) inside = false;
+            if (i + 1 < count && chainM_[i + 1] == 0.0 &&
+                (chainN_[i] < 0.0) != (chainN_[i + 1] < 0.0))
+                inside = false;
+        }
+        if (!inside) throw EngineError(kOriginOutside);
+        angle_.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            angle_[i] = pseudoAngle(chainM_[i], chainN_[i]);
+        angleRuns_ = monotoneRuns(angle_);
+        return;
+    }
+
+    // Part of the curve in M < 0: the winding number of the whole closed boundary (the chain
+    // and its mirror image) about the origin decides.
+    long double turned = 0.0L; // radians
+    auto edge = [&](long double am, long double an, long double bm, long double bn) {
+        const long double c = cross(am, an, bm, bn);
+        const long double d = am * bm + an * bn;
+        if (c == 0.0L && d <= 0.0L) throw EngineError(kOriginOutside); // through the origin
+        turned += std::atan2(c, d);
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        edge(chainM_[i], chainN_[i], chainM_[i + 1], chainN_[i + 1]);
+    for (std::size_t i = count - 1; i > 0; --i)
+        edge(-chainM_[i], chainN_[i], -chainM_[i - 1], chainN_[i - 1]);
+    if (std::fabs(std::round(turned / (2.0L * 3.141592653589793238462643383279502884L))) < 0.5L)
+        throw EngineError(kOriginOutside);
+}
+
+double InteractionRegion::etaRay(double NEd, double MEd) const {
+    if (!std::isfinite(NEd) || !std::isfinite(MEd))
+        throw EngineError("The load is not a pair of finite numbers");
+    const double m = std::fabs(MEd);
+    if (m == 0.0 && NEd == 0.0) return 0.0;
+    const double eta = angleSearch_ ? etaRaySearch(m, NEd) : etaRayAllSegments(m, NEd);
+    if (!std::isfinite(eta)) throw EngineError("Floating point overflow");
+    return eta;
+}
+
+double InteractionRegion::etaRaySearch(long double m, long double n) const {
+    const double q = pseudoAngle(static_cast<double>(m), static_cast<double>(n));
+    long double eta = -1.0L;
+    for (const Run& r : angleRuns_) {
+        const Crossing c = findCrossing(angle_, r.first, r.last, r.sign, q);
+        if (!c.found) continue;
+        if (c.last >= c.first) { // the ray passes through points first..last
+            for (std::size_t i = c.first; i <= c.last; ++i)
+                eta = std::max(eta, vertexEta(m, n, chainM_[i], chainN_[i]));
+            continue;
+        }
+        // Inside the segment A B: t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
+        const long double am = chainM_[c.first - 1], an = chainN_[c.first - 1];
+        const long double bm = chainM_[c.first], bn = chainN_[c.first];
+        const long double ab = cross(am, an, bm, bn);
+        const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
+        if (e > 0.0L)
+            eta = std::max(eta, e);
+        else // A and B on one ray to rounding: the nearer one is met first
+            eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
+    }
+    if (eta < 0.0L) return etaRayAllSegments(m, n); // not reached for a region around the origin
+    return static_cast<double>(eta);
+}
+
+double InteractionRegion::etaRayAllSegments(long double m, long double n) const {
+    long double eta = -1.0L;
+    auto segment = [&](long double am, long double an, long double bm, long double bn) {
+        const long double em = bm - am, en = bn - an;
+        const long double denom = cross(m, n, em, en);
+        if (denom == 0.0L) {
+            if (cross(am, an, m, n) != 0.0L) return; // parallel beside the ray
+            for (const auto& [vm, vn] : {std::pair{am, an}, std::pair{bm, bn}})
+                if (vm * m + vn * n > 0.0L) eta = std::max(eta, vertexEta(m, n, vm, vn));
+            return;
+        }
+        const long double s = cross(am, an, m, n) / denom;
+        const long double ab = cross(am, an, bm, bn);
+        if (s < 0.0L || s > 1.0L || ab / denom <= 0.0L) return;
+        eta = std::max(eta, denom / ab);
+    };
+    const std::size_t count = chainM_.size();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        segment(chainM_[i], chainN_[i], chainM_[i + 1], chainN_[i + 1]);
+        segment(-chainM_[i], chainN_[i], -chainM_[i + 1], chainN_[i + 1]);
+    }
+    if (eta < 0.0L) throw EngineError(kOriginOutside);
+    return static_cast<double>(eta);
+}
+
+std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
+    if (!std::isfinite(NEd)) throw EngineError("The load is not a pair of finite numbers");
+    if (NEd < minN_ || NEd > maxN_) return std::nullopt;
+    long double best = -1.0L;
+    auto keep = [&best](long double m) {
+        if (best < 0.0L || std::fabs(m) < best) best = std::fabs(m);
+    };
+    for (const Run& r : forceRuns_) {
+        const Crossing c = findCrossing(chainN_, r.first, r.last, r.sign, NEd);
+        if (!c.found) continue;
+        if (c.last >= c.first) {
+            for (std::size_t i = c.first; i <= c.last; ++i)
+                keep(chainM_[i]);
+            continue;
+        }
+        const long double am = chainM_[c.first - 1], an = chainN_[c.first - 1];
+        const long double bm = chainM_[c.first], bn = chainN_[c.first];
+        keep(am + (NEd - an) * (bm - am) / (bn - an));
+    }
+    if (best < 0.0L) return std::nullopt; // not reached: the curve is continuous
+    return static_cast<double>(best);
+}
+
+std::optional<double> InteractionRegion::etaN(double NEd, double MEd) const {
+    const std::optional<double> capacity = momentCapacity(NEd);
+    if (!capacity || *capacity == 0.0) return std::nullopt;
+    if (!std::isfinite(MEd)) throw EngineError("The load is not a pair of finite numbers");
+    const double eta = static_cast<double>(std::fabs(static_cast<long double>(MEd)) / *capacity);
+    if (!std::isfinite(eta)) throw EngineError("Floating point overflow");
+    return eta;
+}
+
+} // namespace varnela

@@ -1,0 +1,162 @@
+// Reading and writing load tables (see load_table.h for the format).
+#include "load_table.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "checked_math.h"
+#include "number_text.h"
+
+namespace varnela {
+namespace {
+
+constexpr std::size_t kMaxFields = 3;
+constexpr std::string_view kFieldNames[kMaxFields] = {"name", "NEd", "MEd"};
+
+std::string_view trimSpaces(std::string_view t) {
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool isComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && line[first] == '#';
+}
+
+// The fields of a line, trimmed; empty fields after the third dropped. Returns the count,
+// which may exceed kMaxFields (only the first kMaxFields are stored).
+std::size_t splitFields(std::string_view line, std::string_view (&fields)[kMaxFields]) {
+    std::size_t count = 0, nonEmptyCount = 0, start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != ';' && line[i] != '\t') continue;
+        const std::string_view field = trimSpaces(line.substr(start, i - start));
+        if (count < kMaxFields) fields[count] = field;
+        ++count;
+        if (!field.empty() || count <= kMaxFields) nonEmptyCount = count;
+        start = i + 1;
+    }
+    return nonEmptyCount;
+}
+
+// A number text with a decimal comma or a decimal point; nothing when it is not one.
+std::optional<long double> parseNumberText(std::string_view field) {
+    const std::size_t point = field.find('.');
+    if (point == std::string_view::npos) return tryParseFloatText(field);
+    if (field.find(',') != std::string_view::npos || field.find('.', point + 1) != field.npos)
+        return std::nullopt;
+    std::string withComma(field);
+    withComma[point] = ',';
+    return tryParseFloatText(withComma);
+}
+
+double parseNumberField(std::string_view field, std::size_t index, std::size_t line) {
+    const std::string_view what = kFieldNames[index];
+    if (field.empty()) throw LoadTableError(line, "the " + std::string(what) + " field is empty");
+    const std::optional<long double> v = parseNumberText(field);
+    if (!v)
+        throw LoadTableError(line, "'" + std::string(field) + "' is not a number (" +
+                                       std::string(what) + ")");
+    if (!(std::fabs(*v) < kDoubleOverflow))
+        throw LoadTableError(line, "'" + std::string(field) +
+                                       "' lies beyond the range of numbers (" + std::string(what) +
+                                       ")");
+    return static_cast<double>(*v);
+}
+
+LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
+    std::string_view fields[kMaxFields];
+    const std::size_t count = splitFields(line, fields);
+    if (count != kMaxFields)
+        throw LoadTableError(lineNumber,
+                             "expected 3 fields (name;NEd;MEd), found " + std::to_string(count));
+    LoadCase c;
+    c.name = fields[0].empty() ? "LC" + std::to_string(caseNumber) : std::string(fields[0]);
+    c.NEd = parseNumberField(fields[1], 1, lineNumber);
+    c.MEd = parseNumberField(fields[2], 2, lineNumber);
+    return c;
+}
+
+bool isHeader(std::string_view line) {
+    std::string_view fields[kMaxFields];
+    return splitFields(line, fields) == kMaxFields && !fields[1].empty() && !fields[2].empty() &&
+           !parseNumberText(fields[1]) && !parseNumberText(fields[2]);
+}
+
+std::string_view withoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// The fewest digits that read back to the same double, with the decimal comma.
+std::string formatNumber(double v) {
+    if (!std::isfinite(v)) throw EngineError("A load in the table is not a finite number");
+    char buf[64];
+    for (const int precision : {0, 17}) {
+        const std::to_chars_result r =
+            precision == 0
+                ? std::to_chars(buf, buf + sizeof buf, v)
+                : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+        std::string text(buf, r.ptr);
+        for (char& c : text)
+            if (c == '.') c = ',';
+        const std::optional<long double> back = tryParseFloatText(text);
+        if (back && static_cast<double>(*back) == v) return text;
+    }
+    throw EngineError("A load in the table cannot be written exactly");
+}
+
+} // namespace
+
+std::vector<LoadCase> readLoadTable(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<LoadCase> cases;
+    bool first = true;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = withoutLineEnd(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        if (isBlank(line) || isComment(line)) continue;
+        if (std::exchange(first, false) && isHeader(line)) continue;
+        cases.push_back(parseCase(line, lineNumber, cases.size() + 1));
+    }
+    if (cases.empty()) throw LoadTableError(0, "no load cases");
+    return cases;
+}
+
+LoadCase readLoadCase(std::string_view text, std::size_t caseNumber) {
+    const std::string_view line = withoutLineEnd(text);
+    if (line.find_first_of("\r\n") != std::string_view::npos)
+        throw LoadTableError(0, "a load case is one line (name;NEd;MEd)");
+    return parseCase(line, 0, caseNumber);
+}
+
+std::string formatLoadTable(const std::vector<LoadCase>& cases) {
+    std::string out = "Nazwa;NEd [kN];MEd [kNm]\r\n";
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const std::string& name = cases[k].name;
+        if (name.find_first_of(";\t\r\n") != std::string::npos || name.starts_with('#') ||
+            trimSpaces(name).size() != name.size())
+            throw EngineError("The load case name '" + name + "' cannot be written to a table");
+        out += name.empty() ? "LC" + std::to_string(k + 1) : name;
+        out += ';';
+        out += formatNumber(cases[k].NEd);
+        out += ';';
+        out += formatNumber(cases[k].MEd);
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace varnela

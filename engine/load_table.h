@@ -1,0 +1,53 @@
+// Load tables as an engineer pastes them from a spreadsheet: one load case per line,
+// NAME;NEd;MEd (NEd in kN, compression positive; MEd in kNm).
+//
+// - Fields are separated by ';' or a TAB; spaces around a field are dropped, and
+//   empty fields after the third are ignored (a spreadsheet's trailing separators).
+// - Numbers take a decimal comma or a decimal point ("-1250,5", "1.5E3"), no thousands
+//   separators; they must lie within the double range.
+// - Blank lines and lines whose first non-blank character is '#' are ignored; LF or CR LF
+//   line ends; a UTF-8 byte-order mark at the start is skipped.
+// - Header: the first line that is neither blank nor a comment is a header, and is skipped,
+//   when it has three fields of which neither the second nor the third is a number
+//   ("Nazwa;NEd [kN];MEd [kNm]"). Any other line that breaks the format is an error.
+// - An empty name is given the name "LC<k>", k the case's position in the table from 1.
+// - A table without a case is an error.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design_check.h"
+#include "engine_error.h"
+
+namespace varnela {
+
+// A fault in a load table. line() is the 1-based line of the text (0 when the fault belongs
+// to no line, as "no load cases"); what() says what is wrong without the line, so the caller
+// writes "FILE:LINE: what".
+class LoadTableError : public EngineError {
+  public:
+    LoadTableError(std::size_t line, const std::string& what) : EngineError(what), line_(line) {}
+    std::size_t line() const { return line_; }
+
+  private:
+    std::size_t line_;
+};
+
+// Every case of the table, in order. Raises LoadTableError.
+std::vector<LoadCase> readLoadTable(std::string_view text);
+
+// One case from a single "NAME;NEd;MEd" text (as given on a command line); no header or
+// comment. An empty name becomes "LC<caseNumber>". Raises LoadTableError with line 0.
+LoadCase readLoadCase(std::string_view text, std::size_t caseNumber = 1);
+
+// The cases in the same format: a header line "Nazwa;NEd [kN];MEd [kNm]", then one line per
+// case with the decimal comma and the fewest digits that read back to the same double, each
+// line ended by CR LF. An empty name is written as "LC<k>", as it would be read. Raises
+// EngineError for a name that cannot be read back (holding ';', a TAB or a line end,
+// starting with '#', or with spaces at either end) or a number that is not finite.
+std::string formatLoadTable(const std::vector<LoadCase>& cases);
+
+} // namespace varnela

@@ -1,0 +1,109 @@
+// Reading load tables pasted from a spreadsheet, and writing them back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "load_table.h"
+
+namespace varnela {
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << "{'" << c.name << "', " << c.NEd << ", " << c.MEd << "}";
+}
+} // namespace varnela
+
+using namespace varnela;
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    std::vector<LoadCase> cases; // expected when error is empty
+    std::size_t line = 0;
+    std::string error = {};
+};
+
+TEST(LoadTable, Reading) {
+    const ReadCase cases[] = {
+        {"semicolons, decimal comma",
+         "A;1250,5;-80\nB;-300;12,25\n",
+         {{"A", 1250.5, -80}, {"B", -300, 12.25}}},
+        {"tabs and a decimal point", "A\t1250.5\t80\n", {{"A", 1250.5, 80}}},
+        {"header, comments, blank lines, CR LF",
+         "\xEF\xBB\xBFNazwa;NEd [kN];MEd [kNm]\r\n# combination 1\r\n\r\n  \t\r\n"
+         " LC 1 ; 1,5E3 ; 2e-1 \r\n",
+         {{"LC 1", 1500, 0.2}}},
+        {"no header, last line without a line end", "X;0;0", {{"X", 0, 0}}},
+        {"empty names are numbered by their case", "A;1;2\n;3;4\n", {{"A", 1, 2}, {"LC2", 3, 4}}},
+        {"trailing empty fields", "A;1;2;;\t\n", {{"A", 1, 2}}},
+        {"a header only on the first line",
+         "Name;NEd;MEd\nName;NEd;MEd\n",
+         {},
+         2,
+         "'NEd' is not a number (NEd)"},
+        {"two fields", "A;1;2\nB;3\n", {}, 2, "expected 3 fields (name;NEd;MEd), found 2"},
+        {"four fields", "A;1;2;3\n", {}, 1, "expected 3 fields (name;NEd;MEd), found 4"},
+        {"two decimal commas", "A;1,2,3;4\n", {}, 1, "'1,2,3' is not a number (NEd)"},
+        {"comma and point together", "A;1;1.000,5\n", {}, 1, "'1.000,5' is not a number (MEd)"},
+        {"a first line with one bad number is no header",
+         "A;x;5\n",
+         {},
+         1,
+         "'x' is not a number (NEd)"},
+        {"empty number", "A;1;2\r\nB;;2\r\n", {}, 2, "the NEd field is empty"},
+        {"beyond the double range",
+         "A;1E400;0\n",
+         {},
+         1,
+         "'1E400' lies beyond the range of numbers (NEd)"},
+        {"empty text", "", {}, 0, "no load cases"},
+        {"only a header and comments", "Nazwa;NEd;MEd\n# none\n\n", {}, 0, "no load cases"},
+    };
+    for (const ReadCase& c : cases) {
+        try {
+            const std::vector<LoadCase> read = readLoadTable(c.text);
+            EXPECT_TRUE(c.error.empty()) << c.name << ": no error";
+            EXPECT_EQ(read, c.cases) << c.name;
+        } catch (const LoadTableError& e) {
+            EXPECT_EQ(e.what(), c.error) << c.name;
+            EXPECT_EQ(e.line(), c.line) << c.name;
+        }
+    }
+}
+
+TEST(LoadTable, OneCaseFromACommandLine) {
+    EXPECT_EQ(readLoadCase("G+Q;2500;-120,5"), (LoadCase{"G+Q", 2500, -120.5}));
+    EXPECT_EQ(readLoadCase(";1;2", 7).name, "LC7");
+    EXPECT_THROW(readLoadCase("A;1;2\nB;3;4"), LoadTableError);
+    EXPECT_THROW(readLoadCase("NAME;NEd;MEd"), LoadTableError); // no header here
+}
+
+TEST(LoadTable, WritingReadsBackTheSameCases) {
+    const std::vector<LoadCase> cases = {
+        {"G+Q", 1250.5, -80},
+        {"tiny and huge", 1e-300, -1.7976931348623157e308},
+        {"thirds", 1.0 / 3.0, -2.0 / 3.0},
+        {"zero", -0.0, 0.1},
+        {"", 4, 5},
+        {"Ła ść", 0.30000000000000004, 123456789.125},
+    };
+    const std::string text = formatLoadTable(cases);
+    EXPECT_TRUE(text.starts_with("Nazwa;NEd [kN];MEd [kNm]\r\nG+Q;1250,5;-80\r\n")) << text;
+    std::vector<LoadCase> back = readLoadTable(text);
+    ASSERT_EQ(back.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(back[i].name, cases[i].name.empty() ? "LC5" : cases[i].name);
+        EXPECT_EQ(std::signbit(back[i].NEd), std::signbit(cases[i].NEd));
+        EXPECT_EQ(back[i].NEd, cases[i].NEd);
+        EXPECT_EQ(back[i].MEd, cases[i].MEd);
+    }
+    for (const char* bad : {"a;b", "a\tb", "a\nb", "#x", " x", "x "})
+        EXPECT_THROW(formatLoadTable({{bad, 1, 2}}), EngineError) << bad;
+    EXPECT_THROW(formatLoadTable({{"x", std::numeric_limits<double>::infinity(), 2}}), EngineError);
+}
+
+} // namespace
