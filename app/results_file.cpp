@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "number_format.h"
+#include "unt_language.h"
 #include "unt_varnela.h"
 #include "whole_file.h"
 
@@ -42,13 +43,13 @@ QFileDialog& Tfrm_varnela::saveDialog() {
     // Made at the first save, not at start-up: building a file dialog takes a while.
     if (sfd_ZapiszMN_) return *sfd_ZapiszMN_;
     // Its texts stay Polish in both languages.
-    sfd_ZapiszMN_ = new QFileDialog(this, QStringLiteral("Zapisywanie danych"));
+    const auto pl = TOznacz_Jezyk::pl;
+    sfd_ZapiszMN_ = new QFileDialog(this, napis(kSaveDialogTitle, pl));
     sfd_ZapiszMN_->setObjectName("sfd_ZapiszMN_");
     sfd_ZapiszMN_->setAcceptMode(QFileDialog::AcceptSave);
     sfd_ZapiszMN_->setFileMode(QFileDialog::AnyFile);
     sfd_ZapiszMN_->setDefaultSuffix(QStringLiteral("txt"));
-    sfd_ZapiszMN_->setNameFilters(
-        {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*)")});
+    sfd_ZapiszMN_->setNameFilters(napis(kSaveDialogFilters, pl).split(QStringLiteral(";;")));
     sfd_ZapiszMN_->selectFile(QStringLiteral("wyniki_M-N"));
     sfd_ZapiszMN_->setSizeGripEnabled(true);
     return *sfd_ZapiszMN_;

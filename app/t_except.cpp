@@ -3,11 +3,13 @@
 #include <QString>
 
 #include "message_box.h"
+#include "unt_language.h"
 
 namespace varnela {
 
 void TExcept::ObslugaWyjatku(QObject* /*sender*/, const std::exception& e) {
-    showMessageBox(QStringLiteral("Podczas działania programu wystąpił błąd: ") + "\r\n" +
+    // The prefix stays Polish in both languages.
+    showMessageBox(napis(kErrorPrefix, TOznacz_Jezyk::pl) + "\r\n" +
                    QString::fromUtf8(e.what()));
 }
 

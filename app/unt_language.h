@@ -10,8 +10,11 @@
 namespace varnela {
 
 // Pair k holds the Polish text at entry 2k and the English one at 2k + 1; the text of
-// pair k in language j is entry 2k + j.
-inline constexpr int kCaptionPairs = 14;
+// pair k in language j is entry 2k + j. Every text the window shows is here. The flags switch
+// the first kSwitchedPairs pairs; the others (symbols with units, the flags' hints, the save
+// dialog, the error prefix) keep the text they are created with, the Polish one.
+inline constexpr int kCaptionPairs = 26;
+inline constexpr int kSwitchedPairs = 14;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
 
 // Indices of the pairs.
@@ -30,6 +33,18 @@ enum CaptionPair : int {
     kVersionLabel = 11,
     kAboutText = 12,
     kLogoHint = 13,
+    kGammaCLabel = 14,
+    kFckLabel = 15,
+    kFydLabel = 16,
+    kEsLabel = 17,
+    kA0Label = 18,
+    kNEdLabel = 19,
+    kMEdLabel = 20,
+    kPolishFlagHint = 21,
+    kEnglishFlagHint = 22,
+    kSaveDialogTitle = 23,
+    kSaveDialogFilters = 24, // the text-file filter and "all files", separated by ";;"
+    kErrorPrefix = 25,
 };
 
 // The text of a pair in a language.

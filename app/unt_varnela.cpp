@@ -215,7 +215,9 @@ void Tfrm_varnela::lbe_Change() {
 }
 
 bool Tfrm_varnela::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    // A held key repeats its press; only the first one counts, so a bad text held under Enter
+    // is reported once, not once per repeat.
+    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         guarded(watched, [this, key] { lbe_SkNM_KeyDown(key); });
     }

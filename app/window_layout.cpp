@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "artwork.h"
+#include "section_texts.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
 #include "window_layout.h"
@@ -18,6 +19,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, int x, int y,
     button->setGeometry(x, y, 128, 25);
     button->setAutoDefault(false);
     return button;
+}
+
+QString startText(Input input) {
+    return QString::fromUtf8(kInputs[static_cast<std::size_t>(input)].startText);
+}
+
+QString startText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -40,11 +49,11 @@ void Tfrm_varnela::buildControls() {
     pnl_Polski_ = new Panel(this, "pnl_Polski_", QRect(5, 468, 56, 26), face);
     img_Polski_ = new PictureBox(pnl_Polski_, "img_Polski_", QRect(3, 3, 50, 20));
     img_Polski_->setImage(polishFlag(50, 20));
-    img_Polski_->setToolTip(QStringLiteral("wersja polska"));
+    img_Polski_->setToolTip(napis(kPolishFlagHint, pl));
     pnl_English_ = new Panel(this, "pnl_English_", QRect(64, 468, 56, 25), face);
     img_English_ = new PictureBox(pnl_English_, "img_English_", QRect(3, 3, 50, 20));
     img_English_->setImage(unitedKingdomFlag(50, 20));
-    img_English_->setToolTip(QStringLiteral("english version"));
+    img_English_->setToolTip(napis(kEnglishFlagHint, pl));
 
     lbl_Wersja_ = new QLabel(QStringLiteral("wersja"), this);
     lbl_Wersja_->setObjectName("lbl_Wersja_");
@@ -60,29 +69,42 @@ void Tfrm_varnela::buildControls() {
     // The input panel, in tab order.
     QWidget* d = pnl_Dane_;
     lbe_Sre_ =
-        new LabelledEdit(d, "lbe_Sre_", {90, 25}, 75, kYellow, napis(kDiameterLabel, pl), "0,5");
+        new LabelledEdit(d, "lbe_Sre_", {90, 25}, 75, kYellow, napis(kDiameterLabel, pl),
+                                startText(Input::diameter));
     lbe_Otu_ =
-        new LabelledEdit(d, "lbe_Otu_", {175, 25}, 75, kYellow, napis(kCoverLabel, pl), "0,05");
-    lbe_Fck_ = new LabelledEdit(d, "lbe_Fck_", {90, 65}, 75, kYellow, "fck [MPa]", "35");
-    lbe_Fyd_ = new LabelledEdit(d, "lbe_Fyd_", {8, 25}, 75, kLime, "fyd [MPa]", "435");
-    lbe_Est_ = new LabelledEdit(d, "lbe_Est_", {8, 65}, 75, kLime, "Es [GPa]", "200");
-    lbe_Pol_ = new LabelledEdit(d, "lbe_Pol_", {8, 105}, 75, kLime, "A0 [cm2]", "2,02");
+        new LabelledEdit(d, "lbe_Otu_", {175, 25}, 75, kYellow, napis(kCoverLabel, pl),
+                                startText(Input::cover));
+    lbe_Fck_ = new LabelledEdit(d, "lbe_Fck_", {90, 65}, 75, kYellow, napis(kFckLabel, pl),
+                                startText(Input::fck));
+    lbe_Fyd_ = new LabelledEdit(d, "lbe_Fyd_", {8, 25}, 75, kLime, napis(kFydLabel, pl),
+                                startText(Input::fyd));
+    lbe_Est_ = new LabelledEdit(d, "lbe_Est_", {8, 65}, 75, kLime, napis(kEsLabel, pl),
+                                startText(Input::es));
+    lbe_Pol_ = new LabelledEdit(d, "lbe_Pol_", {8, 105}, 75, kLime, napis(kA0Label, pl),
+                                startText(Input::a0));
     lbe_Lic_ =
-        new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl), "4");
+        new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl),
+                                startText(Input::bars));
     lbe_Lic_->setReadOnly(true);
-    upd_licz_pret_ = new UpDown(d, "upd_licz_pret_", {150, 105}, lbe_Lic_, 4, 12, 2, 4);
+    upd_licz_pret_ = new UpDown(d, "upd_licz_pret_", {150, 105}, lbe_Lic_, 4, 12, 2,
+                                lbe_Lic_->text().toInt());
     btn_ZapiszMN_ = makeButton(d, "btn_ZapiszMN_", 175, 103, napis(kSaveButton, pl));
     lbe_SkN_ =
-        new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl), "1000");
+        new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl),
+                                startText(kGridStepNStart));
     lbe_SkM_ =
-        new LabelledEdit(d, "lbe_SkM_", {90, 150}, 75, window, napis(kGridMLabel, pl), "100");
+        new LabelledEdit(d, "lbe_SkM_", {90, 150}, 75, window, napis(kGridMLabel, pl),
+                                startText(kGridStepMStart));
     btn_Oblicz_ = makeButton(d, "btn_Oblicz_", 175, 148, napis(kCalculateButton, pl));
-    lbe_Sil_ = new LabelledEdit(d, "lbe_Sil_", {8, 200}, 75, window, "NEd [kN]", "0");
-    lbe_Mom_ = new LabelledEdit(d, "lbe_Mom_", {90, 200}, 75, window, "MEd [kNm]", "0");
+    lbe_Sil_ = new LabelledEdit(d, "lbe_Sil_", {8, 200}, 75, window, napis(kNEdLabel, pl),
+                                startText(Input::ned));
+    lbe_Mom_ = new LabelledEdit(d, "lbe_Mom_", {90, 200}, 75, window, napis(kMEdLabel, pl),
+                                startText(Input::med));
     btn_Kropa_ = makeButton(d, "btn_Kropa_", 175, 198, napis(kDesignPointButton, pl));
     btn_Wydruk_ = makeButton(d, "btn_Wydruk_", 8, 240, napis(kPrintButton, pl));
     btn_Koniec_ = makeButton(d, "btn_Koniec_", 175, 240, napis(kExitButton, pl));
-    lbe_gammaC_ = new LabelledEdit(d, "lbe_gammaC_", {175, 65}, 75, kYellow, "gamma_C", "1,4");
+    lbe_gammaC_ = new LabelledEdit(d, "lbe_gammaC_", {175, 65}, 75, kYellow, napis(kGammaCLabel, pl),
+                                startText(Input::gammaC));
 
     QWidget* order[] = {lbe_Sre_, lbe_Otu_,      lbe_Fck_,    lbe_Fyd_,    lbe_Est_,    lbe_Pol_,
                         lbe_Lic_, btn_ZapiszMN_, lbe_SkN_,    lbe_SkM_,    btn_Oblicz_, lbe_Sil_,

@@ -77,8 +77,11 @@ TEST(CaptionTable, PairsHoldPolishThenEnglish) {
     EXPECT_STREQ(tab_napisow[2 * kCalculateButton], "Obliczenia");
     EXPECT_STREQ(tab_napisow[2 * kCalculateButton + 1], "Calculate");
     EXPECT_STREQ(tab_napisow[2 * kLogoHint + 1], "Orvik, click for info");
-    for (int k = 0; k < kCaptionPairs; ++k)
+    // The pairs the flags switch differ; every pair has both texts.
+    for (int k = 0; k < kSwitchedPairs; ++k)
         EXPECT_NE(std::string(tab_napisow[2 * k]), std::string(tab_napisow[2 * k + 1])) << k;
+    for (const char* text : tab_napisow)
+        EXPECT_NE(text, nullptr);
 }
 
 } // namespace

@@ -43,6 +43,10 @@ void WindowTest::settle() {
         QCoreApplication::processEvents();
 }
 
+void WindowTest::tick() {
+    QMetaObject::invokeMethod(w->t_Licznik_, "timeout", Qt::DirectConnection);
+}
+
 QString WindowTest::errorText(const QString& message) {
     return QStringLiteral("Podczas działania programu wystąpił błąd: \r\n") + message;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "enum_printers.h"
 #include "unt_varnela.h"
 
 namespace varnela::test {
@@ -27,6 +28,8 @@ class WindowTest : public testing::Test {
     void click(QWidget* widget);
     // Lets queued events (reports, repaints) run.
     void settle();
+    // One tick of the sketch's timer, through its timeout signal as the event loop sends it.
+    void tick();
 
     QImage diagram() const { return w->img_Wykres_->image(); }
     QImage sketch() const { return w->img_Przekroj_->image(); }

@@ -244,16 +244,15 @@ TEST_F(WindowTest, ExitClosesWithoutAQuestion) {
 }
 
 TEST_F(WindowTest, TheSketchBlinksOnTimerTicks) {
-    EXPECT_EQ(w->kolor_kropki, TKolorKola::czerwony);
+    EXPECT_TRUE(w->t_Licznik_->isActive());
+    EXPECT_EQ(w->t_Licznik_->interval(), 1000);
     const QImage red = sketch();
-    w->t_Licznik_Timer();
-    EXPECT_EQ(w->kolor_kropki, TKolorKola::niebieski);
-    EXPECT_NE(sketch(), red);
-    w->t_Licznik_Timer();
-    EXPECT_EQ(sketch(), red);
-    // A real tick within a second and a half.
-    QTest::qWait(1100);
-    EXPECT_EQ(w->kolor_kropki, TKolorKola::niebieski);
+    // Each tick of the timer, through its signal, turns the sketch to the other layout.
+    for (TKolorKola expected : {TKolorKola::niebieski, TKolorKola::czerwony, TKolorKola::niebieski}) {
+        tick();
+        EXPECT_EQ(w->kolor_kropki, expected);
+        EXPECT_EQ(sketch() == red, expected == TKolorKola::czerwony);
+    }
 }
 
 } // namespace
@@ -263,16 +262,45 @@ namespace varnela::test {
 namespace {
 
 TEST_F(WindowTest, TheSketchKeepsBlinkingBehindAModalBox) {
-    // A box that stays open for a second and a half, with its own event loop as a real one.
-    setMessageBoxFunction([this](const QString& caption, const QString& text) {
+    // A box with its own event loop, as a real one, in which two ticks arrive.
+    std::vector<TKolorKola> seen;
+    setMessageBoxFunction([this, &seen](const QString& caption, const QString& text) {
         messages.push_back({caption, text});
-        QTest::qWait(1500);
+        QEventLoop loop;
+        for (int i = 0; i < 2; ++i)
+            QMetaObject::invokeMethod(
+                w.get(),
+                [this, &seen] {
+                    tick();
+                    seen.push_back(w->kolor_kropki);
+                },
+                Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        loop.exec();
     });
-    const TKolorKola before = w->kolor_kropki;
     type(w->lbe_Sre_, "abc");
     click(w->btn_Oblicz_);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(w->kolor_kropki, before);
+    ASSERT_EQ(messages.size(), 2u); // the about message, then the error
+    EXPECT_EQ(seen, (std::vector<TKolorKola>{TKolorKola::niebieski, TKolorKola::czerwony}));
+}
+
+} // namespace
+} // namespace varnela::test
+
+namespace varnela::test {
+namespace {
+
+// Holding Enter on a bad step: the first press reports it, the key's repeats do not.
+TEST_F(WindowTest, AHeldEnterReportsABadStepOnce) {
+    messages.clear();
+    type(w->lbe_SkN_, "abc");
+    pressEnter(w->lbe_SkN_);
+    for (int i = 0; i < 10; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(w->lbe_SkN_, &repeat);
+    }
+    settle();
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 } // namespace

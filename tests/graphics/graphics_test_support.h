@@ -12,6 +12,7 @@
 #include <string>
 
 #include "diagram_scale.h"
+#include "enum_printers.h"
 #include "section_types.h"
 
 namespace varnela::test {
