@@ -1,5 +1,7 @@
 #include "number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +78,24 @@ std::string formatGeneral(long double value) {
         if (s.back() == ',') s.pop_back();
     }
     return s;
+}
+
+std::string formatShortest(double value, char decimalSeparator) {
+    char buffer[32];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, r.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = decimalSeparator;
+    return text;
+}
+
+std::string formatFixed(double value, int decimals) {
+    char buffer[400]; // the largest double has 309 digits before the point
+    const int len = formatC(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text(buffer, static_cast<std::size_t>(std::min<int>(len, sizeof buffer - 1)));
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0,") == std::string::npos)
+        text.erase(0, 1); // -0,000 reads as zero in a table of ratios and forces
+    return text;
 }
 
 } // namespace varnela

@@ -18,4 +18,11 @@ std::string formatResults(const tab_dlu& moment1, const tab_dlu& sila1, const ta
 // zeros, no thousands separator ("0", "6000", "-1000", "2,5", "0,100000001490116").
 std::string formatGeneral(long double value);
 
+// The fewest digits that read back to the same double, with the given decimal separator
+// ("1250,5", "0,1", "1e+20"); for tables and scripts that must keep every bit.
+std::string formatShortest(double value, char decimalSeparator = ',');
+
+// Fixed decimals with the decimal comma, rounded to nearest ("%.*f"): "1250,5" for 1 decimal.
+std::string formatFixed(double value, int decimals);
+
 } // namespace varnela

@@ -11,4 +11,7 @@ namespace varnela::cli {
 // The curves of one section as the window's results file (no command name).
 int runCurves(const std::vector<std::string>& args);
 
+// check: load cases rated against both curves of one section.
+int runCheck(const std::vector<std::string>& args);
+
 } // namespace varnela::cli

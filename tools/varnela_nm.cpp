@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        return varnela::cli::runCurves(args);
+        using namespace varnela::cli;
+        if (!args.empty() && args[0] == "check")
+            return runCheck(std::vector<std::string>(args.begin() + 1, args.end()));
+        return runCurves(args);
     } catch (const std::bad_alloc&) {
         reportError("Out of memory");
     } catch (const std::exception& e) {

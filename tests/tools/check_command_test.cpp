@@ -1,0 +1,160 @@
+// varnela-nm check: load cases rated against both curves, in three formats, with its errors.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "design_check.h"
+#include "section_state.h"
+#include "tool_process.h"
+
+namespace varnela::test {
+namespace {
+
+// The ratings the engine gives for the window's start section.
+LoadRating engineRating(double NEd, double MEd, bool minEccentricity = true) {
+    SectionState s;
+    s.Oblicz(SectionTexts::start());
+    return SectionCheck(s).rate(NEd, MEd, CheckOptions{minEccentricity});
+}
+
+// Every value of a JSON member in order of appearance ("null" kept as text).
+std::vector<std::string> jsonValues(const std::string& json, const std::string& key) {
+    std::vector<std::string> values;
+    const std::regex member("\"" + key + "\": (null|[-0-9.e+]+)");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), member);
+         it != std::sregex_iterator(); ++it)
+        values.push_back((*it)[1]);
+    return values;
+}
+
+const char* const kTable = "Nazwa;NEd [kN];MEd [kNm]\r\n"
+                           "# wind combinations\r\n"
+                           "LC1;1000;100\r\n"
+                           "\r\n"
+                           "LC2\t2000,5\t-250,25\r\n"
+                           "LC3;-500;10\r\n";
+
+TEST(CheckCommand, JsonCarriesTheEngineRatingsForEveryCaseAndTheGoverningOne) {
+    TempDir dir;
+    writeFile(dir.file("loads.txt"), kTable);
+    const ToolRun r = runTool({"check", "--loads", dir.file("loads.txt"), "--format", "json"});
+    EXPECT_EQ(r.exitCode, 3); // LC3 lies below the pure tension
+    EXPECT_TRUE(r.err.empty());
+    EXPECT_EQ(r.out.rfind("{\"key_points\": {\"layout1\": {\"squash\": {\"M\": ", 0), 0u);
+    const struct {
+        double NEd, MEd;
+    } loads[] = {{1000, 100}, {2000.5, -250.25}, {-500, 10}};
+    const auto etaRay = jsonValues(r.out, "eta_ray");
+    const auto MRd = jsonValues(r.out, "MRd");
+    const auto used = jsonValues(r.out, "MEd_used");
+    ASSERT_EQ(etaRay.size(), 6u);
+    ASSERT_EQ(used.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const LoadRating e = engineRating(loads[k].NEd, loads[k].MEd);
+        EXPECT_EQ(std::stod(used[k]), e.MEdUsed) << k;
+        for (int l = 0; l < 2; ++l) {
+            EXPECT_EQ(std::stod(etaRay[2 * k + l]), e.layout[l].etaRay) << k;
+            if (e.layout[l].MRd)
+                EXPECT_EQ(std::stod(MRd[2 * k + l]), *e.layout[l].MRd) << k;
+            else
+                EXPECT_EQ(MRd[2 * k + l], "null") << k;
+        }
+    }
+    EXPECT_NE(r.out.find("\"name\": \"LC2\", \"NEd\": 2000.5, \"MEd\": -250.25"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"governing\": {\"name\": \"LC3\", \"eta\": "), std::string::npos);
+    EXPECT_NE(r.out.find("\"pass\": false"), std::string::npos);
+}
+
+TEST(CheckCommand, AllPassingExitsZeroAndTheTextNamesTheGoverningCase) {
+    const ToolRun r = runTool({"check", "--load", "A;1000;100", "--load", "B;2000;250"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("B     2000  250"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("passes  <- governing"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Governing case: B, eta = 0,942 (layout 1). All 2 cases pass."),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("pure bending"), std::string::npos);
+}
+
+TEST(CheckCommand, CsvHasAHeaderAndDecimalCommas) {
+    const ToolRun r =
+        runTool({"check", "--load", "A;1000,5;100", "--load", "B;6000;0", "--format", "csv"});
+    EXPECT_EQ(r.exitCode, 3); // B lies beyond the squash load
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = r.out.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        lines.push_back(r.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "name;NEd;MEd;MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;"
+                        "eta;governing_layout;verdict;governing_case");
+    EXPECT_EQ(lines[1].rfind("A;1000,5;100;100;0,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].find('.'), std::string::npos);
+    // Beyond the squash load: no MRd, the minimum eccentricity moment used.
+    EXPECT_EQ(lines[2].rfind("B;6000;0;120;", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(";;;"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("fails: NEd outside the axial capacity of the section;1"),
+              std::string::npos);
+}
+
+TEST(CheckCommand, TheMinimumEccentricityCanBeSwitchedOff) {
+    for (bool on : {true, false}) {
+        std::vector<std::string> args{"check", "--load", "A;3000;10", "--format", "json"};
+        if (!on) args.push_back("--no-min-eccentricity");
+        const ToolRun r = runTool(args);
+        ASSERT_EQ(jsonValues(r.out, "MEd_used").size(), 1u);
+        EXPECT_EQ(std::stod(jsonValues(r.out, "MEd_used")[0]), on ? 60.0 : 10.0);
+        EXPECT_EQ(std::stod(jsonValues(r.out, "eta")[0]), engineRating(3000, 10, on).eta);
+    }
+}
+
+// Bad input: a clear message as the last line, exit 1, and the output file untouched.
+TEST(CheckCommand, BadInputsStopBeforeAnythingIsWritten) {
+    TempDir dir;
+    const std::string out = dir.file("out.txt");
+    writeFile(out, "kept");
+    writeFile(dir.file("empty.txt"), "# nothing\n\n");
+    writeFile(dir.file("two.txt"), "LC1;1000;100\nLC2;2000\n");
+    writeFile(dir.file("word.txt"), "LC1;1000;100\nLC2;abc;5\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--loads", dir.file("missing.txt")},
+         dir.file("missing.txt") + ": No such file or directory"},
+        {{"--loads", dir.file("empty.txt")}, dir.file("empty.txt") + ": no load cases"},
+        {{"--loads", dir.file("two.txt")}, dir.file("two.txt") + ":2: "},
+        {{"--loads", dir.file("word.txt")}, dir.file("word.txt") + ":2: "},
+        {{"--load", "LC1;1,2,3;5"}, "--load 'LC1;1,2,3;5': "},
+        {{"--load", "A;1;1", "--fck", "x"}, "'x' is not a valid floating point value"},
+        {{"--load", "A;1;1", "--a0", "0"},
+         "Layout 1: The origin lies outside the interaction region"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"check", "-o", out};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun r = runTool(args);
+        EXPECT_EQ(r.exitCode, 1) << c.message;
+        EXPECT_EQ(lastLine(r.err).rfind(c.message, 0), 0u) << lastLine(r.err);
+        EXPECT_EQ(readFile(out), "kept") << c.message;
+    }
+}
+
+TEST(CheckCommand, UsageErrorsExitTwoAndTheHelpExplainsTheRatios) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check"}, {"check", "--load", "A;1;1", "--format", "xml"},
+          {"check", "--load"}, {"check", "--load", "A;1;1", "--bars", "5"}}) {
+        const ToolRun r = runTool(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+        EXPECT_NE(r.err.find("usage: varnela-nm check"), std::string::npos);
+    }
+    const ToolRun help = runTool({"check", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* word : {"eta_ray", "eta_n", "constant eccentricity", "constant N",
+                             "--no-min-eccentricity", "Exit status"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+} // namespace
+} // namespace varnela::test

@@ -1,0 +1,270 @@
+#include "check_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "cli_options.h"
+#include "number_format.h"
+
+namespace varnela::cli {
+namespace {
+
+const char* const kOutsideAxial = "NEd outside the axial capacity of the section";
+
+std::string optionalCsv(const std::optional<double>& v) {
+    return v ? formatShortest(*v) : std::string();
+}
+
+std::string optionalJson(const std::optional<double>& v) {
+    return v ? jsonNumber(*v) : std::string("null");
+}
+
+std::string optionalFixed(const std::optional<double>& v) {
+    return v ? formatFixed(*v, 2) : std::string("-");
+}
+
+std::string optionalRatio(const std::optional<double>& v) {
+    return v ? formatRatio(*v) : std::string("-");
+}
+
+bool outsideAxialRange(const LoadRating& r) {
+    return !r.layout[0].MRd || !r.layout[1].MRd;
+}
+
+// --- The readable table -------------------------------------------------------------------
+
+// Columns aligned to their widest cell: the first and the last (name, verdict) left,
+// numbers right.
+class TextTable {
+  public:
+    explicit TextTable(bool lastLeft = false) : lastLeft_(lastLeft) {}
+    void add(std::vector<std::string> row) {
+        widths_.resize(std::max(widths_.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths_[c] = std::max(widths_[c], displayWidth(row[c]));
+        rows_.push_back(std::move(row));
+    }
+    std::string render() const {
+        std::string out;
+        for (const auto& row : rows_) {
+            std::string line;
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const std::string pad(widths_[c] - displayWidth(row[c]), ' ');
+                const bool left = c == 0 || (lastLeft_ && c + 1 == widths_.size());
+                line += (c == 0 ? "" : "  ") + (left ? row[c] + pad : pad + row[c]);
+            }
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + '\n';
+        }
+        return out;
+    }
+
+  private:
+    // Characters, not bytes: names may hold Polish letters.
+    static std::size_t displayWidth(const std::string& s) {
+        return static_cast<std::size_t>(
+            std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    }
+    bool lastLeft_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<std::size_t> widths_;
+};
+
+std::string pointText(const KeyPoint& p) {
+    return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
+}
+
+std::string checkText(const CheckReport& r, const CheckSummary& summary) {
+    std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
+                      std::to_string(r.bars) + " bars; " +
+                      (r.options.minEccentricity
+                           ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
+                                 " mm (EN 1992-1-1, 6.1(4))"
+                           : std::string("no minimum eccentricity")) +
+                      ".\nN in kN (compression positive), M in kNm; ratios rounded up to three "
+                      "decimals.\n\n";
+    TextTable table(true);
+    table.add({"", "", "", "", "layout 1", "", "", "layout 2", "", "", ""});
+    table.add({"case", "NEd", "MEd", "MEd used", "eta_ray", "MRd", "eta_n", "eta_ray", "MRd",
+               "eta_n", "verdict"});
+    for (std::size_t k = 0; k < r.loads.size(); ++k) {
+        const LoadCase& load = r.loads[k];
+        const LoadRating& rating = r.ratings[k];
+        std::vector<std::string> row{load.name, formatShortest(load.NEd),
+                                     formatShortest(load.MEd), formatFixed(rating.MEdUsed, 2)};
+        for (const LayoutRating& l : rating.layout) {
+            row.push_back(formatRatio(l.etaRay));
+            row.push_back(optionalFixed(l.MRd));
+            row.push_back(optionalRatio(l.etaN));
+        }
+        std::string verdict = verdictText(rating);
+        if (k == summary.governingIndex) verdict += "  <- governing";
+        row.push_back(verdict);
+        table.add(std::move(row));
+    }
+    out += table.render();
+    const std::size_t failing = static_cast<std::size_t>(std::count_if(
+        r.ratings.begin(), r.ratings.end(), [](const LoadRating& x) { return !x.pass; }));
+    const LoadRating& governing = r.ratings[summary.governingIndex];
+    out += "\nGoverning case: " + r.loads[summary.governingIndex].name +
+           ", eta = " + formatRatio(summary.eta) + " (layout " +
+           std::to_string(governing.governingLayout) + ")";
+    out += failing == 0 ? ". All " + std::to_string(r.loads.size()) + " cases pass.\n"
+                        : ". " + std::to_string(failing) + " of " +
+                              std::to_string(r.loads.size()) + " cases fail.\n";
+
+    out += "\nKey points (M; N):\n";
+    TextTable points;
+    points.add({"", "layout 1", "layout 2"});
+    using Member = KeyPoint LayoutKeyPoints::*;
+    const std::pair<const char*, Member> rows[] = {
+        {"squash load", &LayoutKeyPoints::squash},
+        {"pure tension", &LayoutKeyPoints::tension},
+        {"pure bending", &LayoutKeyPoints::pureBending},
+        {"balanced point", &LayoutKeyPoints::balanced},
+        {"maximum moment", &LayoutKeyPoints::maxMoment},
+    };
+    for (const auto& [label, member] : rows)
+        points.add({label, pointText(r.keyPoints.layout[0].*member),
+                    pointText(r.keyPoints.layout[1].*member)});
+    out += points.render();
+    return out;
+}
+
+// --- Spreadsheet and JSON ------------------------------------------------------------------
+
+std::string checkCsv(const CheckReport& r, const CheckSummary& summary) {
+    std::string out = std::string("name;NEd;MEd;") + kRatingCsvHeader + ";governing_case\r\n";
+    for (std::size_t k = 0; k < r.loads.size(); ++k) {
+        out += r.loads[k].name + ';' + formatShortest(r.loads[k].NEd) + ';' +
+               formatShortest(r.loads[k].MEd) + ';';
+        appendRatingCsv(out, r.ratings[k]);
+        out += k == summary.governingIndex ? ";1\r\n" : ";0\r\n";
+    }
+    return out;
+}
+
+std::string keyPointJson(const KeyPoint& p) {
+    return "{\"M\": " + jsonNumber(p.M) + ", \"N\": " + jsonNumber(p.N) + "}";
+}
+
+std::string checkJson(const CheckReport& r, const CheckSummary& summary) {
+    std::string out = "{\"key_points\": {";
+    for (int l = 0; l < 2; ++l) {
+        const LayoutKeyPoints& p = r.keyPoints.layout[l];
+        out += std::string(l ? ", " : "") + "\"layout" + std::to_string(l + 1) +
+               "\": {\"squash\": " + keyPointJson(p.squash) +
+               ", \"tension\": " + keyPointJson(p.tension) +
+               ", \"pure_bending\": " + keyPointJson(p.pureBending) +
+               ", \"balanced\": " + keyPointJson(p.balanced) +
+               ", \"max_moment\": " + keyPointJson(p.maxMoment) + "}";
+    }
+    out += "}, \"loads\": [";
+    for (std::size_t k = 0; k < r.loads.size(); ++k) {
+        if (k) out += ", ";
+        out += "{\"name\": " + jsonString(r.loads[k].name) +
+               ", \"NEd\": " + jsonNumber(r.loads[k].NEd) +
+               ", \"MEd\": " + jsonNumber(r.loads[k].MEd) + ", ";
+        appendRatingJson(out, r.ratings[k]);
+        out += "}";
+    }
+    out += "], \"governing\": {\"name\": " + jsonString(r.loads[summary.governingIndex].name) +
+           ", \"eta\": " + jsonNumber(summary.eta) + "}}\n";
+    return out;
+}
+
+} // namespace
+
+ReportFormat parseReportFormat(const std::string& name) {
+    if (name == "text") return ReportFormat::text;
+    if (name == "csv") return ReportFormat::csv;
+    if (name == "json") return ReportFormat::json;
+    throw UsageError("--format must be text, csv or json");
+}
+
+std::string formatCheck(const CheckReport& report, ReportFormat format) {
+    const CheckSummary summary = summarize(report.ratings);
+    switch (format) {
+    case ReportFormat::csv:
+        return checkCsv(report, summary);
+    case ReportFormat::json:
+        return checkJson(report, summary);
+    case ReportFormat::text:
+        break;
+    }
+    return checkText(report, summary);
+}
+
+std::string formatRatio(double eta) {
+    // Up to the next thousandth; the factor keeps a ratio such as 0.85, stored a hair above,
+    // at 0,850.
+    return formatFixed(std::ceil(eta * 1000.0 * (1.0 - 1e-12)) / 1000.0, 3);
+}
+
+std::string verdictText(const LoadRating& rating) {
+    if (outsideAxialRange(rating)) return std::string("fails: ") + kOutsideAxial;
+    return rating.pass ? "passes" : "fails";
+}
+
+const char* const kRatingCsvHeader = "MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;"
+                                     "eta;governing_layout;verdict";
+
+void appendRatingCsv(std::string& out, const LoadRating& r) {
+    out += formatShortest(r.MEdUsed);
+    for (const LayoutRating& l : r.layout)
+        out += ';' + formatShortest(l.etaRay) + ';' + optionalCsv(l.MRd) + ';' + optionalCsv(l.etaN);
+    out += ';' + formatShortest(r.eta) + ';' + std::to_string(r.governingLayout) + ';' +
+           verdictText(r);
+}
+
+void appendRatingJson(std::string& out, const LoadRating& r) {
+    out += "\"MEd_used\": " + jsonNumber(r.MEdUsed);
+    for (int l = 0; l < 2; ++l) {
+        const LayoutRating& x = r.layout[l];
+        out += ", \"layout" + std::to_string(l + 1) + "\": {\"eta_ray\": " + jsonNumber(x.etaRay) +
+               ", \"MRd\": " + optionalJson(x.MRd) + ", \"eta_n\": " + optionalJson(x.etaN) + "}";
+    }
+    out += ", \"eta\": " + jsonNumber(r.eta) +
+           ", \"governing_layout\": " + std::to_string(r.governingLayout) +
+           ", \"pass\": " + (r.pass ? "true" : "false");
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string jsonNumber(double value) {
+    return formatShortest(value, '.');
+}
+
+} // namespace varnela::cli
