@@ -80,12 +80,17 @@ std::string formatGeneral(long double value) {
     return s;
 }
 
-std::string formatShortest(double value, char decimalSeparator) {
+void appendShortest(std::string& out, double value, char decimalSeparator) {
     char buffer[32];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, r.ptr);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text[point] = decimalSeparator;
+    for (char* c = buffer; c != r.ptr; ++c)
+        if (*c == '.') *c = decimalSeparator;
+    out.append(buffer, r.ptr);
+}
+
+std::string formatShortest(double value, char decimalSeparator) {
+    std::string text;
+    appendShortest(text, value, decimalSeparator);
     return text;
 }
 

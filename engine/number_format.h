@@ -21,6 +21,8 @@ std::string formatGeneral(long double value);
 // The fewest digits that read back to the same double, with the given decimal separator
 // ("1250,5", "0,1", "1e+20"); for tables and scripts that must keep every bit.
 std::string formatShortest(double value, char decimalSeparator = ',');
+// The same, appended to out (no temporary text: for tables of many rows).
+void appendShortest(std::string& out, double value, char decimalSeparator = ',');
 
 // Fixed decimals with the decimal comma, rounded to nearest ("%.*f"): "1250,5" for 1 decimal.
 std::string formatFixed(double value, int decimals);

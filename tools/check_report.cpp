@@ -12,8 +12,8 @@ namespace {
 
 const char* const kOutsideAxial = "NEd outside the axial capacity of the section";
 
-std::string optionalCsv(const std::optional<double>& v) {
-    return v ? formatShortest(*v) : std::string();
+void appendOptionalCsv(std::string& out, const std::optional<double>& v) {
+    if (v) appendShortest(out, *v);
 }
 
 std::string optionalJson(const std::optional<double>& v) {
@@ -137,9 +137,14 @@ std::string checkText(const CheckReport& r, const CheckSummary& summary) {
 
 std::string checkCsv(const CheckReport& r, const CheckSummary& summary) {
     std::string out = std::string("name;NEd;MEd;") + kRatingCsvHeader + ";governing_case\r\n";
+    out.reserve(out.size() + r.loads.size() * 200);
     for (std::size_t k = 0; k < r.loads.size(); ++k) {
-        out += r.loads[k].name + ';' + formatShortest(r.loads[k].NEd) + ';' +
-               formatShortest(r.loads[k].MEd) + ';';
+        out += r.loads[k].name;
+        out += ';';
+        appendShortest(out, r.loads[k].NEd);
+        out += ';';
+        appendShortest(out, r.loads[k].MEd);
+        out += ';';
         appendRatingCsv(out, r.ratings[k]);
         out += k == summary.governingIndex ? ";1\r\n" : ";0\r\n";
     }
@@ -212,11 +217,19 @@ const char* const kRatingCsvHeader = "MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2
                                      "eta;governing_layout;verdict";
 
 void appendRatingCsv(std::string& out, const LoadRating& r) {
-    out += formatShortest(r.MEdUsed);
-    for (const LayoutRating& l : r.layout)
-        out += ';' + formatShortest(l.etaRay) + ';' + optionalCsv(l.MRd) + ';' + optionalCsv(l.etaN);
-    out += ';' + formatShortest(r.eta) + ';' + std::to_string(r.governingLayout) + ';' +
-           verdictText(r);
+    appendShortest(out, r.MEdUsed);
+    for (const LayoutRating& l : r.layout) {
+        out += ';';
+        appendShortest(out, l.etaRay);
+        out += ';';
+        appendOptionalCsv(out, l.MRd);
+        out += ';';
+        appendOptionalCsv(out, l.etaN);
+    }
+    out += ';';
+    appendShortest(out, r.eta);
+    out += r.governingLayout == 1 ? ";1;" : ";2;";
+    out += verdictText(r);
 }
 
 void appendRatingJson(std::string& out, const LoadRating& r) {
