@@ -27,6 +27,43 @@ class FileWriteError : public std::runtime_error {
 void writeWholeFile(const std::string& path, std::string_view bytes,
                     std::string_view shownName = {});
 
+// The same writer for output made piece by piece (a long report streamed as it is worked
+// out): nothing reaches the target before commit(), and a writer destroyed without commit()
+// leaves the target as it was. For a regular file the pieces go to the temporary file beside
+// it; for a target written directly (and for standard output, when no path is given) they
+// are held aside (in memory, then in an unnamed temporary file) and copied at commit().
+class WholeFileWriter {
+  public:
+    // Raises FileWriteError when the target cannot be written.
+    explicit WholeFileWriter(const std::string& path, std::string_view shownName = {});
+    // Standard output, named "standard output" in messages.
+    WholeFileWriter();
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+  private:
+    void spill();
+    void copySpoolTo(int fd);
+    [[noreturn]] void fail(int error) const;
+
+    std::string name_;
+    bool direct_ = false;
+    bool committed_ = false;
+    // Replacing a regular file.
+    int temporaryFd_ = -1;
+    std::string temporaryPath_, target_, folder_;
+    unsigned mode_ = 0;
+    // Writing directly: the path to open, or the process's own descriptor.
+    std::string directPath_;
+    int ownFd_ = -1;
+    std::string held_;
+    int spoolFd_ = -1;
+};
+
 // Writes all bytes to an open descriptor, retrying short writes and interruptions. Returns 0,
 // or the errno of the failure.
 int writeAll(int fd, std::string_view bytes) noexcept;
