@@ -32,68 +32,81 @@ long double vertexEta(long double m, long double n, long double vm, long double 
     return std::sqrt((m * m + n * n) / (vm * vm + vn * vn));
 }
 
-// First index in [first, last] whose key (times sign) is not below q (times sign); last + 1
-// when there is none.
-std::size_t lowerBound(const std::vector<double>& key, std::size_t first, std::size_t last,
-                       double sign, double q) {
-    std::size_t lo = first, hi = last + 1;
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (sign * key[mid] < sign * q)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-// Where the value q of a key is met along a run: either at the points first..last whose key
-// equals q, or inside the segment (first - 1, first) (then last < first). Nothing when q lies
-// beyond the run's keys.
-struct Crossing {
-    bool found = false;
-    std::size_t first = 0, last = 0;
-};
-
 } // namespace
 
-std::vector<InteractionRegion::Run>
-InteractionRegion::monotoneRuns(const std::vector<double>& key) {
-    std::vector<Run> runs;
-    std::size_t first = 0;
+InteractionRegion::MonotoneRuns::MonotoneRuns(const std::vector<double>& key, std::size_t first,
+                                              std::size_t last) {
+    auto close = [&](std::size_t begin, std::size_t end, double sign) {
+        Run r{begin, end - begin + 1, keys_.size(), sign, key[begin], key[begin], 0, 0, 0.0};
+        for (std::size_t i = begin; i <= end; ++i) {
+            keys_.push_back(sign * key[i]);
+            r.lo = std::min(r.lo, key[i]);
+            r.hi = std::max(r.hi, key[i]);
+        }
+        // About four buckets per point; a bucket holds the keys from which the bucketing of
+        // a query sends it there, so its bounds need no care about rounding.
+        r.buckets = 4 * r.size;
+        r.bucketOffset = bucketStart_.size();
+        const double width = keys_.back() - keys_[r.offset];
+        r.scale = static_cast<double>(r.buckets) / width;
+        if (!std::isfinite(r.scale)) r.scale = 0.0;
+        std::size_t k = 0;
+        for (std::size_t bucket = 0; bucket <= r.buckets; ++bucket) {
+            while (k < r.size && bucketOf(r, keys_[r.offset + k]) < bucket)
+                ++k;
+            bucketStart_.push_back(static_cast<std::uint32_t>(k));
+        }
+        runs_.push_back(r);
+    };
+    std::size_t begin = first;
     double sign = 0.0; // not known until the key first changes
-    for (std::size_t i = 1; i < key.size(); ++i) {
+    for (std::size_t i = first + 1; i <= last; ++i) {
         const double step = key[i] > key[i - 1] ? 1.0 : (key[i] < key[i - 1] ? -1.0 : 0.0);
         if (step == 0.0 || step == sign) continue;
-        if (sign == 0.0) {
-            sign = step;
-            continue;
+        if (sign != 0.0) {
+            close(begin, i - 1, sign);
+            begin = i - 1;
         }
-        runs.push_back({first, i - 1, sign});
-        first = i - 1;
         sign = step;
     }
-    runs.push_back({first, key.size() - 1, sign == 0.0 ? 1.0 : sign});
-    return runs;
+    close(begin, last, sign == 0.0 ? 1.0 : sign);
 }
 
-namespace {
+// Never falls as the key rises: a subtraction, a product with a positive factor and the
+// cut to an integer all keep the order.
+std::size_t InteractionRegion::MonotoneRuns::bucketOf(const Run& r, double signedKey) const {
+    const double t = (signedKey - keys_[r.offset]) * r.scale;
+    return t < static_cast<double>(r.buckets - 1) ? static_cast<std::size_t>(t) : r.buckets - 1;
+}
 
-Crossing findCrossing(const std::vector<double>& key, std::size_t first, std::size_t last,
-                      double sign, double q) {
-    const std::size_t k = lowerBound(key, first, last, sign, q);
-    if (k > last) return {};
-    if (key[k] == q) {
-        std::size_t e = k;
-        while (e < last && key[e + 1] == q)
-            ++e;
-        return {true, k, e};
+template <typename AtPoints, typename InSegment>
+void InteractionRegion::MonotoneRuns::find(double q, AtPoints&& atPoints,
+                                           InSegment&& inSegment) const {
+    for (const Run& r : runs_) {
+        if (!(q >= r.lo && q <= r.hi)) continue;
+        // The lower bound of sign·q among the run's rising keys lies between the starts of
+        // its bucket and of the next one; branch-free bisection there.
+        const double sq = r.sign * q;
+        const double* keys = keys_.data() + r.offset;
+        const std::size_t bucket = bucketOf(r, sq);
+        const std::uint32_t* start = bucketStart_.data() + r.bucketOffset + bucket;
+        std::size_t k = start[0];
+        for (std::size_t n = start[1] - start[0]; n > 0;) {
+            const std::size_t half = n / 2;
+            const bool below = keys[k + half] < sq;
+            k = below ? k + half + 1 : k;
+            n = below ? n - half - 1 : half;
+        }
+        if (keys[k] == sq) {
+            std::size_t e = k;
+            while (e + 1 < r.size && keys[e + 1] == sq)
+                ++e;
+            atPoints(r.first + k, r.first + e);
+        } else {
+            inSegment(r.first + k); // k > 0: the run's first key lies below q
+        }
     }
-    if (k == first) return {};
-    return {true, k, k - 1};
 }
-
-} // namespace
 
 InteractionRegion::InteractionRegion(std::span<const double> moments,
                                      std::span<const double> forces) {
@@ -116,11 +129,7 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
     const auto [lo, hi] = std::minmax_element(forces.begin(), forces.end());
     minN_ = *lo;
     maxN_ = *hi;
-    forceRuns_ = monotoneRuns(std::vector<double>(forces.begin(), forces.end()));
-    for (Run& r : forceRuns_) { // indices into the chain, which starts one point earlier
-        ++r.first;
-        ++r.last;
-    }
+    forceRuns_ = MonotoneRuns(chainN_, 1, count - 2);
 
     angleSearch_ = std::all_of(moments.begin(), moments.end(), [](double m) { return m >= 0.0; });
     if (angleSearch_) {
@@ -140,7 +149,7 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
         angle_.resize(count);
         for (std::size_t i = 0; i < count; ++i)
             angle_[i] = pseudoAngle(chainM_[i], chainN_[i]);
-        angleRuns_ = monotoneRuns(angle_);
+        angleRuns_ = MonotoneRuns(angle_, 0, count - 1);
         return;
     }
 
@@ -174,24 +183,23 @@ double InteractionRegion::etaRay(double NEd, double MEd) const {
 double InteractionRegion::etaRaySearch(long double m, long double n) const {
     const double q = pseudoAngle(static_cast<double>(m), static_cast<double>(n));
     long double eta = -1.0L;
-    for (const Run& r : angleRuns_) {
-        const Crossing c = findCrossing(angle_, r.first, r.last, r.sign, q);
-        if (!c.found) continue;
-        if (c.last >= c.first) { // the ray passes through points first..last
-            for (std::size_t i = c.first; i <= c.last; ++i)
+    angleRuns_.find(
+        q,
+        [&](std::size_t first, std::size_t last) { // the ray passes through these points
+            for (std::size_t i = first; i <= last; ++i)
                 eta = std::max(eta, vertexEta(m, n, chainM_[i], chainN_[i]));
-            continue;
-        }
-        // Inside the segment A B: t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
-        const long double am = chainM_[c.first - 1], an = chainN_[c.first - 1];
-        const long double bm = chainM_[c.first], bn = chainN_[c.first];
-        const long double ab = cross(am, an, bm, bn);
-        const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
-        if (e > 0.0L)
-            eta = std::max(eta, e);
-        else // A and B on one ray to rounding: the nearer one is met first
-            eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
-    }
+        },
+        [&](std::size_t i) {
+            // Inside the segment A B: t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
+            const long double am = chainM_[i - 1], an = chainN_[i - 1];
+            const long double bm = chainM_[i], bn = chainN_[i];
+            const long double ab = cross(am, an, bm, bn);
+            const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
+            if (e > 0.0L)
+                eta = std::max(eta, e);
+            else // A and B on one ray to rounding: the nearer one is met first
+                eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
+        });
     if (eta < 0.0L) return etaRayAllSegments(m, n); // not reached for a region around the origin
     return static_cast<double>(eta);
 }
@@ -228,18 +236,17 @@ std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
     auto keep = [&best](long double m) {
         if (best < 0.0L || std::fabs(m) < best) best = std::fabs(m);
     };
-    for (const Run& r : forceRuns_) {
-        const Crossing c = findCrossing(chainN_, r.first, r.last, r.sign, NEd);
-        if (!c.found) continue;
-        if (c.last >= c.first) {
-            for (std::size_t i = c.first; i <= c.last; ++i)
+    forceRuns_.find(
+        NEd,
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t i = first; i <= last; ++i)
                 keep(chainM_[i]);
-            continue;
-        }
-        const long double am = chainM_[c.first - 1], an = chainN_[c.first - 1];
-        const long double bm = chainM_[c.first], bn = chainN_[c.first];
-        keep(am + (NEd - an) * (bm - am) / (bn - an));
-    }
+        },
+        [&](std::size_t i) {
+            const long double am = chainM_[i - 1], an = chainN_[i - 1];
+            const long double bm = chainM_[i], bn = chainN_[i];
+            keep(am + (NEd - an) * (bm - am) / (bn - an));
+        });
     if (best < 0.0L) return std::nullopt; // not reached: the curve is continuous
     return static_cast<double>(best);
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,13 +47,33 @@ class InteractionRegion {
     bool searchesAngles() const { return angleSearch_; }
 
   private:
-    // A stretch of points over which a key never decreases (sign +1) or never increases
-    // (sign -1); neighbouring stretches share their turning point.
-    struct Run {
-        std::size_t first, last;
-        double sign;
+    // A key along the boundary cut into stretches over which it never falls or never rises
+    // (neighbouring stretches share their turning point), each searched by bisection.
+    class MonotoneRuns {
+      public:
+        MonotoneRuns() = default;
+        // Over key[first..last].
+        MonotoneRuns(const std::vector<double>& key, std::size_t first, std::size_t last);
+        std::size_t count() const { return runs_.size(); }
+        // Calls atPoints(i, j) for points i..j whose key equals q, and inSegment(i) for a
+        // segment (i - 1, i) whose ends' keys lie on either side of q; once per stretch.
+        template <typename AtPoints, typename InSegment>
+        void find(double q, AtPoints&& atPoints, InSegment&& inSegment) const;
+
+      private:
+        struct Run {
+            std::size_t first, size, offset; // points first..first+size-1; keys at offset
+            double sign, lo, hi;             // +1 rising, -1 falling; range of the key
+            std::size_t buckets, bucketOffset;
+            double scale; // buckets per unit of the key
+        };
+        std::size_t bucketOf(const Run& r, double signedKey) const;
+        std::vector<Run> runs_;
+        std::vector<double> keys_; // sign · key, rising within each run
+        // Per run and bucket b of the key's range: the first point of the run whose key lies
+        // in bucket b or later (so the bisection of a key starts within one bucket).
+        std::vector<std::uint32_t> bucketStart_;
     };
-    static std::vector<Run> monotoneRuns(const std::vector<double>& key);
     double etaRaySearch(long double m, long double n) const;
     double etaRayAllSegments(long double m, long double n) const;
 
@@ -61,10 +82,9 @@ class InteractionRegion {
     // Pseudo-angle of each boundary point seen from the origin, N / (|M| + |N|), from -1
     // (tension axis) to +1 (compression axis), rising with the angle for M >= 0.
     std::vector<double> angle_;
-    std::vector<Run> angleRuns_;
-    // Runs of the curve's N for the search of MRd (the curve is chainM_/chainN_ without
-    // the two closing points).
-    std::vector<Run> forceRuns_;
+    MonotoneRuns angleRuns_;
+    // The curve's N (the chain without its two closing points) for the search of MRd.
+    MonotoneRuns forceRuns_;
     double minN_ = 0.0, maxN_ = 0.0;
     bool angleSearch_ = true;
 };

@@ -61,7 +61,9 @@ struct Reference {
                 }
                 const long double t = (am * -en - an * -em) / det;
                 const long double s = (dm * an - dn * am) / det;
-                if (t > 0.0L && s >= 0.0L && s <= 1.0L) tMin = std::min(tMin, t);
+                // A ray through a shared end may miss both segments by a rounding: a crossing
+                // a hair beyond an end is still the end.
+                if (t > 0.0L && s >= -1e-12L && s <= 1.0L + 1e-12L) tMin = std::min(tMin, t);
             }
         return 1.0L / tMin;
     }
@@ -226,6 +228,7 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
              {std::pair{&s.moment1, &s.sila1}, std::pair{&s.moment2, &s.sila2}}) {
             const Curve c = curveOf(*m, *n);
             const InteractionRegion r = regionOf(c);
+            EXPECT_TRUE(r.searchesAngles()); // the fast path is the one compared
             const double nMin = r.minAxialForce(), nMax = r.maxAxialForce();
             const double mMax = *std::max_element(m->begin(), m->end());
             std::uniform_real_distribution<double> N(1.2 * nMin, 1.2 * nMax),
@@ -233,8 +236,14 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
             for (int j = 0; j < 200; ++j)
                 expectMatchesReference(c, r, N(loads), M(loads),
                                        "random section " + std::to_string(k));
-            for (int i = 0; i < kRows; i += 7) // exactly on the stored points
-                expectMatchesReference(c, r, (*n)[i], (*m)[i], "row " + std::to_string(i));
+            for (int i = 0; i < kRows; ++i) { // on the stored points, beside the segments
+                const std::string row = "row " + std::to_string(i);
+                expectMatchesReference(c, r, (*n)[i], (*m)[i], row);
+                if (i + 1 == kRows) continue;
+                const double midN = ((*n)[i] + (*n)[i + 1]) / 2, midM = ((*m)[i] + (*m)[i + 1]) / 2;
+                for (double scale : {0.7, 1.3})
+                    expectMatchesReference(c, r, midN * scale, midM * scale, row);
+            }
             expectMatchesReference(c, r, nMax * 1.5, 0, "N axis, compression");
             expectMatchesReference(c, r, nMin * 1.5, 0, "N axis, tension");
         }
