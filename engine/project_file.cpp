@@ -1,0 +1,146 @@
+// Reading and writing project files (see project_file.h).
+#include "project_file.h"
+
+#include <cmath>
+
+#include "json.h"
+
+namespace varnela {
+
+namespace {
+
+// The JSON keys of the eight section texts, in calculation order less NEd and MEd.
+struct SectionKey {
+    const char* key;
+    Input input;
+};
+constexpr SectionKey kSectionKeys[] = {
+    {"diameter", Input::diameter},
+    {"cover", Input::cover},
+    {"gamma_C", Input::gammaC},
+    {"fck", Input::fck},
+    {"fyd", Input::fyd},
+    {"Es", Input::es},
+    {"A0", Input::a0},
+    {"bars", Input::bars},
+};
+
+// One level of the document, named by its key path for messages ("section", "loads[2]").
+class Node {
+  public:
+    Node(const JsonValue& value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    Node member(std::string_view key, JsonValue::Type type) const {
+        const JsonValue* v = value_.find(key);
+        const std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+        if (!v) throw ProjectError(path + " missing");
+        if (v->type() != type)
+            throw ProjectError(path + " must be " + article(type) +
+                               std::string(jsonTypeName(type)));
+        return Node(*v, path);
+    }
+    std::string text(std::string_view key) const {
+        return member(key, JsonValue::Type::string).value_.asString();
+    }
+    bool flag(std::string_view key) const {
+        return member(key, JsonValue::Type::boolean).value_.asBool();
+    }
+    std::vector<Node> elements() const {
+        std::vector<Node> nodes;
+        const JsonValue::Array& array = value_.asArray();
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            if (array[i].type() != JsonValue::Type::object)
+                throw ProjectError(path_ + "[" + std::to_string(i) + "] must be an object");
+            nodes.emplace_back(array[i], path_ + "[" + std::to_string(i) + "]");
+        }
+        return nodes;
+    }
+    const JsonValue& value() const { return value_; }
+
+  private:
+    static std::string article(JsonValue::Type type) {
+        return type == JsonValue::Type::array || type == JsonValue::Type::object ? "an " : "a ";
+    }
+    const JsonValue& value_;
+    std::string path_;
+};
+
+void checkLanguage(const std::string& language) {
+    if (language != "pl" && language != "en")
+        throw ProjectError("language must be \"pl\" or \"en\", not \"" + language + "\"");
+}
+
+void checkFormatAndVersion(const JsonValue& document) {
+    const JsonValue* format = document.find("format");
+    if (document.type() != JsonValue::Type::object || !format ||
+        format->type() != JsonValue::Type::string || format->asString() != kProjectFormat)
+        throw ProjectError("not a Varnela project");
+    const Node root(document, "");
+    const double version = root.member("version", JsonValue::Type::number).value().asNumber();
+    if (!(version >= 1) || version != std::floor(version))
+        throw ProjectError("version must be a whole number from 1");
+    if (version > kProjectVersion)
+        throw ProjectError("made by a newer version of the program (project version " +
+                           std::to_string(static_cast<long long>(std::fmin(version, 1e18))) + ")");
+}
+
+} // namespace
+
+ProjectData readProject(std::string_view json) {
+    JsonValue document;
+    try {
+        document = parseJson(json);
+    } catch (const JsonError& e) {
+        throw ProjectError(std::string("not a JSON file: ") + e.what());
+    }
+    checkFormatAndVersion(document);
+
+    const Node root(document, "");
+    ProjectData p;
+    const Node section = root.member("section", JsonValue::Type::object);
+    for (const SectionKey& k : kSectionKeys)
+        p.section[k.input] = section.text(k.key);
+    const Node diagram = root.member("diagram", JsonValue::Type::object);
+    p.stepN = diagram.text("step_N");
+    p.stepM = diagram.text("step_M");
+    p.section[Input::ned] = diagram.text("NEd");
+    p.section[Input::med] = diagram.text("MEd");
+    p.language = root.text("language");
+    checkLanguage(p.language);
+    const Node check = root.member("check", JsonValue::Type::object);
+    p.minEccentricity = check.flag("min_eccentricity");
+    p.showOnDiagram = check.flag("show_on_diagram");
+    for (const Node& load : root.member("loads", JsonValue::Type::array).elements())
+        p.loads.push_back({load.text("name"), load.text("NEd"), load.text("MEd")});
+    return p;
+}
+
+std::string writeProject(const ProjectData& p) {
+    checkLanguage(p.language);
+    JsonValue root;
+    root.set("format", std::string(kProjectFormat));
+    root.set("version", kProjectVersion);
+    JsonValue& section = root.set("section", JsonValue::Object{});
+    for (const SectionKey& k : kSectionKeys)
+        section.set(k.key, p.section[k.input]);
+    JsonValue& diagram = root.set("diagram", JsonValue::Object{});
+    diagram.set("step_N", p.stepN);
+    diagram.set("step_M", p.stepM);
+    diagram.set("NEd", p.section[Input::ned]);
+    diagram.set("MEd", p.section[Input::med]);
+    root.set("language", p.language);
+    JsonValue& check = root.set("check", JsonValue::Object{});
+    check.set("min_eccentricity", p.minEccentricity);
+    check.set("show_on_diagram", p.showOnDiagram);
+    JsonValue& loads = root.set("loads", JsonValue::Array{});
+    for (const ProjectLoad& load : p.loads) {
+        JsonValue item;
+        item.set("name", load.name);
+        item.set("NEd", load.NEd);
+        item.set("MEd", load.MEd);
+        loads.push(std::move(item));
+    }
+    return writeJson(root);
+}
+
+} // namespace varnela

@@ -1,0 +1,242 @@
+// Project files: the exact shape written, round trips of awkward texts, and every kind of
+// broken file refused with a message naming what is wrong. The JSON reader and writer below it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "json.h"
+#include "project_file.h"
+
+namespace varnela {
+namespace {
+
+// The example project, as documented.
+const char* const kExample = R"({
+  "format": "varnela-project",
+  "version": 1,
+  "section": {
+    "diameter": "0,5",
+    "cover": "0,05",
+    "gamma_C": "1,4",
+    "fck": "35",
+    "fyd": "435",
+    "Es": "200",
+    "A0": "2,02",
+    "bars": "4"
+  },
+  "diagram": {
+    "step_N": "1000",
+    "step_M": "100",
+    "NEd": "0",
+    "MEd": "0"
+  },
+  "language": "pl",
+  "check": {
+    "min_eccentricity": true,
+    "show_on_diagram": false
+  },
+  "loads": [
+    {
+      "name": "LC1",
+      "NEd": "1000",
+      "MEd": "100"
+    }
+  ]
+}
+)";
+
+TEST(ProjectFile, WritesTheDocumentedShapeInKeyOrder) {
+    ProjectData p;
+    p.loads.push_back({"LC1", "1000", "100"});
+    EXPECT_EQ(writeProject(p), kExample);
+    EXPECT_EQ(readProject(kExample), p);
+}
+
+TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
+    ProjectData p;
+    p.section[Input::diameter] = " 0,60 ";
+    p.section[Input::cover] = "abc"; // not a number: kept, the calculation reports it
+    p.section[Input::fck] = "";
+    p.section[Input::ned] = "-1,5E3";
+    p.section[Input::med] = "1e-400";
+    p.stepN = "2000";
+    p.stepM = "50,5";
+    p.language = "en";
+    p.minEccentricity = false;
+    p.showOnDiagram = true;
+    p.loads = {{"Słup \"A\"\t\\ ε", "1250,5", "-80"},
+               {"", "", ""},
+               {"line\nbreak\x01", "1", "2"},
+               {"🏗", "0", "0"}};
+    const std::string written = writeProject(p);
+    EXPECT_EQ(readProject(written), p);
+    EXPECT_EQ(writeProject(readProject(written)), written);
+    EXPECT_NE(written.find("Słup \\\"A\\\"\\t\\\\ ε"), std::string::npos) << written;
+    EXPECT_NE(written.find("line\\nbreak\\u0001"), std::string::npos) << written;
+
+    p.loads.clear();
+    EXPECT_NE(writeProject(p).find("\"loads\": []"), std::string::npos);
+    EXPECT_EQ(readProject(writeProject(p)), p);
+}
+
+TEST(ProjectFile, AcceptsUnknownKeysAndAnyKeyOrder) {
+    const char* text = R"({"loads": [{"MEd": "1", "NEd": "2", "name": "a", "colour": "red"}],
+        "future": {"x": [1, 2]}, "version": 1, "format": "varnela-project",
+        "check": {"show_on_diagram": true, "min_eccentricity": false, "new_option": 3},
+        "language": "en",
+        "diagram": {"step_N": "500", "step_M": "20", "NEd": "7", "MEd": "8", "auto": true},
+        "section": {"diameter": "1", "cover": "2", "gamma_C": "3", "fck": "4", "fyd": "5",
+                    "Es": "6", "A0": "7", "bars": "8", "shape": "circle"}})";
+    const ProjectData p = readProject(text);
+    EXPECT_EQ(p.section[Input::diameter], "1");
+    EXPECT_EQ(p.section[Input::bars], "8");
+    EXPECT_EQ(p.section[Input::ned], "7");
+    EXPECT_EQ(p.section[Input::med], "8");
+    EXPECT_EQ(p.stepN, "500");
+    EXPECT_TRUE(p.showOnDiagram);
+    EXPECT_FALSE(p.minEccentricity);
+    ASSERT_EQ(p.loads.size(), 1u);
+    EXPECT_EQ(p.loads[0], (ProjectLoad{"a", "2", "1"}));
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
+    const std::string ok = kExample;
+    const BrokenCase cases[] = {
+        {"empty file", "", "not a JSON file: line 1, column 1: unexpected end of the text"},
+        {"results file", "   0,000;    0,000;\r\n",
+         "not a JSON file: line 1, column 5: unexpected text after the value"},
+        {"cut short", ok.substr(0, 120),
+         "not a JSON file: line 7, column 13: "
+         "the text ends inside a string"},
+        {"trailing comma", replaced(ok, "\"bars\": \"4\"", "\"bars\": \"4\","),
+         "not a JSON file: line 13, column 3: expected a member name in double quotes"},
+        {"other JSON", R"({"name": "x"})", "not a Varnela project"},
+        {"other format", replaced(ok, "varnela-project", "varnela-loads"), "not a Varnela project"},
+        {"array", "[1, 2]", "not a Varnela project"},
+        {"newer version", replaced(ok, "\"version\": 1", "\"version\": 2"),
+         "made by a newer version of the program (project version 2)"},
+        {"version zero", replaced(ok, "\"version\": 1", "\"version\": 0"),
+         "version must be a whole number from 1"},
+        {"version missing", replaced(ok, "\"version\": 1,", ""), "version missing"},
+        {"version text", replaced(ok, "\"version\": 1", "\"version\": \"1\""),
+         "version must be a number"},
+        {"section missing", replaced(replaced(ok, "\"section\"", "\"sections\""), "", ""),
+         "section missing"},
+        {"fck missing", replaced(ok, "\"fck\": \"35\",", ""), "section.fck missing"},
+        {"fck a number", replaced(ok, "\"fck\": \"35\"", "\"fck\": 35"),
+         "section.fck must be a string"},
+        {"diagram step missing", replaced(ok, "\"step_M\": \"100\",", ""),
+         "diagram.step_M missing"},
+        {"language other", replaced(ok, "\"language\": \"pl\"", "\"language\": \"de\""),
+         "language must be \"pl\" or \"en\", not \"de\""},
+        {"option a text", replaced(ok, "\"show_on_diagram\": false", "\"show_on_diagram\": \"no\""),
+         "check.show_on_diagram must be a boolean"},
+        {"loads an object", replaced(ok, "\"loads\": [", "\"loads\": {\"a\": ["),
+         "not a JSON file: line 33, column 1: expected ',' or '}' in an object"},
+        {"loads not an array", replaced(ok, "\"loads\": [", "\"loads\": 1, \"x\": ["),
+         "loads must be an array"},
+        {"load not an object", replaced(ok, "\"loads\": [", "\"loads\": [3, "),
+         "loads[0] must be an object"},
+        {"load field missing", replaced(ok, "\"MEd\": \"100\"", "\"M\": \"100\""),
+         "loads[0].MEd missing"},
+        {"repeated key", replaced(ok, "\"fck\": \"35\"", "\"fck\": \"35\", \"fck\": \"40\""),
+         "not a JSON file: line 8, column 18: the member \"fck\" appears twice"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            readProject(c.text);
+            ADD_FAILURE() << "read without error";
+        } catch (const ProjectError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(ProjectFile, WritingRefusesAnUnknownLanguage) {
+    ProjectData p;
+    p.language = "de";
+    EXPECT_THROW(writeProject(p), ProjectError);
+}
+
+// --- The JSON layer ------------------------------------------------------------------------
+
+TEST(Json, NumbersReadBackToTheSameDouble) {
+    const double values[] = {0.1,
+                             -1250.5,
+                             1e-300,
+                             5e-324,
+                             std::numeric_limits<double>::max(),
+                             1.0 / 3,
+                             123456789012345678.0,
+                             -0.0};
+    for (const double d : values) {
+        const std::string text = writeJson(JsonValue(d));
+        EXPECT_EQ(parseJson(text).asNumber(), d) << text;
+    }
+    EXPECT_EQ(writeJson(JsonValue(0.1)), "0.1\n");
+    EXPECT_EQ(writeJson(JsonValue(-0.0)), "0\n");
+    EXPECT_THROW(writeJson(JsonValue(std::nan(""))), EngineError);
+    EXPECT_EQ(parseJson("1e-400").asNumber(), 0.0);
+    EXPECT_TRUE(std::signbit(parseJson("-1e-400").asNumber()));
+}
+
+TEST(Json, StringsDecodeEscapesAndSurrogatePairs) {
+    EXPECT_EQ(parseJson(R"("a\"\\\/\b\f\n\r\t\u0041\u00e9\u20ac\ud83c\udfd7")").asString(),
+              "a\"\\/\b\f\n\r\tAé€🏗");
+    EXPECT_EQ(parseJson("\xEF\xBB\xBF\"x\"").asString(), "x"); // byte-order mark skipped
+}
+
+struct BadJson {
+    const char* text;
+    const char* message;
+};
+
+TEST(Json, BrokenTextsNameTheirLineAndColumn) {
+    const BadJson cases[] = {
+        {"{\n  \"a\": tru\n}", "line 2, column 8: unexpected word"},
+        {"[1,\n 2,\n ]", "line 3, column 2: unexpected character ']'"},
+        {"01", "line 1, column 2: unexpected text after the value"},
+        {"1.", "line 1, column 3: expected a digit after the decimal point"},
+        {"-", "line 1, column 2: expected a digit"},
+        {"1e999", "line 1, column 1: the number lies beyond the range of numbers"},
+        {"\"a\nb\"", "line 1, column 3: a control character inside a string"},
+        {"\"\\x\"", "line 1, column 3: an unknown escape in a string"},
+        {"\"\\ud800\"", "line 1, column 8: a high surrogate without its pair"},
+        {"\"\\udc00\"", "line 1, column 8: a lone low surrogate"},
+        {"\"\xC3\x28\"", "line 1, column 2: text that is not UTF-8"},
+        {"\"\xED\xA0\x80\"", "line 1, column 2: text that is not UTF-8"},
+        {"{\"a\" 1}", "line 1, column 6: expected ':' after a member name"},
+        {"{1: 2}", "line 1, column 2: expected a member name in double quotes"},
+        {"NaN", "line 1, column 1: unexpected character 'N'"},
+    };
+    for (const BadJson& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseJson(c.text);
+            ADD_FAILURE() << "parsed without error";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_THROW(parseJson(std::string(300, '[') + std::string(300, ']')), JsonError);
+    EXPECT_NO_THROW(parseJson(std::string(200, '[') + std::string(200, ']')));
+}
+
+} // namespace
+} // namespace varnela
