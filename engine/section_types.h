@@ -19,7 +19,8 @@ inline constexpr int kMaxBars = 12;
 // Caption language.
 enum class TOznacz_Jezyk : std::uint8_t { pl = 0, en = 1 };
 
-// Which bar layout the section sketch shows: red bars (layout 2) or blue bars (layout 1).
+// Which bar layout the section sketch shows: czerwony layout 2, niebieski layout 1 (the
+// names are the states'; the bars take the layout's colour on the diagram).
 enum class TKolorKola : std::uint8_t { czerwony = 0, niebieski = 1 };
 
 } // namespace varnela

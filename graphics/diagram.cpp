@@ -6,6 +6,7 @@
 #include <QPolygon>
 
 #include "extended_math.h"
+#include "layout_colours.h"
 #include "picture.h"
 #include "pixel_round.h"
 
@@ -69,8 +70,8 @@ void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString
     drawAxes(painter, s, gridWidth, gridHeight);
     drawGrid(painter, s, gridWidth, gridHeight);
     drawLabels(painter, s, gridHeight);
-    drawCurve(painter, s, tables.sila1, tables.moment1, QColor(255, 0, 0));
-    drawCurve(painter, s, tables.sila2, tables.moment2, QColor(0, 0, 255));
+    drawCurve(painter, s, tables.sila1, tables.moment1, kLayout1Colour);
+    drawCurve(painter, s, tables.sila2, tables.moment2, kLayout2Colour);
 }
 
 } // namespace varnela

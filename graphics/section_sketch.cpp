@@ -6,6 +6,7 @@
 #include <QPolygon>
 
 #include "extended_math.h"
+#include "layout_colours.h"
 #include "picture.h"
 
 namespace varnela {
@@ -55,7 +56,8 @@ void Rysowanie_Przekroju(QImage& picture, const SketchTexts& texts, TKolorKola k
     drawForceSymbols(painter, g);
 
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(kolor_kropki == TKolorKola::czerwony ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    // Each layout in its colour on the diagram: czerwony is the state showing layout 2.
+    painter.setBrush(layoutColour(sketchLayout(kolor_kropki)));
     for (const QRect& box : g.bars)
         drawEllipseInBox(painter, box);
 }

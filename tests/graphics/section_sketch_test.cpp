@@ -167,33 +167,36 @@ TEST(SketchGeometry, OutOfRangeInputsLeaveOutBarsTheyCannotPlace) {
 }
 
 TEST(SectionSketch, WorkedExamplePixels) {
-    QImage red = makePicture(328, 168);
-    Rysowanie_Przekroju(red, kDefaultTexts, TKolorKola::czerwony);
+    // Each layout in its colour on the diagram: layout 2 (czerwony) blue, layout 1 red.
+    QImage layout2 = makePicture(328, 168);
+    Rysowanie_Przekroju(layout2, kDefaultTexts, TKolorKola::czerwony);
     for (QPoint centre : {QPoint(179, 39), QPoint(179, 129), QPoint(89, 129), QPoint(89, 39)})
-        EXPECT_EQ(colourAt(red, centre.x(), centre.y()), kRed) << centre.x() << ", " << centre.y();
-    EXPECT_EQ(colourAt(red, 176, 39), kBlack); // bar outline
-    EXPECT_EQ(colourAt(red, 134, 21), test::kWhite);
-
-    QImage blue = makePicture(328, 168);
-    Rysowanie_Przekroju(blue, kDefaultTexts, TKolorKola::niebieski);
-    for (QPoint centre : {QPoint(134, 21), QPoint(197, 84), QPoint(134, 147), QPoint(71, 84)})
-        EXPECT_EQ(colourAt(blue, centre.x(), centre.y()), kBlue)
+        EXPECT_EQ(colourAt(layout2, centre.x(), centre.y()), kBlue)
             << centre.x() << ", " << centre.y();
-    EXPECT_EQ(colourAt(blue, 137, 21), kBlack);
+    EXPECT_EQ(colourAt(layout2, 176, 39), kBlack); // bar outline
+    EXPECT_EQ(colourAt(layout2, 134, 21), test::kWhite);
+
+    QImage layout1 = makePicture(328, 168);
+    Rysowanie_Przekroju(layout1, kDefaultTexts, TKolorKola::niebieski);
+    for (QPoint centre : {QPoint(134, 21), QPoint(197, 84), QPoint(134, 147), QPoint(71, 84)})
+        EXPECT_EQ(colourAt(layout1, centre.x(), centre.y()), kRed)
+            << centre.x() << ", " << centre.y();
+    EXPECT_EQ(colourAt(layout1, 137, 21), kBlack);
 
     // Outline (55, 5)-(213, 163), dimension line at x 223, symbols and their letters.
-    EXPECT_EQ(colourAt(blue, 55, 84), kBlack);
-    EXPECT_EQ(colourAt(blue, 134, 5), kBlack);
-    EXPECT_EQ(colourAt(blue, 134, 163), kBlack);
-    EXPECT_EQ(colourAt(blue, 134, 84), test::kWhite);
-    EXPECT_EQ(colourAt(blue, 223, 120), kBlack);
-    EXPECT_EQ(colourAt(blue, 263, 84), kBlack); // right-most point of the moment arc
-    EXPECT_EQ(colourAt(blue, 260, 84), kBlack); // axial-force arrow
+    EXPECT_EQ(colourAt(layout1, 55, 84), kBlack);
+    EXPECT_EQ(colourAt(layout1, 134, 5), kBlack);
+    EXPECT_EQ(colourAt(layout1, 134, 163), kBlack);
+    EXPECT_EQ(colourAt(layout1, 134, 84), test::kWhite);
+    EXPECT_EQ(colourAt(layout1, 223, 120), kBlack);
+    EXPECT_EQ(colourAt(layout1, 263, 84), kBlack); // right-most point of the moment arc
+    EXPECT_EQ(colourAt(layout1, 260, 84), kBlack); // axial-force arrow
     // The axial-force arrow, drawn later, touches the box of "d".
-    EXPECT_GT(test::countColour(blue, test::labelBoxAt(blue, QPoint(226, 84), "d"), qRgb(0, 0, 0)),
-              0);
-    EXPECT_TRUE(showsLabel(blue, QPoint(263, 54), "M"));
-    EXPECT_TRUE(showsLabel(blue, QPoint(248, 86), "N"));
+    EXPECT_GT(
+        test::countColour(layout1, test::labelBoxAt(layout1, QPoint(226, 84), "d"), qRgb(0, 0, 0)),
+        0);
+    EXPECT_TRUE(showsLabel(layout1, QPoint(263, 54), "M"));
+    EXPECT_TRUE(showsLabel(layout1, QPoint(248, 86), "N"));
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+// Drawing the design check's markers on the N-M diagram.
+#include "check_markers.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "extended_math.h"
+#include "layout_colours.h"
+#include "picture.h"
+
+namespace varnela {
+
+namespace {
+
+constexpr int kDiscRadius = 3; // pixels: the disc's outline reaches x +- 3, y +- 3
+constexpr int kCrossArm = 4;   // pixels: a key point's cross reaches x +- 4, y +- 4
+
+QPoint toPixel(const DiagramScale& s, double M, double N) {
+    return QPoint(mapM(s, M), mapN(s, N));
+}
+
+// A cross in the layout's colour; layout 1 labelled above the point, layout 2 below, so the
+// labels of points both layouts share (squash, tension) stay readable.
+void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& points) {
+    const int ascent = painter.fontMetrics().ascent();
+    for (int layout = 1; layout <= 2; ++layout) {
+        painter.setPen(QPen(layoutColour(layout), 1));
+        for (int k = 0; k < static_cast<int>(kKeyPointCodes.size()); ++k) {
+            const KeyPoint& p = keyPointAt(points.layout[layout - 1], k);
+            const QPoint c = toPixel(s, p.M, p.N);
+            painter.drawLine(c.x() - kCrossArm, c.y() - kCrossArm, c.x() + kCrossArm,
+                             c.y() + kCrossArm);
+            painter.drawLine(c.x() - kCrossArm, c.y() + kCrossArm, c.x() + kCrossArm,
+                             c.y() - kCrossArm);
+            const QString label =
+                QString::fromLatin1(kKeyPointCodes[static_cast<std::size_t>(k)].data(), 1) +
+                QString::number(layout);
+            const int baseline = layout == 1 ? c.y() - kCrossArm - 1 : c.y() + kCrossArm + ascent;
+            painter.drawText(QPoint(c.x() + kCrossArm + 2, baseline), label);
+        }
+    }
+}
+
+void drawCases(QPainter& painter, const DiagramScale& s, const std::vector<CaseMarker>& cases) {
+    const int ascent = painter.fontMetrics().ascent();
+    const QPen outline(Qt::black, 1);
+    for (const CaseMarker& c : cases) {
+        const QPoint p = toPixel(s, c.MEdUsed, c.NEd);
+        painter.setPen(outline);
+        painter.setBrush(c.pass ? passColour() : failColour());
+        drawEllipseInBox(painter, cornerBox(p.x() - kDiscRadius, p.y() - kDiscRadius,
+                                            p.x() + kDiscRadius, p.y() + kDiscRadius));
+        painter.drawText(QPoint(p.x() + kDiscRadius + 2, p.y() - kDiscRadius + ascent / 2),
+                         QString::number(c.number));
+    }
+}
+
+} // namespace
+
+QColor passColour() {
+    return QColor(0, 128, 0);
+}
+
+QColor failColour() {
+    return QColor(255, 0, 0);
+}
+
+const KeyPoint& keyPointAt(const LayoutKeyPoints& points, int index) {
+    switch (index) {
+    case 0:
+        return points.squash;
+    case 1:
+        return points.maxMoment;
+    case 2:
+        return points.balanced;
+    case 3:
+        return points.pureBending;
+    default:
+        return points.tension;
+    }
+}
+
+void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString& skokNText,
+                      const QString& skokMText, const std::vector<CaseMarker>& cases,
+                      const KeyPoints* keyPoints) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
+    const DiagramScale s =
+        computeDiagramScale(tables, skokNText, skokMText, picture.width(), picture.height());
+    if (picture.isNull()) return;
+    QPainter painter(&picture);
+    preparePainter(painter);
+    if (keyPoints) drawKeyPoints(painter, s, *keyPoints);
+    drawCases(painter, s, cases);
+}
+
+} // namespace varnela

@@ -1,0 +1,45 @@
+// The design check on the N-M diagram: each load case as a small numbered disc (green when
+// it passes, red when it fails) and the key points of both layouts as labelled crosses, in
+// the diagram's own pixel mapping.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "diagram_scale.h"
+#include "key_points.h"
+
+namespace varnela {
+
+// One rated load case: N in kN, the moment used by the check in kNm (after the minimum
+// eccentricity), its verdict and the number it is labelled with (its row, from 1).
+struct CaseMarker {
+    double NEd = 0;
+    double MEdUsed = 0;
+    bool pass = false;
+    int number = 0;
+};
+
+// The key points in the order of LayoutKeyPoints, with the letters that label them on the
+// diagram (followed by the layout's number: "A1", "D2").
+inline constexpr std::array<std::string_view, 5> kKeyPointCodes{"A", "B", "C", "D", "E"};
+// The point of a layout by its index 0..4 in that order.
+const KeyPoint& keyPointAt(const LayoutKeyPoints& points, int index);
+
+// Draws over the diagram already in the picture, with the same tables and step texts:
+// first the key points (when given) in their layout's colour, then the cases in order, so a
+// later case lies over an earlier one. Raises EngineError for a bad step, as the diagram
+// does, before drawing anything. Points far outside the grid are drawn outside the picture.
+void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString& skokNText,
+                      const QString& skokMText, const std::vector<CaseMarker>& cases,
+                      const KeyPoints* keyPoints);
+
+// The pass and fail colours of the case discs.
+QColor passColour();
+QColor failColour();
+
+} // namespace varnela
