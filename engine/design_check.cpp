@@ -14,9 +14,10 @@ namespace {
 
 constexpr double kMinEccentricity = 0.020; // m, EN 1992-1-1, 6.1(4)
 
-InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, int layout) {
+InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, int layout,
+                               bool indexed) {
     try {
-        return InteractionRegion(moments, forces);
+        return InteractionRegion(moments, forces, indexed);
     } catch (const EngineError& e) {
         throw EngineError("Layout " + std::to_string(layout) + ": " + e.what());
     }
@@ -31,9 +32,9 @@ double eccentricityOf(double diameter) {
 } // namespace
 
 // The members in their declared order, so that layout 1 is checked first.
-SectionCheck::SectionCheck(const SectionState& state)
-    : region1_(layoutRegion(state.moment1, state.sila1, 1)),
-      region2_(layoutRegion(state.moment2, state.sila2, 2)),
+SectionCheck::SectionCheck(const SectionState& state, bool indexed)
+    : region1_(layoutRegion(state.moment1, state.sila1, 1, indexed)),
+      region2_(layoutRegion(state.moment2, state.sila2, 2, indexed)),
       e0_(eccentricityOf(2.0 * state.promien)) {}
 
 SectionCheck::SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter)

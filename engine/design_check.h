@@ -49,7 +49,8 @@ class SectionCheck {
     // Reads sila1/moment1/sila2/moment2 and promien of a state after a successful run.
     // Raises EngineError when the origin lies outside a region (a section without bars,
     // a state never calculated).
-    SectionCheck(const SectionState& state);
+    // Indexed (see InteractionRegion) unless it is to rate only a few loads.
+    SectionCheck(const SectionState& state, bool indexed = true);
     // Regions given directly (hand-made curves); diameter in m.
     SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter);
 

@@ -50,14 +50,18 @@ InteractionRegion::MonotoneRuns::MonotoneRuns(const std::vector<double>& key, st
         const double width = keys_.back() - keys_[r.offset];
         r.scale = static_cast<double>(r.buckets) / width;
         if (!std::isfinite(r.scale)) r.scale = 0.0;
-        std::size_t k = 0;
-        for (std::size_t bucket = 0; bucket <= r.buckets; ++bucket) {
-            while (k < r.size && bucketOf(r, keys_[r.offset + k]) < bucket)
-                ++k;
-            bucketStart_.push_back(static_cast<std::uint32_t>(k));
-        }
+        // Bucket b starts at the first point whose key's bucket is b or later: each point
+        // starts the buckets after its predecessor's, up to its own (buckets past the last
+        // point start at the end).
+        bucketStart_.resize(r.bucketOffset + r.buckets + 1, static_cast<std::uint32_t>(r.size));
+        std::size_t bucket = 0;
+        for (std::size_t k = 0; k < r.size; ++k)
+            for (const std::size_t own = bucketOf(r, keys_[r.offset + k]); bucket <= own; ++bucket)
+                bucketStart_[r.bucketOffset + bucket] = static_cast<std::uint32_t>(k);
         runs_.push_back(r);
     };
+    keys_.reserve(2 * (last - first + 1));
+    bucketStart_.reserve(5 * (last - first + 1) + 8);
     std::size_t begin = first;
     double sign = 0.0; // not known until the key first changes
     for (std::size_t i = first + 1; i <= last; ++i) {
@@ -108,8 +112,27 @@ void InteractionRegion::MonotoneRuns::find(double q, AtPoints&& atPoints,
     }
 }
 
+namespace {
+
+// What MonotoneRuns::find reports, found by walking every point of key[first..last]: the
+// points whose key equals q, and the segments whose ends' keys lie strictly on either side
+// of q. Every monotone stretch that holds q holds exactly one of these (its points equal to
+// q or its one crossing segment), so both visit the same crossings, in another order.
+template <typename AtPoints, typename InSegment>
+void findByWalking(const std::vector<double>& key, std::size_t first, std::size_t last, double q,
+                   AtPoints&& atPoints, InSegment&& inSegment) {
+    for (std::size_t i = first; i <= last; ++i) {
+        if (key[i] == q) atPoints(i, i);
+        if (i > first && ((key[i - 1] < q && q < key[i]) || (key[i - 1] > q && q > key[i])))
+            inSegment(i);
+    }
+}
+
+} // namespace
+
 InteractionRegion::InteractionRegion(std::span<const double> moments,
-                                     std::span<const double> forces) {
+                                     std::span<const double> forces, bool indexed)
+    : indexed_(indexed) {
     if (moments.size() != forces.size() || moments.empty())
         throw EngineError("An interaction curve needs as many moments as forces, at least one");
     for (std::size_t i = 0; i < moments.size(); ++i)
@@ -129,7 +152,7 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
     const auto [lo, hi] = std::minmax_element(forces.begin(), forces.end());
     minN_ = *lo;
     maxN_ = *hi;
-    forceRuns_ = MonotoneRuns(chainN_, 1, count - 2);
+    if (indexed_) forceRuns_ = MonotoneRuns(chainN_, 1, count - 2);
 
     angleSearch_ = std::all_of(moments.begin(), moments.end(), [](double m) { return m >= 0.0; });
     if (angleSearch_) {
@@ -149,7 +172,7 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
         angle_.resize(count);
         for (std::size_t i = 0; i < count; ++i)
             angle_[i] = pseudoAngle(chainM_[i], chainN_[i]);
-        angleRuns_ = MonotoneRuns(angle_, 0, count - 1);
+        if (indexed_) angleRuns_ = MonotoneRuns(angle_, 0, count - 1);
         return;
     }
 
@@ -183,23 +206,26 @@ double InteractionRegion::etaRay(double NEd, double MEd) const {
 double InteractionRegion::etaRaySearch(long double m, long double n) const {
     const double q = pseudoAngle(static_cast<double>(m), static_cast<double>(n));
     long double eta = -1.0L;
-    angleRuns_.find(
-        q,
-        [&](std::size_t first, std::size_t last) { // the ray passes through these points
-            for (std::size_t i = first; i <= last; ++i)
-                eta = std::max(eta, vertexEta(m, n, chainM_[i], chainN_[i]));
-        },
-        [&](std::size_t i) {
-            // Inside the segment A B: t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
-            const long double am = chainM_[i - 1], an = chainN_[i - 1];
-            const long double bm = chainM_[i], bn = chainN_[i];
-            const long double ab = cross(am, an, bm, bn);
-            const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
-            if (e > 0.0L)
-                eta = std::max(eta, e);
-            else // A and B on one ray to rounding: the nearer one is met first
-                eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
-        });
+    auto atPoints = [&](std::size_t first, std::size_t last) { // the ray passes through these
+
+        for (std::size_t i = first; i <= last; ++i)
+            eta = std::max(eta, vertexEta(m, n, chainM_[i], chainN_[i]));
+    };
+    auto inSegment = [&](std::size_t i) {
+        // Inside the segment A B: t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
+        const long double am = chainM_[i - 1], an = chainN_[i - 1];
+        const long double bm = chainM_[i], bn = chainN_[i];
+        const long double ab = cross(am, an, bm, bn);
+        const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
+        if (e > 0.0L)
+            eta = std::max(eta, e);
+        else // A and B on one ray to rounding: the nearer one is met first
+            eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
+    };
+    if (indexed_)
+        angleRuns_.find(q, atPoints, inSegment);
+    else
+        findByWalking(angle_, 0, angle_.size() - 1, q, atPoints, inSegment);
     if (eta < 0.0L) return etaRayAllSegments(m, n); // not reached for a region around the origin
     return static_cast<double>(eta);
 }
@@ -236,17 +262,19 @@ std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
     auto keep = [&best](long double m) {
         if (best < 0.0L || std::fabs(m) < best) best = std::fabs(m);
     };
-    forceRuns_.find(
-        NEd,
-        [&](std::size_t first, std::size_t last) {
-            for (std::size_t i = first; i <= last; ++i)
-                keep(chainM_[i]);
-        },
-        [&](std::size_t i) {
-            const long double am = chainM_[i - 1], an = chainN_[i - 1];
-            const long double bm = chainM_[i], bn = chainN_[i];
-            keep(am + (NEd - an) * (bm - am) / (bn - an));
-        });
+    auto atPoints = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i <= last; ++i)
+            keep(chainM_[i]);
+    };
+    auto inSegment = [&](std::size_t i) {
+        const long double am = chainM_[i - 1], an = chainN_[i - 1];
+        const long double bm = chainM_[i], bn = chainN_[i];
+        keep(am + (NEd - an) * (bm - am) / (bn - an));
+    };
+    if (indexed_)
+        forceRuns_.find(NEd, atPoints, inSegment);
+    else
+        findByWalking(chainN_, 1, chainN_.size() - 2, NEd, atPoints, inSegment);
     if (best < 0.0L) return std::nullopt; // not reached: the curve is continuous
     return static_cast<double>(best);
 }

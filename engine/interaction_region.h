@@ -21,8 +21,12 @@ namespace varnela {
 class InteractionRegion {
   public:
     // The curve points (M_i, N_i) in row order; at least one point, all finite. Raises
-    // EngineError when the origin is not strictly inside the region.
-    InteractionRegion(std::span<const double> moments, std::span<const double> forces);
+    // EngineError when the origin is not strictly inside the region. Indexed, the searches
+    // start from a bucket of their key, fast for many loads; without the index (cheaper to
+    // build, for a region that rates a few loads) they walk every point. The two give the
+    // same results to the last bit: they visit the same crossings and take the same formulas.
+    InteractionRegion(std::span<const double> moments, std::span<const double> forces,
+                      bool indexed = true);
 
     // |S_Ed| / |S_Rd|: S_Rd is the first point at which the ray from the origin through
     // (|MEd|, NEd) meets the boundary. 0 for a zero load. A load on the N axis meets the
@@ -87,6 +91,7 @@ class InteractionRegion {
     MonotoneRuns forceRuns_;
     double minN_ = 0.0, maxN_ = 0.0;
     bool angleSearch_ = true;
+    bool indexed_ = true;
 };
 
 } // namespace varnela

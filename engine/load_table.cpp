@@ -60,17 +60,7 @@ std::optional<long double> parseNumberText(std::string_view field) {
 }
 
 double parseNumberField(std::string_view field, std::size_t index, std::size_t line) {
-    const std::string_view what = kFieldNames[index];
-    if (field.empty()) throw LoadTableError(line, "the " + std::string(what) + " field is empty");
-    const std::optional<long double> v = parseNumberText(field);
-    if (!v)
-        throw LoadTableError(line, "'" + std::string(field) + "' is not a number (" +
-                                       std::string(what) + ")");
-    if (!(std::fabs(*v) < kDoubleOverflow))
-        throw LoadTableError(line, "'" + std::string(field) +
-                                       "' lies beyond the range of numbers (" + std::string(what) +
-                                       ")");
-    return static_cast<double>(*v);
+    return readLoadNumber(field, kFieldNames[index], line);
 }
 
 LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
@@ -157,6 +147,19 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
         out += "\r\n";
     }
     return out;
+}
+
+double readLoadNumber(std::string_view field, std::string_view what, std::size_t line) {
+    if (field.empty()) throw LoadTableError(line, "the " + std::string(what) + " field is empty");
+    const std::optional<long double> v = parseNumberText(field);
+    if (!v)
+        throw LoadTableError(line, "'" + std::string(field) + "' is not a number (" +
+                                       std::string(what) + ")");
+    if (!(std::fabs(*v) < kDoubleOverflow))
+        throw LoadTableError(line, "'" + std::string(field) +
+                                       "' lies beyond the range of numbers (" + std::string(what) +
+                                       ")");
+    return static_cast<double>(*v);
 }
 
 } // namespace varnela

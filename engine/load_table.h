@@ -43,6 +43,10 @@ std::vector<LoadCase> readLoadTable(std::string_view text);
 // comment. An empty name becomes "LC<caseNumber>". Raises LoadTableError with line 0.
 LoadCase readLoadCase(std::string_view text, std::size_t caseNumber = 1);
 
+// A load value (NEd in kN, MEd in kNm) as a table holds it: decimal comma or point, within
+// the double range; what names the field in messages. Raises LoadTableError on that line.
+double readLoadNumber(std::string_view field, std::string_view what, std::size_t line);
+
 // The cases in the same format: a header line "Nazwa;NEd [kN];MEd [kNm]", then one line per
 // case with the decimal comma and the fewest digits that read back to the same double, each
 // line ended by CR LF. An empty name is written as "LC<k>", as it would be read. Raises

@@ -14,4 +14,7 @@ int runCurves(const std::vector<std::string>& args);
 // check: load cases rated against both curves of one section.
 int runCheck(const std::vector<std::string>& args);
 
+// batch: many columns and load cases from one table, on every core.
+int runBatch(const std::vector<std::string>& args);
+
 } // namespace varnela::cli

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         using namespace varnela::cli;
-        if (!args.empty() && args[0] == "check")
-            return runCheck(std::vector<std::string>(args.begin() + 1, args.end()));
+        const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+        if (!args.empty() && args[0] == "check") return runCheck(rest);
+        if (!args.empty() && args[0] == "batch") return runBatch(rest);
         return runCurves(args);
     } catch (const std::bad_alloc&) {
         reportError("Out of memory");

@@ -250,6 +250,35 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
     }
 }
 
+// Without its index a region walks every point: the same crossings, the same formulas, so
+// the same results to the last bit, on and beside the stored points and anywhere else.
+TEST(InteractionRegion, WalkingGivesTheIndexedResultsBitForBit) {
+    RandomSection random;
+    std::mt19937_64 loads(11);
+    static SectionState s;
+    for (int k = 0; k < 40; ++k) {
+        random.run(s);
+        for (const auto& [m, n] :
+             {std::pair{&s.moment1, &s.sila1}, std::pair{&s.moment2, &s.sila2}}) {
+            const InteractionRegion indexed(*m, *n, true), walking(*m, *n, false);
+            const double nMin = indexed.minAxialForce(), nMax = indexed.maxAxialForce();
+            const double mMax = *std::max_element(m->begin(), m->end());
+            std::uniform_real_distribution<double> N(1.2 * nMin, 1.2 * nMax),
+                M(-1.3 * mMax, 1.3 * mMax);
+            std::vector<std::pair<double, double>> cases;
+            for (int j = 0; j < 100; ++j)
+                cases.emplace_back(N(loads), M(loads));
+            for (int i = 0; i < kRows; ++i)
+                cases.emplace_back((*n)[i], (*m)[i]);
+            cases.emplace_back(nMax * 1.5, 0.0);
+            for (const auto& [NEd, MEd] : cases) {
+                EXPECT_EQ(indexed.etaRay(NEd, MEd), walking.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
+                EXPECT_EQ(indexed.momentCapacity(NEd), walking.momentCapacity(NEd)) << NEd;
+            }
+        }
+    }
+}
+
 // ---- the check of a section ----
 
 SectionCheck handMade(double diameter) {
