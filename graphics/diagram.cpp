@@ -1,7 +1,11 @@
 // Drawing of the N-M interaction diagram; later items lie over earlier ones.
 #include "diagram.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QColor>
+#include <QPen>
 #include <QPainter>
 #include <QPolygon>
 
@@ -34,31 +38,42 @@ void drawGrid(QPainter& painter, const DiagramScale& s, int gridWidth, int gridH
         painter.drawLine(k * s.szer_kratki, 0, k * s.szer_kratki, gridHeight);
 }
 
-// Every grid line but the bottom and the right-most one carries its value.
-void drawLabels(QPainter& painter, const DiagramScale& s, int gridHeight) {
-    for (int k = 0; k < s.liczba_wierszy; ++k)
-        drawLabel(painter, QPoint(2, k * s.wys_kratki + 2), nLabelText(s, k));
-    for (int k = 0; k < s.liczba_kolumn; ++k)
-        drawLabel(painter, QPoint(k * s.szer_kratki + 2, gridHeight - 14), mLabelText(s, k));
-}
-
 void drawCurve(QPainter& painter, const DiagramScale& s, const tab_dlu& sila, const tab_dlu& moment,
-               QColor colour) {
+               const QPen& pen) {
     QPolygon points(kDrawnPoints);
     for (int i = 0; i < kDrawnPoints; ++i)
         points[i] = QPoint(mapM(s, moment[i]), mapN(s, sila[i]));
-    painter.setPen(QPen(colour, 1));
+    painter.setPen(pen);
     drawLines(painter, points);
+}
+
+// The previous curves: each layout's colour, faded towards white, dashed.
+QPen previousPen(QColor colour) {
+    QPen pen(QColor((colour.red() + 3 * 255) / 4, (colour.green() + 3 * 255) / 4,
+                    (colour.blue() + 3 * 255) / 4),
+             1, Qt::DashLine);
+    return pen;
+}
+
+// Black text on white, its right edge 2 pixels inside the picture's, at the top.
+void drawNotice(QPainter& painter, const QString& text, int width) {
+    const QRect box = labelBox(painter, QPoint(0, 0), text);
+    drawLabel(painter, QPoint(width - 2 - box.width(), 2), text);
 }
 
 } // namespace
 
 void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
                        const QString& skokMText) {
+    Rysowanie_Wykresu(picture, tables, skokNText, skokMText, DiagramOptions{});
+}
+
+void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
+                       const QString& skokMText, const DiagramOptions& options) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
-    const DiagramScale s =
-        computeDiagramScale(tables, skokNText, skokMText, picture.width(), picture.height());
+    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, picture.width(),
+                                               picture.height(), options.previous);
     if (picture.isNull()) return;
 
     // At most 1.5 times the picture: the counts never exceed the picture's size.
@@ -69,9 +84,42 @@ void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString
     preparePainter(painter);
     drawAxes(painter, s, gridWidth, gridHeight);
     drawGrid(painter, s, gridWidth, gridHeight);
-    drawLabels(painter, s, gridHeight);
-    drawCurve(painter, s, tables.sila1, tables.moment1, kLayout1Colour);
-    drawCurve(painter, s, tables.sila2, tables.moment2, kLayout2Colour);
+    for (const PlacedLabel& label : placeDiagramLabels(s, picture.size(), painter.fontMetrics(),
+                                                       options.skipOverlappingLabels))
+        drawLabel(painter, label.topLeft, label.text);
+    if (const CurveTables* p = options.previous) {
+        drawCurve(painter, s, p->sila1, p->moment1, previousPen(kLayout1Colour));
+        drawCurve(painter, s, p->sila2, p->moment2, previousPen(kLayout2Colour));
+    }
+    drawCurve(painter, s, tables.sila1, tables.moment1, QPen(kLayout1Colour, 1));
+    drawCurve(painter, s, tables.sila2, tables.moment2, QPen(kLayout2Colour, 1));
+    if (!options.notice.isEmpty()) drawNotice(painter, options.notice, picture.width());
+}
+
+// Every grid line but the bottom and the right-most one carries its value. Skipping
+// overlaps, a label is left out when its box meets one placed before it or leaves the picture.
+std::vector<PlacedLabel> placeDiagramLabels(const DiagramScale& s, QSize picture,
+                                            const QFontMetrics& metrics, bool skipOverlapping) {
+    // The grid may reach a pixel or two below the picture (its cells are rounded): skipping,
+    // the M labels are kept inside it.
+    const int gridHeight = skipOverlapping
+                               ? std::min(s.liczba_wierszy * s.wys_kratki, picture.height())
+                               : s.liczba_wierszy * s.wys_kratki;
+    std::vector<PlacedLabel> placed;
+    auto place = [&](QPoint topLeft, const QString& text) {
+        const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
+        if (skipOverlapping &&
+            (!QRect(QPoint(0, 0), picture).contains(box) ||
+             std::any_of(placed.begin(), placed.end(),
+                         [&](const PlacedLabel& other) { return other.box.intersects(box); })))
+            return;
+        placed.push_back({topLeft, text, box});
+    };
+    for (int k = 0; k < s.liczba_wierszy; ++k)
+        place(QPoint(2, k * s.wys_kratki + 2), nLabelText(s, k));
+    for (int k = 0; k < s.liczba_kolumn; ++k)
+        place(QPoint(k * s.szer_kratki + 2, gridHeight - 14), mLabelText(s, k));
+    return placed;
 }
 
 } // namespace varnela

@@ -1,8 +1,13 @@
 // The N-M interaction diagram: grid, axes, labels and the two curves, drawn into a picture.
 #pragma once
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 #include "diagram_scale.h"
 
@@ -13,5 +18,30 @@ namespace varnela {
 // and leave the picture white.
 void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
                        const QString& skokMText);
+
+// What the diagram may show besides: all off by default, which draws exactly the above.
+struct DiagramOptions {
+    // Labels that would overlap one drawn before them, or reach beyond the picture, are left
+    // out rather than drawn over each other.
+    bool skipOverlappingLabels = false;
+    // The previous calculation's curves, drawn faint and dashed behind the current ones; the
+    // scale fits both.
+    const CurveTables* previous = nullptr;
+    // A short text in the picture's top right corner (the curves being out of date).
+    QString notice;
+};
+
+void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
+                       const QString& skokMText, const DiagramOptions& options);
+
+// The grid labels the diagram draws, with the boxes they cover, for a picture of the given
+// size and the label font's metrics.
+struct PlacedLabel {
+    QPoint topLeft;
+    QString text;
+    QRect box;
+};
+std::vector<PlacedLabel> placeDiagramLabels(const DiagramScale& scale, QSize picture,
+                                            const QFontMetrics& metrics, bool skipOverlapping);
 
 } // namespace varnela

@@ -60,7 +60,8 @@ int cellSize(int pixels, int count) {
 } // namespace
 
 DiagramScale computeDiagramScale(const CurveTables& t, const QString& skokNText,
-                                 const QString& skokMText, int width, int height) {
+                                 const QString& skokMText, int width, int height,
+                                 const CurveTables* previous) {
     DiagramScale s{};
     s.skok_N = toSingle(parseFieldFloat(skokNText));
     s.skok_M = toSingle(parseFieldFloat(skokMText));
@@ -80,6 +81,14 @@ DiagramScale computeDiagramScale(const CurveTables& t, const QString& skokNText,
     const int minM1 = floorToInt32(checkedDiv(smallest(t.moment1), skokM));
     const int minM2 = floorToInt32(checkedDiv(smallest(t.moment2), skokM));
     s.min_M = std::min(minM1, minM2);
+
+    if (previous) {
+        const DiagramScale p = computeDiagramScale(*previous, skokNText, skokMText, width, height);
+        s.max_N = std::max(s.max_N, p.max_N);
+        s.min_N = std::min(s.min_N, p.min_N);
+        s.max_M = std::max(s.max_M, p.max_M);
+        s.min_M = std::min(s.min_M, p.min_M);
+    }
 
     s.liczba_wierszy = gridCount(s.max_N, s.min_N, height, "N", "rows");
     s.liczba_kolumn = gridCount(s.max_M, s.min_M, width, "M", "columns");

@@ -31,8 +31,10 @@ struct DiagramScale {
 // value", "Floating point overflow" (step beyond single precision), "Floating point division
 // by zero" / "Invalid floating point operation" (zero step, or a range beyond 32 bits), and
 // "Grid step N/M too small: ..." when there would be more grid lines than pixels.
+// With previous curves (drawn behind for comparison) the range fits both.
 DiagramScale computeDiagramScale(const CurveTables& tables, const QString& skokNText,
-                                 const QString& skokMText, int width, int height);
+                                 const QString& skokMText, int width, int height,
+                                 const CurveTables* previous = nullptr);
 
 // The x pixel of a moment M (kNm) and the y pixel of an axial force N (kN), rounded half to
 // even; a pixel beyond +-kPixelLimit is held at that bound.

@@ -12,7 +12,9 @@ namespace varnela {
 // texts, with MEd (kNm) and NEd (kN) as typed. Raises EngineError for a bad step (as the
 // diagram does) and then for a load text that is not a number, MEd before NEd. A load far
 // outside the grid is drawn outside the picture, without error.
+// With previous curves drawn behind, the scale is the one that fits both.
 void Rysowanie_Kropki(QImage& picture, const CurveTables& tables, const QString& skokNText,
-                      const QString& skokMText, const QString& medText, const QString& nedText);
+                      const QString& skokMText, const QString& medText, const QString& nedText,
+                      const CurveTables* previous = nullptr);
 
 } // namespace varnela
