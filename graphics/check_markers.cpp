@@ -25,7 +25,7 @@ QPoint toPixel(const DiagramScale& s, double M, double N) {
 void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& points) {
     const int ascent = painter.fontMetrics().ascent();
     for (int layout = 1; layout <= 2; ++layout) {
-        painter.setPen(QPen(layoutColour(layout), 1));
+        painter.setPen(thinPen(painter, layoutColour(layout)));
         for (int k = 0; k < static_cast<int>(kKeyPointCodes.size()); ++k) {
             const KeyPoint& p = keyPointAt(points.layout[layout - 1], k);
             const QPoint c = toPixel(s, p.M, p.N);
@@ -44,7 +44,7 @@ void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& po
 
 void drawCases(QPainter& painter, const DiagramScale& s, const std::vector<CaseMarker>& cases) {
     const int ascent = painter.fontMetrics().ascent();
-    const QPen outline(Qt::black, 1);
+    const QPen outline = thinPen(painter, Qt::black);
     for (const CaseMarker& c : cases) {
         const QPoint p = toPixel(s, c.MEdUsed, c.NEd);
         painter.setPen(outline);
@@ -86,7 +86,7 @@ void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString&
                       const KeyPoints* keyPoints) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     const DiagramScale s =
-        computeDiagramScale(tables, skokNText, skokMText, picture.width(), picture.height());
+        computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(), pictureSize(picture).height());
     if (picture.isNull()) return;
     QPainter painter(&picture);
     preparePainter(painter);

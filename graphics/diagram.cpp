@@ -31,7 +31,7 @@ void drawAxes(QPainter& painter, const DiagramScale& s, int gridWidth, int gridH
 }
 
 void drawGrid(QPainter& painter, const DiagramScale& s, int gridWidth, int gridHeight) {
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(thinPen(painter, Qt::black));
     for (int k = 0; k <= s.liczba_wierszy; ++k)
         painter.drawLine(0, k * s.wys_kratki, gridWidth, k * s.wys_kratki);
     for (int k = 0; k <= s.liczba_kolumn; ++k)
@@ -40,10 +40,17 @@ void drawGrid(QPainter& painter, const DiagramScale& s, int gridWidth, int gridH
 
 void drawCurve(QPainter& painter, const DiagramScale& s, const tab_dlu& sila, const tab_dlu& moment,
                const QPen& pen) {
+    painter.setPen(pen);
+    if (painter.device()->devicePixelRatio() > 1.0) {
+        // Finer than a picture pixel: the points where they fall between the grid's pixels.
+        for (int i = 1; i < kDrawnPoints; ++i)
+            painter.drawLine(QPointF(mapMExact(s, moment[i - 1]), mapNExact(s, sila[i - 1])),
+                             QPointF(mapMExact(s, moment[i]), mapNExact(s, sila[i])));
+        return;
+    }
     QPolygon points(kDrawnPoints);
     for (int i = 0; i < kDrawnPoints; ++i)
         points[i] = QPoint(mapM(s, moment[i]), mapN(s, sila[i]));
-    painter.setPen(pen);
     drawLines(painter, points);
 }
 
@@ -52,6 +59,7 @@ QPen previousPen(QColor colour) {
     QPen pen(QColor((colour.red() + 3 * 255) / 4, (colour.green() + 3 * 255) / 4,
                     (colour.blue() + 3 * 255) / 4),
              1, Qt::DashLine);
+    pen.setCosmetic(true);
     return pen;
 }
 
@@ -72,8 +80,8 @@ void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString
                        const QString& skokMText, const DiagramOptions& options) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
-    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, picture.width(),
-                                               picture.height(), options.previous);
+    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
+                                               pictureSize(picture).height(), options.previous);
     if (picture.isNull()) return;
 
     // At most 1.5 times the picture: the counts never exceed the picture's size.
@@ -91,9 +99,10 @@ void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString
         drawCurve(painter, s, p->sila1, p->moment1, previousPen(kLayout1Colour));
         drawCurve(painter, s, p->sila2, p->moment2, previousPen(kLayout2Colour));
     }
-    drawCurve(painter, s, tables.sila1, tables.moment1, QPen(kLayout1Colour, 1));
-    drawCurve(painter, s, tables.sila2, tables.moment2, QPen(kLayout2Colour, 1));
-    if (!options.notice.isEmpty()) drawNotice(painter, options.notice, picture.width());
+    drawCurve(painter, s, tables.sila1, tables.moment1, thinPen(painter, kLayout1Colour));
+    drawCurve(painter, s, tables.sila2, tables.moment2, thinPen(painter, kLayout2Colour));
+    if (!options.notice.isEmpty())
+        drawNotice(painter, options.notice, pictureSize(picture).width());
 }
 
 // Every grid line but the bottom and the right-most one carries its value. Skipping

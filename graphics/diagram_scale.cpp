@@ -109,6 +109,25 @@ int mapN(const DiagramScale& s, long double N) {
     return roundToPixel((top - N) * s.wys_kratki / s.skok_N);
 }
 
+namespace {
+// Held within the pixel bounds, as the rounded positions are; NaN gives 0.
+double clampedPixel(long double v) {
+    if (std::isnan(v)) return 0.0;
+    const long double limit = kPixelLimit;
+    return static_cast<double>(std::clamp(v, -limit, limit));
+}
+} // namespace
+
+double mapMExact(const DiagramScale& s, long double M) {
+    const long double left = -static_cast<long double>(s.min_M) * s.skok_M;
+    return clampedPixel((left + M) * s.szer_kratki / s.skok_M);
+}
+
+double mapNExact(const DiagramScale& s, long double N) {
+    const long double top = static_cast<long double>(s.max_N) * s.skok_N;
+    return clampedPixel((top - N) * s.wys_kratki / s.skok_N);
+}
+
 // A whole count times a single-precision step is exact in extended precision, so the label
 // shows the step's own rounding error ("0,100000001490116").
 QString nLabelText(const DiagramScale& s, int row) {

@@ -40,6 +40,9 @@ DiagramScale computeDiagramScale(const CurveTables& tables, const QString& skokN
 // even; a pixel beyond +-kPixelLimit is held at that bound.
 int mapM(const DiagramScale& scale, long double M);
 int mapN(const DiagramScale& scale, long double N);
+// The same positions unrounded, for drawing finer than a pixel (high-DPI pictures).
+double mapMExact(const DiagramScale& scale, long double M);
+double mapNExact(const DiagramScale& scale, long double N);
 
 // The label of horizontal grid line `row` (0 = top), e.g. "6000kN", and of vertical grid
 // line `column` (0 = left), e.g. "0,25kNm".

@@ -15,8 +15,8 @@ void Rysowanie_Kropki(QImage& picture, const CurveTables& tables, const QString&
                       const CurveTables* previous) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     // The scale is worked out again rather than handed over, so it is always the diagram's.
-    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, picture.width(),
-                                               picture.height(), previous);
+    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
+                                               pictureSize(picture).height(), previous);
     // The loads keep the parser's extended precision; only the steps are single.
     const int x = mapM(s, parseFieldFloat(medText));
     const int y = mapN(s, parseFieldFloat(nedText));
@@ -24,7 +24,7 @@ void Rysowanie_Kropki(QImage& picture, const CurveTables& tables, const QString&
 
     QPainter painter(&picture);
     preparePainter(painter);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(thinPen(painter, Qt::black));
     painter.setBrush(QColor(0, 128, 0));
     drawEllipseInBox(painter, cornerBox(x - 4, y - 4, x + 4, y + 4));
 }

@@ -13,12 +13,25 @@ namespace {
 constexpr int kDotsPerMeter = 3780;
 } // namespace
 
-QImage makePicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
+QImage makePicture(int width, int height, qreal ratio) {
+    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.setDotsPerMeterX(kDotsPerMeter);
     picture.setDotsPerMeterY(kDotsPerMeter);
     picture.fill(Qt::white);
     return picture;
+}
+
+QSize pictureSize(const QImage& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
+
+QPen thinPen(const QPainter& painter, const QColor& colour) {
+    QPen pen(colour, 1);
+    // At a ratio of 1 the plain pen, as always; above it a cosmetic one, which the painter
+    // does not widen with its scale.
+    if (painter.device() && painter.device()->devicePixelRatio() > 1.0) pen.setCosmetic(true);
+    return pen;
 }
 
 QFont pictureFont() {

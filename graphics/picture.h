@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -13,8 +14,16 @@ class QPainter;
 
 namespace varnela {
 
-// A white RGB32 picture of width x height pixels at 96 dots per inch.
-QImage makePicture(int width, int height);
+// A white RGB32 picture of width x height pixels at 96 dots per inch. At a device pixel ratio
+// above 1 (a high-DPI screen) it holds ratio times as many pixels each way, and the drawings
+// use them: text and curves sharp, thin lines one device pixel wide.
+QImage makePicture(int width, int height, qreal ratio = 1.0);
+
+// The size a picture is drawn at, in its own (device-independent) pixels.
+QSize pictureSize(const QImage& picture);
+
+// The pen of the drawings' one-pixel lines: one device pixel wide at any ratio.
+QPen thinPen(const QPainter& painter, const QColor& colour);
 
 // The application's default UI font at 8 points: every label of the drawings uses it.
 QFont pictureFont();

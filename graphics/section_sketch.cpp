@@ -43,19 +43,19 @@ void Rysowanie_Przekroju(QImage& picture, const SketchTexts& texts, TKolorKola k
     picture.fill(Qt::white);
     if (picture.isNull()) return;
     const SketchGeometry g =
-        computeSketchGeometry(texts, kolor_kropki, picture.width(), picture.height());
+        computeSketchGeometry(texts, kolor_kropki, pictureSize(picture).width(), pictureSize(picture).height());
 
     QPainter painter(&picture);
     preparePainter(painter);
     painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(thinPen(painter, Qt::black));
     drawEllipseInBox(painter, cornerBox(g.X0, g.Y0, g.X0 + g.S, g.Y0 + g.S));
     drawDiameterDimension(painter, g);
 
     painter.setPen(QPen(Qt::black, 2));
     drawForceSymbols(painter, g);
 
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(thinPen(painter, Qt::black));
     // Each layout in its colour on the diagram: czerwony is the state showing layout 2.
     painter.setBrush(layoutColour(sketchLayout(kolor_kropki)));
     for (const QRect& box : g.bars)

@@ -143,3 +143,34 @@ TEST(DiagramOptions, TheNoticeStandsInTheTopRightCorner) {
 
 } // namespace
 } // namespace varnela::test
+
+namespace varnela::test {
+namespace {
+
+// Drawn at a device pixel ratio of 2 (a high-DPI screen), the diagram uses every device pixel:
+// its curves are not the ratio-1 picture blown up, and its thin lines are one device pixel.
+TEST(HighDpi, TheDiagramAtRatioTwoIsSharperThanTheSmallOneBlownUp) {
+    const Curves curves = calculated("0,5");
+    QImage small = makePicture(546, 518), sharp = makePicture(546, 518, 2.0);
+    ASSERT_EQ(sharp.size(), QSize(1092, 1036));
+    EXPECT_EQ(pictureSize(sharp), QSize(546, 518));
+    Rysowanie_Wykresu(small, curves.tables(), "1000", "100");
+    Rysowanie_Wykresu(sharp, curves.tables(), "1000", "100");
+    const QImage blownUp = small.scaled(1092, 1036); // each pixel doubled each way
+    const QRgb red = qRgb(255, 0, 0);
+    const int sharpRed = countColour(sharp, sharp.rect(), red);
+    const int blownRed = countColour(blownUp, blownUp.rect(), red);
+    EXPECT_GT(sharpRed, 0);
+    EXPECT_LT(sharpRed, blownRed * 3 / 4); // one device pixel wide, not two
+    int differing = 0;
+    for (int y = 0; y < sharp.height(); ++y)
+        for (int x = 0; x < sharp.width(); ++x)
+            differing += (sharp.pixel(x, y) == red) != (blownUp.pixel(x, y) == red);
+    EXPECT_GT(differing, sharpRed / 2);
+    // The grid's first horizontal line: one device row of black, as the small picture's one.
+    EXPECT_EQ(colourAt(sharp, 700, 0), kBlack);
+    EXPECT_EQ(colourAt(sharp, 700, 1), kWhite);
+}
+
+} // namespace
+} // namespace varnela::test
