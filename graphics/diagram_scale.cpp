@@ -109,6 +109,16 @@ int mapN(const DiagramScale& s, long double N) {
     return roundToPixel((top - N) * s.wys_kratki / s.skok_N);
 }
 
+long double momentAtPixel(const DiagramScale& s, double x) {
+    const long double left = -static_cast<long double>(s.min_M) * s.skok_M;
+    return static_cast<long double>(x) * s.skok_M / s.szer_kratki - left;
+}
+
+long double forceAtPixel(const DiagramScale& s, double y) {
+    const long double top = static_cast<long double>(s.max_N) * s.skok_N;
+    return top - static_cast<long double>(y) * s.skok_N / s.wys_kratki;
+}
+
 namespace {
 // Held within the pixel bounds, as the rounded positions are; NaN gives 0.
 double clampedPixel(long double v) {

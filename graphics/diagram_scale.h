@@ -40,6 +40,11 @@ DiagramScale computeDiagramScale(const CurveTables& tables, const QString& skokN
 // even; a pixel beyond +-kPixelLimit is held at that bound.
 int mapM(const DiagramScale& scale, long double M);
 int mapN(const DiagramScale& scale, long double N);
+// The moment (kNm) and axial force (kN) at a point of the picture: the inverse mapping, for
+// reading the diagram under the pointer.
+long double momentAtPixel(const DiagramScale& scale, double x);
+long double forceAtPixel(const DiagramScale& scale, double y);
+
 // The same positions unrounded, for drawing finer than a pixel (high-DPI pictures).
 double mapMExact(const DiagramScale& scale, long double M);
 double mapNExact(const DiagramScale& scale, long double N);

@@ -193,5 +193,19 @@ TEST(DiagramScale, TinyStepOnDefaultCurvesIsRefusedAtOnce) {
     }
 }
 
+// Reading the diagram under the pointer undoes the mapping: a grid line reads its value.
+TEST(DiagramScale, PixelsReadBackTheirMomentAndForce) {
+    const Curves c = test::defaultLikeCurves();
+    const DiagramScale s = computeDiagramScale(c.tables(), "1000", "100", 546, 518);
+    for (long double M : {0.0L, 100.0L, 137.5L, 250.0L})
+        EXPECT_NEAR(static_cast<double>(momentAtPixel(s, mapMExact(s, M))), static_cast<double>(M),
+                    1e-9);
+    for (long double N : {-400.0L, 0.0L, 1234.5L, 5000.0L})
+        EXPECT_NEAR(static_cast<double>(forceAtPixel(s, mapNExact(s, N))), static_cast<double>(N),
+                    1e-9);
+    EXPECT_EQ(forceAtPixel(s, 0), static_cast<long double>(s.max_N) * s.skok_N);
+    EXPECT_EQ(momentAtPixel(s, s.szer_kratki), (s.min_M + 1) * static_cast<long double>(s.skok_M));
+}
+
 } // namespace
 } // namespace varnela
