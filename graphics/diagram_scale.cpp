@@ -99,14 +99,23 @@ DiagramScale computeDiagramScale(const CurveTables& t, const QString& skokNText,
 
 // Both mappings are evaluated in exactly this order, so that a whole number of steps lands on
 // its grid line: (-min_M * skok_M + M) * szer_kratki / skok_M.
-int mapM(const DiagramScale& s, long double M) {
+namespace {
+long double positionM(const DiagramScale& s, long double M) {
     const long double left = -static_cast<long double>(s.min_M) * s.skok_M;
-    return roundToPixel((left + M) * s.szer_kratki / s.skok_M);
+    return (left + M) * s.szer_kratki / s.skok_M;
+}
+long double positionN(const DiagramScale& s, long double N) {
+    const long double top = static_cast<long double>(s.max_N) * s.skok_N;
+    return (top - N) * s.wys_kratki / s.skok_N;
+}
+} // namespace
+
+int mapM(const DiagramScale& s, long double M) {
+    return roundToPixel(positionM(s, M));
 }
 
 int mapN(const DiagramScale& s, long double N) {
-    const long double top = static_cast<long double>(s.max_N) * s.skok_N;
-    return roundToPixel((top - N) * s.wys_kratki / s.skok_N);
+    return roundToPixel(positionN(s, N));
 }
 
 long double momentAtPixel(const DiagramScale& s, double x) {
@@ -129,13 +138,11 @@ double clampedPixel(long double v) {
 } // namespace
 
 double mapMExact(const DiagramScale& s, long double M) {
-    const long double left = -static_cast<long double>(s.min_M) * s.skok_M;
-    return clampedPixel((left + M) * s.szer_kratki / s.skok_M);
+    return clampedPixel(positionM(s, M));
 }
 
 double mapNExact(const DiagramScale& s, long double N) {
-    const long double top = static_cast<long double>(s.max_N) * s.skok_N;
-    return clampedPixel((top - N) * s.wys_kratki / s.skok_N);
+    return clampedPixel(positionN(s, N));
 }
 
 // A whole count times a single-precision step is exact in extended precision, so the label
