@@ -1,4 +1,4 @@
-// Start-up and shutdown of Varnela N-M.
+// Start-up and shutdown of Varnela N-M; a project file named on the command line is opened.
 #include <memory>
 
 #include "t_except.h"
@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     {
         Tfrm_varnela frm_varnela;
         frm_varnela.show();
+        // "varnela FILE", as a file manager starts it: the project opens once the window runs.
+        const QStringList arguments = VarnelaApplication::arguments();
+        if (arguments.size() > 1) frm_varnela.openProjectLater(arguments.at(1));
         result = app.exec();
     }
     app.setExceptionHandler(nullptr);

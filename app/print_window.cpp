@@ -65,8 +65,8 @@ void Tfrm_varnela::btn_Wydruk_Click() {
     const int H = static_cast<int>(static_cast<qint64>(P) * caps.PH / caps.DY);
 
     Panel* const panels[] = {pnl_Dane_, pnl_Wykres_, pnl_Przekroj_};
-    QPushButton* const buttons[] = {btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_,
-                                    btn_ZapiszMN_};
+    QPushButton* const buttons[] = {btn_Oblicz_, btn_Kropa_,    btn_Wydruk_,
+                                    btn_Koniec_, btn_ZapiszMN_, btn_Sprawdzenie_};
     const int savedMinimumHeight = minimumHeight();
     const int savedMinimumWidth = minimumWidth();
     // Hiding the focused button would hand the focus (and a selection highlight) to a field

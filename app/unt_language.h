@@ -11,10 +11,13 @@ namespace varnela {
 
 // Pair k holds the Polish text at entry 2k and the English one at 2k + 1; the text of
 // pair k in language j is entry 2k + j. Every text the window shows is here. The flags switch
-// the first kSwitchedPairs pairs; the others (symbols with units, the flags' hints, the save
-// dialog, the error prefix) keep the text they are created with, the Polish one.
-inline constexpr int kCaptionPairs = 26;
+// the first kSwitchedPairs pairs; the others up to kFirstCheckPair (symbols with units, the
+// flags' hints, the save dialog, the error prefix) keep the text they are created with, the
+// Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
+// dialogs) follow the flags too.
+inline constexpr int kCaptionPairs = 80;
 inline constexpr int kSwitchedPairs = 14;
+inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
 
 // Indices of the pairs.
@@ -45,6 +48,61 @@ enum CaptionPair : int {
     kSaveDialogTitle = 23,
     kSaveDialogFilters = 24, // the text-file filter and "all files", separated by ";;"
     kErrorPrefix = 25,
+    // The design check (switched by the flags).
+    kCheckButton = 26,
+    kCheckWindowTitle = 27,
+    kFileMenu = 28,
+    kOpenProjectAction = 29,
+    kSaveProjectAction = 30,
+    kImportLoadsAction = 31,
+    kExportLoadsAction = 32,
+    kExportResultsAction = 33,
+    kCloseAction = 34,
+    kMinEccentricityOption = 35,
+    kShowOnDiagramOption = 36,
+    kAddCaseButton = 37,
+    kDeleteCasesButton = 38,
+    kCaseNameColumn = 39,
+    kNEdColumn = 40,
+    kMEdColumn = 41,
+    kMEdUsedColumn = 42,
+    kEtaRay1Column = 43,
+    kEtaN1Column = 44,
+    kMRd1Column = 45,
+    kEtaRay2Column = 46,
+    kEtaN2Column = 47,
+    kMRd2Column = 48,
+    kVerdictColumn = 49,
+    kPassVerdict = 50,
+    kFailVerdict = 51,
+    kGoverningMark = 52, // appended to the governing case's verdict
+    kNotANumberVerdict = 53,
+    kNothingToCheck = 54,
+    kResultsCurrent = 55, // %1: diameter, %2: bar count, %3: A0, as calculated
+    kResultsOutOfDate = 56,
+    kCannotCheck = 57, // %1: the engine's message
+    kSummaryText = 58, // %1: case name, %2: eta, %3: layout; %4: pass or fail
+    kSummaryAllPass = 59,
+    kSummarySomeFail = 60,
+    kKeyPointsTitle = 61,
+    kKeyPointColumn = 62,
+    kKeyPointM1Column = 63,
+    kKeyPointN1Column = 64,
+    kKeyPointM2Column = 65,
+    kKeyPointN2Column = 66,
+    kKeySquash = 67,
+    kKeyMaxMoment = 68,
+    kKeyBalanced = 69,
+    kKeyPureBending = 70,
+    kKeyTension = 71,
+    kProjectFilters = 72,   // project files and "all files", separated by ";;"
+    kLoadFileFilters = 73,  // load tables and "all files"
+    kCsvFilters = 74,       // CSV files and "all files"
+    kPasteError = 75,       // %1: line, %2: the reader's message
+    kFileLineError = 76,    // %1: file, %2: line, %3: the reader's message
+    kFileError = 77,        // %1: file, %2: message
+    kBarsNotOfSpinner = 78, // a project's bar count the spinner cannot show
+    kNothingToExport = 79,
 };
 
 // The text of a pair in a language.

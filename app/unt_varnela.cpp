@@ -5,7 +5,11 @@
 #include <QScreen>
 
 #include "artwork.h"
+#include "check_markers.h"
+#include "check_model.h"
+#include "check_window.h"
 #include "diagram.h"
+#include "field_text.h"
 #include "marker.h"
 #include "message_box.h"
 #include "picture.h"
@@ -42,6 +46,7 @@ Tfrm_varnela::Tfrm_varnela(QWidget* parent) : QWidget(parent) {
     resize(layout::kClientStart);
     setMinimumSize(layout::kMinimumClient);
     setMaximumHeight(layout::kMaximumClientHeight);
+    check_ = std::make_unique<CheckModel>();
     buildControls();
     connectEvents();
     FormResize();
@@ -65,6 +70,14 @@ void Tfrm_varnela::connectEvents() {
     onClick(img_Polski_, &PictureBox::clicked, &Tfrm_varnela::img_Polski_Click);
     onClick(img_English_, &PictureBox::clicked, &Tfrm_varnela::img_English_Click);
     onClick(img_LogoOrvik_, &PictureBox::clicked, &Tfrm_varnela::img_LogoOrvik_Click);
+    onClick(btn_Sprawdzenie_, &QPushButton::clicked, &Tfrm_varnela::btn_Sprawdzenie_Click);
+
+    // A change of the cases or options shows on the diagram at once while the markers are
+    // on, and takes them off when they are switched off.
+    connect(check_.get(), &CheckModel::changed, this, [this] {
+        if (holdCheckRepaint_ || !(check_->showOnDiagram() || checkMarkersDrawn_)) return;
+        guarded(this, [this] { repaintNow(); });
+    });
 
     for (LabelledEdit* edit :
          {lbe_Sre_, lbe_Otu_, lbe_Fck_, lbe_Fyd_, lbe_Est_, lbe_Pol_, lbe_Lic_, lbe_gammaC_})
@@ -108,6 +121,12 @@ void Tfrm_varnela::Rysowanie_Kropki() {
     const UpdateOnExit refresh{img_Wykres_};
     varnela::Rysowanie_Kropki(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
                               lbe_Mom_->text(), lbe_Sil_->text());
+}
+
+void Tfrm_varnela::Rysowanie_Sprawdzenia() {
+    const UpdateOnExit refresh{img_Wykres_};
+    drawCheckMarkers(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
+                     check_->markers(), check_->keyPoints());
 }
 
 CurveTables Tfrm_varnela::curves() const {
@@ -175,6 +194,8 @@ void Tfrm_varnela::FormPaint() {
     Rysowanie_Przekroju();
     Rysowanie_Wykresu();
     if (rysuj_kropke) Rysowanie_Kropki();
+    checkMarkersDrawn_ = check_->showOnDiagram() && check_->hasCalculation();
+    if (checkMarkersDrawn_) Rysowanie_Sprawdzenia();
 }
 
 void Tfrm_varnela::repaintNow() {
@@ -212,6 +233,15 @@ void Tfrm_varnela::lbe_Change() {
     QImage& image = img_Wykres_->image();
     image.fill(Qt::white);
     img_Wykres_->update();
+    // The check says so while the texts differ from those its curves were calculated from.
+    if (check_->hasCalculation()) {
+        const SectionTexts now = sectionTexts(), then = check_->calculatedTexts();
+        bool differ = false;
+        for (Input i : {Input::diameter, Input::cover, Input::gammaC, Input::fck, Input::fyd,
+                        Input::es, Input::a0, Input::bars})
+            differ = differ || now[i] != then[i];
+        check_->setOutOfDate(differ);
+    }
 }
 
 bool Tfrm_varnela::eventFilter(QObject* watched, QEvent* e) {
@@ -234,6 +264,16 @@ void Tfrm_varnela::btn_Oblicz_Click() {
     stan.Oblicz(utf8(lbe_Sre_), utf8(lbe_Otu_), utf8(lbe_gammaC_), utf8(lbe_Fck_), utf8(lbe_Fyd_),
                 utf8(lbe_Est_), utf8(lbe_Pol_), utf8(lbe_Sil_), utf8(lbe_Mom_), utf8(lbe_Lic_));
     btn_Kropa_->setEnabled(true);
+    {
+        // The run accepted the bar count, so it reads as an integer.
+        holdCheckRepaint_ = true;
+        const struct Release {
+            bool& flag;
+            ~Release() { flag = false; }
+        } release{holdCheckRepaint_};
+        check_->setCalculation(stan, tryParseFieldInteger(lbe_Lic_->text()).value_or(0),
+                               sectionTexts());
+    }
     repaintNow();
 }
 
@@ -282,6 +322,31 @@ void Tfrm_varnela::Ustawienie_Jezyka() {
     lbl_Wersja_->adjustSize();
     lbl_Wersja_->resize(lbl_Wersja_->width(), 16);
     img_LogoOrvik_->setToolTip(napis(kLogoHint, j));
+    btn_Sprawdzenie_->setText(napis(kCheckButton, j));
+    if (checkWindow_) checkWindow_->retranslate(j);
+}
+
+void Tfrm_varnela::btn_Sprawdzenie_Click() {
+    // One window, kept (hidden when closed) so it comes back at its size and place.
+    if (!checkWindow_) checkWindow_ = new CheckWindow(*this, *check_);
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
+}
+
+SectionTexts Tfrm_varnela::sectionTexts() const {
+    SectionTexts t;
+    t[Input::diameter] = utf8(lbe_Sre_);
+    t[Input::cover] = utf8(lbe_Otu_);
+    t[Input::gammaC] = utf8(lbe_gammaC_);
+    t[Input::fck] = utf8(lbe_Fck_);
+    t[Input::fyd] = utf8(lbe_Fyd_);
+    t[Input::es] = utf8(lbe_Est_);
+    t[Input::a0] = utf8(lbe_Pol_);
+    t[Input::ned] = utf8(lbe_Sil_);
+    t[Input::med] = utf8(lbe_Mom_);
+    t[Input::bars] = utf8(lbe_Lic_);
+    return t;
 }
 
 void Tfrm_varnela::img_LogoOrvik_Click() {

@@ -3,6 +3,7 @@
 // state that the calculation fills and the drawings read.
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -11,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include "check_window.h"
 #include "diagram_scale.h"
+#include "project_file.h"
 #include "section_state.h"
 #include "section_types.h"
 #include "widgets.h"
@@ -20,6 +23,8 @@ class QFileDialog;
 class QPrinter;
 
 namespace varnela {
+
+class CheckModel;
 
 class Tfrm_varnela : public QWidget {
     Q_OBJECT
@@ -61,6 +66,7 @@ class Tfrm_varnela : public QWidget {
     QPushButton* btn_Wydruk_;
     QPushButton* btn_Koniec_;
     LabelledEdit* lbe_gammaC_;
+    QPushButton* btn_Sprawdzenie_; // opens the design check window
 
     // The section state: inputs, tables and curves of the last calculation.
     SectionState stan;
@@ -72,6 +78,8 @@ class Tfrm_varnela : public QWidget {
     void Rysowanie_Przekroju();
     void Rysowanie_Wykresu();
     void Rysowanie_Kropki();
+    // The design check's markers, when the check window switches them on.
+    void Rysowanie_Sprawdzenia();
 
     // Event handlers.
     void FormCreate();
@@ -89,6 +97,7 @@ class Tfrm_varnela : public QWidget {
     void img_English_Click();
     void img_LogoOrvik_Click();
     void t_Licznik_Timer();
+    void btn_Sprawdzenie_Click();
 
     // Repaints the whole window before returning; an error of the drawing is raised here.
     void repaintNow();
@@ -99,6 +108,22 @@ class Tfrm_varnela : public QWidget {
     // How the save dialog is shown: returns the chosen file name, or an empty text when the
     // user cancels. Tests replace it.
     std::function<QString(QFileDialog&)> runSaveDialog;
+
+    // --- The design check and the project file (check_window, project_io.cpp) ---------------
+    CheckModel& checkModel() { return *check_; }
+    // The check window once the button has opened it, else nullptr.
+    CheckWindow* checkWindow() const { return checkWindow_; }
+    TOznacz_Jezyk language() const { return wybrany_jezyk; }
+    // The texts of the ten calculation fields as they stand.
+    SectionTexts sectionTexts() const;
+    // Everything a project file holds, as the window shows it now.
+    ProjectData projectData() const;
+    // Reads and applies a project file: on any error it raises, and nothing has changed.
+    void openProject(const QString& fileName);
+    // Writes projectData() whole or not at all.
+    void saveProject(const QString& fileName);
+    // Opens a project once the event loop runs, reporting an error through the error handler.
+    void openProjectLater(const QString& fileName);
 
   protected:
     bool event(QEvent* event) override;
@@ -114,6 +139,15 @@ class Tfrm_varnela : public QWidget {
     void Ustawienie_Jezyka();
     // Runs a handler, passing what it raises to the application's error handler.
     void guarded(QObject* sender, const std::function<void()>& handler);
+    // Fills the fields, the language, the options and the cases, then calculates.
+    void applyProject(const ProjectData& project);
+    void setLanguage(TOznacz_Jezyk jezyk);
+
+    std::unique_ptr<CheckModel> check_;
+    QPointer<CheckWindow> checkWindow_;
+    // While a handler repaints anyway, the check's changes do not repaint on their own.
+    bool holdCheckRepaint_ = false;
+    bool checkMarkersDrawn_ = false;
 
     bool pokaz_logo = false;
     bool aboutOpen_ = false;

@@ -47,12 +47,13 @@ class UpDown : public QWidget {
     int position() const { return position_; }
     void stepUp() { setPosition(position_ + increment_); }
     void stepDown() { setPosition(position_ - increment_); }
+    // Moves to a position (held between the minimum and the maximum) and writes it.
+    void setPosition(int position);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void setPosition(int position);
     QLineEdit* buddy_;
     int minimum_, maximum_, increment_, position_;
 };

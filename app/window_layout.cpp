@@ -62,6 +62,14 @@ void Tfrm_varnela::buildControls() {
     lbl_Wersja_->setFont(versionFont);
     lbl_Wersja_->move(8, 500);
 
+    // The design check, in the free space between the English flag and the logo.
+    // The space is narrower than the other buttons: a point smaller, so both captions fit.
+    btn_Sprawdzenie_ = makeButton(this, "btn_Sprawdzenie_", 122, 468, napis(kCheckButton, pl));
+    btn_Sprawdzenie_->resize(82, 25);
+    QFont checkFont = font();
+    checkFont.setPointSize(7);
+    btn_Sprawdzenie_->setFont(checkFont);
+
     t_Licznik_ = new QTimer(this);
     t_Licznik_->setObjectName("t_Licznik_");
     t_Licznik_->setInterval(1000);
@@ -111,6 +119,7 @@ void Tfrm_varnela::buildControls() {
                         lbe_Mom_, btn_Kropa_,    btn_Wydruk_, btn_Koniec_, lbe_gammaC_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setTabOrder(lbe_gammaC_, btn_Sprawdzenie_); // after every control of the input panel
 }
 
 void Tfrm_varnela::applyAnchors() {
@@ -124,6 +133,7 @@ void Tfrm_varnela::applyAnchors() {
     pnl_LogoOrvik_->move(205, 466 + dy); // left, bottom
     pnl_Polski_->move(5, 468 + dy);
     pnl_English_->move(64, 468 + dy);
+    btn_Sprawdzenie_->move(122, 468 + dy);
     lbl_Wersja_->move(8, 500 + dy);
 }
 

@@ -1,0 +1,175 @@
+// The design check's cases, options and ratings (see check_model.h).
+#include "check_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "number_text.h"
+
+namespace varnela {
+
+namespace {
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A typed number (decimal comma) within the range of double.
+std::optional<double> readNumber(const std::string& text) {
+    const std::optional<long double> v = tryParseFloatText(text);
+    if (!v || !(std::fabs(*v) <= static_cast<long double>(std::numeric_limits<double>::max())))
+        return std::nullopt;
+    return static_cast<double>(*v);
+}
+
+} // namespace
+
+void CheckModel::setCases(std::vector<ProjectLoad> cases) {
+    cases_ = std::move(cases);
+    resetCases();
+}
+
+void CheckModel::appendCases(const std::vector<ProjectLoad>& cases) {
+    cases_.insert(cases_.end(), cases.begin(), cases.end());
+    resetCases();
+}
+
+void CheckModel::setCase(std::size_t row, ProjectLoad texts) {
+    if (row >= cases_.size() || cases_[row] == texts) return;
+    cases_[row] = std::move(texts);
+    invalidate();
+}
+
+void CheckModel::insertCase(std::size_t row) {
+    cases_.insert(cases_.begin() + static_cast<std::ptrdiff_t>(std::min(row, cases_.size())),
+                  ProjectLoad{});
+    resetCases();
+}
+
+void CheckModel::removeCases(std::vector<std::size_t> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (*it < cases_.size()) cases_.erase(cases_.begin() + static_cast<std::ptrdiff_t>(*it));
+    resetCases();
+}
+
+void CheckModel::setMinEccentricity(bool on) {
+    if (on == minEccentricity_) return;
+    minEccentricity_ = on;
+    invalidate();
+}
+
+void CheckModel::setShowOnDiagram(bool on) {
+    if (on == showOnDiagram_) return;
+    showOnDiagram_ = on;
+    emit changed();
+}
+
+void CheckModel::setCalculation(const SectionState& state, int bars, const SectionTexts& texts) {
+    calculated_ = std::make_unique<SectionState>(state);
+    bars_ = bars;
+    calculatedTexts_ = texts;
+    basisReady_ = false;
+    setOutOfDate(false);
+    invalidate();
+}
+
+void CheckModel::setOutOfDate(bool outOfDate) {
+    if (outOfDate == outOfDate_) return;
+    outOfDate_ = outOfDate;
+    emit outOfDateChanged();
+}
+
+void CheckModel::resetCases() {
+    resultsReady_ = false; // before anyone told of the new rows asks for their results
+    emit casesReset();
+    emit changed();
+}
+
+void CheckModel::invalidate() {
+    resultsReady_ = false;
+    emit changed();
+}
+
+void CheckModel::ensureBasis() {
+    if (basisReady_) return;
+    basisReady_ = true;
+    check_.reset();
+    keyPoints_.reset();
+    checkError_.clear();
+    if (!calculated_) return;
+    try {
+        check_.emplace(*calculated_);
+        keyPoints_ = computeKeyPoints(*calculated_, bars_);
+    } catch (const std::exception& e) {
+        check_.reset();
+        keyPoints_.reset();
+        checkError_ = QString::fromUtf8(e.what());
+    }
+}
+
+const QString& CheckModel::checkError() {
+    ensureBasis();
+    return checkError_;
+}
+
+const KeyPoints* CheckModel::keyPoints() {
+    ensureBasis();
+    return keyPoints_ ? &*keyPoints_ : nullptr;
+}
+
+void CheckModel::ensureResults() {
+    ensureBasis();
+    if (resultsReady_) return;
+    resultsReady_ = true;
+    results_.assign(cases_.size(), CaseResult{});
+    governing_.reset();
+    const CheckOptions options{minEccentricity_};
+    for (std::size_t i = 0; i < cases_.size(); ++i) {
+        const ProjectLoad& c = cases_[i];
+        CaseResult& r = results_[i];
+        if (blank(c.name) && blank(c.NEd) && blank(c.MEd)) continue;
+        const std::optional<double> NEd = readNumber(c.NEd), MEd = readNumber(c.MEd);
+        if (!NEd || !MEd) {
+            r.notANumber = true;
+            continue;
+        }
+        r.NEd = *NEd;
+        if (check_) r.rating = check_->rate(*NEd, *MEd, options);
+    }
+    std::vector<LoadRating> rated;
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        if (results_[i].rating) {
+            rated.push_back(*results_[i].rating);
+            rows.push_back(i);
+        }
+    if (rated.empty()) return;
+    const CheckSummary summary = summarize(rated);
+    governing_ = Governing{rows[summary.governingIndex], summary.eta,
+                           rated[summary.governingIndex].governingLayout, summary.allPass};
+}
+
+const std::vector<CaseResult>& CheckModel::results() {
+    ensureResults();
+    return results_;
+}
+
+std::optional<CheckModel::Governing> CheckModel::governing() {
+    ensureResults();
+    return governing_;
+}
+
+std::vector<CaseMarker> CheckModel::markers() {
+    ensureResults();
+    std::vector<CaseMarker> markers;
+    markers.reserve(results_.size());
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        if (const std::optional<LoadRating>& r = results_[i].rating)
+            markers.push_back({results_[i].NEd, r->MEdUsed, r->pass, static_cast<int>(i + 1)});
+    return markers;
+}
+
+} // namespace varnela

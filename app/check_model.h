@@ -1,0 +1,105 @@
+// The design check behind the check window and the diagram's markers: the load cases as
+// typed, the check options, and the ratings of the cases against the curves of the last
+// successful calculation. No widgets: the window shows it, the main window draws from it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "check_markers.h"
+#include "design_check.h"
+#include "key_points.h"
+#include "project_file.h"
+#include "section_state.h"
+
+namespace varnela {
+
+// A case's outcome: its rating, or why it has none (a text that is not a number). A row
+// whose three texts are all blank is a row being typed, and has neither.
+struct CaseResult {
+    std::optional<LoadRating> rating;
+    double NEd = 0; // kN, as read from its text
+    bool notANumber = false;
+};
+
+class CheckModel : public QObject {
+    Q_OBJECT
+  public:
+    // --- The cases, as typed ---
+    const std::vector<ProjectLoad>& cases() const { return cases_; }
+    void setCases(std::vector<ProjectLoad> cases);
+    void appendCases(const std::vector<ProjectLoad>& cases);
+    void setCase(std::size_t row, ProjectLoad texts);
+    void insertCase(std::size_t row);
+    // Removes the rows given (any order, repeats allowed).
+    void removeCases(std::vector<std::size_t> rows);
+
+    // --- Options ---
+    bool minEccentricity() const { return minEccentricity_; }
+    void setMinEccentricity(bool on);
+    bool showOnDiagram() const { return showOnDiagram_; }
+    void setShowOnDiagram(bool on);
+
+    // --- The calculation checked against ---
+    // After a successful calculation: a copy of the state, its bar count and its texts.
+    void setCalculation(const SectionState& state, int bars, const SectionTexts& texts);
+    bool hasCalculation() const { return calculated_ != nullptr; }
+    const SectionTexts& calculatedTexts() const { return calculatedTexts_; }
+    // Whether the main window's section texts differ from those of the last calculation.
+    void setOutOfDate(bool outOfDate);
+    bool outOfDate() const { return outOfDate_; }
+
+    // --- Results, worked out when first asked for after a change ---
+    // The engine's message when the calculation cannot be checked (empty when it can).
+    const QString& checkError();
+    const KeyPoints* keyPoints();
+    const std::vector<CaseResult>& results();
+    // The governing case among the rated ones, by its row.
+    struct Governing {
+        std::size_t row;
+        double eta;
+        int layout;
+        bool allPass;
+    };
+    std::optional<Governing> governing();
+    // The rated cases as markers, numbered by their rows from 1.
+    std::vector<CaseMarker> markers();
+
+  signals:
+    // The rows were added, removed or replaced (not emitted for an edit of one row).
+    void casesReset();
+    // Anything the results or the markers depend on changed.
+    void changed();
+    // The main window's section texts came to differ from the calculation's, or back.
+    void outOfDateChanged();
+
+  private:
+    void invalidate();
+    void resetCases();
+    void ensureBasis();
+    void ensureResults();
+
+    std::vector<ProjectLoad> cases_;
+    bool minEccentricity_ = true;
+    bool showOnDiagram_ = false;
+    bool outOfDate_ = false;
+
+    std::unique_ptr<SectionState> calculated_;
+    int bars_ = 0;
+    SectionTexts calculatedTexts_;
+
+    bool basisReady_ = false;
+    std::optional<SectionCheck> check_;
+    std::optional<KeyPoints> keyPoints_;
+    QString checkError_;
+
+    bool resultsReady_ = false;
+    std::vector<CaseResult> results_;
+    std::optional<Governing> governing_;
+};
+
+} // namespace varnela

@@ -1,0 +1,117 @@
+// The design check window: the load cases in an editable table with their ratings against
+// the curves of the last calculation, the key points of both layouts, the options, and the
+// File menu (project, load tables, results). One instance, opened by the main window.
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+#include "section_types.h"
+
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+namespace varnela {
+
+class CheckModel;
+class LoadCasesTable;
+class Tfrm_varnela;
+
+class CheckWindow : public QMainWindow {
+  public:
+    // The cases table's columns: three typed, the rest worked out.
+    enum Column : int {
+        kName,
+        kNEd,
+        kMEd,
+        kMEdUsed,
+        kEtaRay1,
+        kEtaN1,
+        kMRd1,
+        kEtaRay2,
+        kEtaN2,
+        kMRd2,
+        kVerdict,
+        kColumnCount
+    };
+
+    CheckWindow(Tfrm_varnela& main, CheckModel& model);
+
+    // Captions in the language of the main window's flags.
+    void retranslate(TOznacz_Jezyk jezyk);
+
+    // How a file dialog is shown: returns the chosen file name, or an empty text when the
+    // user cancels. Tests replace it; the dialog's objectName says which one it is
+    // ("openProjectDialog", "saveProjectDialog", "importLoadsDialog", "exportLoadsDialog",
+    // "exportResultsDialog").
+    std::function<QString(QFileDialog&)> runFileDialog;
+
+    // The File menu's work, also for tests and the main window.
+    void openProject();
+    void saveProject();
+    void importLoads();
+    void exportLoads();
+    void exportResults();
+    // Appends the cases of a load table pasted as text; raises for a bad line, adding none.
+    void pasteCases(const QString& text);
+    void addCase();
+    void deleteSelectedCases();
+
+    // Controls, for tests.
+    QTableWidget* casesTable() const;
+    QTableWidget* keyPointsTable() const { return keyPoints_; }
+    QCheckBox* minEccentricityBox() const { return minEccentricity_; }
+    QCheckBox* showOnDiagramBox() const { return showOnDiagram_; }
+    QLabel* statusLabel() const { return status_; }
+    QLabel* summaryLabel() const { return summary_; }
+    QPushButton* addButton() const { return add_; }
+    QPushButton* deleteButton() const { return delete_; }
+    QMenu* fileMenu() const { return fileMenu_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildContents();
+    void guarded(const std::function<void()>& handler);
+    void refresh();
+    void refreshCases();
+    void refreshResults();
+    void refreshKeyPoints();
+    void refreshStatus();
+    void takeEdit(int row, int column);
+    // Shows the dialog set up by the caller; an empty text when cancelled.
+    QString chooseFile(QFileDialog& dialog);
+    QString caption(int pair) const;
+
+    Tfrm_varnela& main_;
+    CheckModel& model_;
+    TOznacz_Jezyk jezyk_ = TOznacz_Jezyk::pl;
+    bool refreshing_ = false;
+
+    QMenu* fileMenu_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* importAction_ = nullptr;
+    QAction* exportLoadsAction_ = nullptr;
+    QAction* exportResultsAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QLabel* status_ = nullptr;
+    QCheckBox* minEccentricity_ = nullptr;
+    QCheckBox* showOnDiagram_ = nullptr;
+    LoadCasesTable* cases_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLabel* keyPointsTitle_ = nullptr;
+    QTableWidget* keyPoints_ = nullptr;
+};
+
+} // namespace varnela

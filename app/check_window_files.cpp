@@ -1,0 +1,199 @@
+// The check window's File menu and pasting: projects, load tables and the results table,
+// read whole and written through the one writer of whole files.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include <stdexcept>
+
+#include "check_model.h"
+#include "check_texts.h"
+#include "check_window.h"
+#include "load_table.h"
+#include "number_text.h"
+#include "unt_language.h"
+#include "unt_varnela.h"
+#include "whole_file.h"
+
+namespace varnela {
+
+namespace {
+
+QString shown(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
+}
+
+void writeFile(const QString& fileName, const std::string& bytes) {
+    writeWholeFile(QFile::encodeName(fileName).toStdString(), bytes, shown(fileName).toStdString());
+}
+
+std::string readFile(const QString& fileName, const QString& errorFormat) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            errorFormat.arg(shown(fileName), file.errorString()).toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            errorFormat.arg(shown(fileName), file.errorString()).toStdString());
+    return bytes.toStdString();
+}
+
+QString showDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// The cases of a load table as texts of the table: numbers in the fewest digits that read
+// back to the same value.
+std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases) {
+    std::vector<ProjectLoad> loads;
+    loads.reserve(cases.size());
+    for (const LoadCase& c : cases)
+        loads.push_back({c.name, shortestText(c.NEd), shortestText(c.MEd)});
+    return loads;
+}
+
+// A field of the results table, quoted when it holds the separator, a quote or a line end.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string optionalText(const std::optional<double>& value) {
+    return value ? shortestText(*value) : std::string();
+}
+
+} // namespace
+
+QString CheckWindow::chooseFile(QFileDialog& dialog) {
+    return runFileDialog ? runFileDialog(dialog) : showDialog(dialog);
+}
+
+namespace {
+
+// A file dialog of the check window: open or save, with filters and a default extension.
+void setUp(QFileDialog& dialog, const char* name, bool save, const QString& filters,
+           const QString& suffix) {
+    dialog.setObjectName(name);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(suffix);
+}
+
+} // namespace
+
+void CheckWindow::openProject() {
+    QFileDialog dialog(this, caption(kOpenProjectAction).remove('&'));
+    setUp(dialog, "openProjectDialog", false, caption(kProjectFilters), "varnela");
+    const QString fileName = chooseFile(dialog);
+    if (!fileName.isEmpty()) main_.openProject(fileName);
+}
+
+void CheckWindow::saveProject() {
+    QFileDialog dialog(this, caption(kSaveProjectAction).remove('&'));
+    setUp(dialog, "saveProjectDialog", true, caption(kProjectFilters), "varnela");
+    const QString fileName = chooseFile(dialog);
+    if (!fileName.isEmpty()) main_.saveProject(fileName);
+}
+
+void CheckWindow::importLoads() {
+    QFileDialog dialog(this, caption(kImportLoadsAction).remove('&'));
+    setUp(dialog, "importLoadsDialog", false, caption(kLoadFileFilters), "txt");
+    const QString fileName = chooseFile(dialog);
+    if (fileName.isEmpty()) return;
+    const std::string text = readFile(fileName, caption(kFileError));
+    std::vector<LoadCase> cases;
+    try {
+        cases = readLoadTable(text);
+    } catch (const LoadTableError& e) {
+        if (e.line() == 0)
+            throw std::runtime_error(caption(kFileError)
+                                         .arg(shown(fileName), QString::fromUtf8(e.what()))
+                                         .toStdString());
+        throw std::runtime_error(
+            caption(kFileLineError)
+                .arg(shown(fileName), QString::number(e.line()), QString::fromUtf8(e.what()))
+                .toStdString());
+    }
+    // An imported table takes the place of the cases there were.
+    model_.setCases(asTexts(cases));
+}
+
+void CheckWindow::pasteCases(const QString& text) {
+    std::vector<LoadCase> cases;
+    try {
+        cases = readLoadTable(text.toStdString());
+    } catch (const LoadTableError& e) {
+        if (e.line() == 0) throw;
+        throw std::runtime_error(caption(kPasteError)
+                                     .arg(QString::number(e.line()), QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
+    // Pasted rows follow the cases there are; an empty row left at the end is filled first.
+    std::vector<ProjectLoad> loads = model_.cases();
+    while (!loads.empty() && loads.back() == ProjectLoad{})
+        loads.pop_back();
+    const std::vector<ProjectLoad> pasted = asTexts(cases);
+    loads.insert(loads.end(), pasted.begin(), pasted.end());
+    model_.setCases(std::move(loads));
+}
+
+void CheckWindow::exportLoads() {
+    // Every case must read as a number first: nothing is written otherwise.
+    std::vector<LoadCase> cases;
+    for (const ProjectLoad& c : model_.cases()) {
+        if (c == ProjectLoad{}) continue;
+        cases.push_back({c.name, static_cast<double>(parseFloatText(c.NEd)),
+                         static_cast<double>(parseFloatText(c.MEd))});
+    }
+    const std::string text = formatLoadTable(cases);
+    QFileDialog dialog(this, caption(kExportLoadsAction).remove('&'));
+    setUp(dialog, "exportLoadsDialog", true, caption(kLoadFileFilters), "txt");
+    const QString fileName = chooseFile(dialog);
+    if (!fileName.isEmpty()) writeFile(fileName, text);
+}
+
+void CheckWindow::exportResults() {
+    if (!model_.hasCalculation()) throw std::runtime_error(caption(kNothingToExport).toStdString());
+    // Header: the table's column captions; numbers in full, with the decimal comma.
+    std::string csv;
+    for (int pair = kCaseNameColumn; pair <= kVerdictColumn; ++pair) {
+        if (pair != kCaseNameColumn) csv += ';';
+        csv += csvField(caption(pair).toStdString());
+    }
+    csv += "\r\n";
+    const std::vector<CaseResult>& results = model_.results();
+    const std::optional<CheckModel::Governing> governing = model_.governing();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const ProjectLoad& c = model_.cases()[i];
+        if (c == ProjectLoad{}) continue;
+        csv += csvField(c.name) + ';' + csvField(c.NEd) + ';' + csvField(c.MEd);
+        const std::optional<LoadRating>& r = results[i].rating;
+        if (r) {
+            csv += ';' + shortestText(r->MEdUsed);
+            for (const LayoutRating& l : r->layout)
+                csv += ';' + shortestText(l.etaRay) + ';' + optionalText(l.etaN) + ';' +
+                       optionalText(l.MRd);
+            QString verdict = caption(r->pass ? kPassVerdict : kFailVerdict);
+            if (governing && governing->row == i) verdict += caption(kGoverningMark);
+            csv += ';' + csvField(verdict.toStdString());
+        } else {
+            csv += ";;;;;;;;";
+            if (results[i].notANumber) csv += csvField(caption(kNotANumberVerdict).toStdString());
+        }
+        csv += "\r\n";
+    }
+    QFileDialog dialog(this, caption(kExportResultsAction).remove('&'));
+    setUp(dialog, "exportResultsDialog", true, caption(kCsvFilters), "csv");
+    const QString fileName = chooseFile(dialog);
+    if (!fileName.isEmpty()) writeFile(fileName, csv);
+}
+
+} // namespace varnela

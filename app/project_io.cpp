@@ -1,0 +1,111 @@
+// The project file in the main window: what it holds read from the window, and a project
+// read back into it. A project that cannot be read changes nothing.
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include "check_model.h"
+#include "field_text.h"
+#include "unt_language.h"
+#include "unt_varnela.h"
+#include "whole_file.h"
+
+namespace varnela {
+
+namespace {
+
+QString shown(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
+}
+
+// Every byte of a file; raises the system's message.
+std::string readWholeFile(const QString& fileName, TOznacz_Jezyk j) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            napis(kFileError, j).arg(shown(fileName), file.errorString()).toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            napis(kFileError, j).arg(shown(fileName), file.errorString()).toStdString());
+    return bytes.toStdString();
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ProjectData Tfrm_varnela::projectData() const {
+    ProjectData p;
+    p.section = sectionTexts();
+    p.stepN = lbe_SkN_->text().toStdString();
+    p.stepM = lbe_SkM_->text().toStdString();
+    p.language = wybrany_jezyk == TOznacz_Jezyk::en ? "en" : "pl";
+    p.minEccentricity = check_->minEccentricity();
+    p.showOnDiagram = check_->showOnDiagram();
+    p.loads = check_->cases();
+    return p;
+}
+
+void Tfrm_varnela::saveProject(const QString& fileName) {
+    writeWholeFile(QFile::encodeName(fileName).toStdString(), writeProject(projectData()),
+                   shown(fileName).toStdString());
+}
+
+void Tfrm_varnela::openProject(const QString& fileName) {
+    const TOznacz_Jezyk j = wybrany_jezyk;
+    ProjectData project;
+    try {
+        project = readProject(readWholeFile(fileName, j));
+        // The bar count comes from the spinner, which shows 4, 6, 8, 10 or 12 only.
+        const std::optional<std::int32_t> bars =
+            tryParseFieldInteger(fromUtf8(project.section[Input::bars]));
+        if (!bars || *bars < 4 || *bars > 12 || *bars % 2 != 0 ||
+            fromUtf8(project.section[Input::bars]) != QString::number(*bars))
+            throw ProjectError(napis(kBarsNotOfSpinner, j)
+                                   .arg(fromUtf8(project.section[Input::bars]))
+                                   .toStdString());
+    } catch (const ProjectError& e) {
+        throw ProjectError(
+            napis(kFileError, j).arg(shown(fileName), QString::fromUtf8(e.what())).toStdString());
+    }
+    applyProject(project);
+}
+
+void Tfrm_varnela::applyProject(const ProjectData& p) {
+    const std::pair<LabelledEdit*, Input> fields[] = {
+        {lbe_Sre_, Input::diameter}, {lbe_Otu_, Input::cover}, {lbe_gammaC_, Input::gammaC},
+        {lbe_Fck_, Input::fck},      {lbe_Fyd_, Input::fyd},   {lbe_Est_, Input::es},
+        {lbe_Pol_, Input::a0},       {lbe_Sil_, Input::ned},   {lbe_Mom_, Input::med}};
+    for (const auto& [edit, input] : fields)
+        edit->setText(fromUtf8(p.section[input]));
+    upd_licz_pret_->setPosition(fromUtf8(p.section[Input::bars]).toInt());
+    lbe_SkN_->setText(fromUtf8(p.stepN));
+    lbe_SkM_->setText(fromUtf8(p.stepM));
+    {
+        holdCheckRepaint_ = true; // the calculation below repaints
+        const struct Release {
+            bool& flag;
+            ~Release() { flag = false; }
+        } release{holdCheckRepaint_};
+        check_->setCases(p.loads);
+        check_->setMinEccentricity(p.minEccentricity);
+        check_->setShowOnDiagram(p.showOnDiagram);
+    }
+    setLanguage(p.language == "en" ? TOznacz_Jezyk::en : TOznacz_Jezyk::pl);
+    btn_Oblicz_Click();
+}
+
+void Tfrm_varnela::setLanguage(TOznacz_Jezyk jezyk) {
+    wybrany_jezyk = jezyk;
+    Ustawienie_Jezyka();
+}
+
+void Tfrm_varnela::openProjectLater(const QString& fileName) {
+    QTimer::singleShot(0, this,
+                       [this, fileName] { guarded(this, [&] { openProject(fileName); }); });
+}
+
+} // namespace varnela

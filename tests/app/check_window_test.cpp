@@ -1,0 +1,432 @@
+// The design check window driven as a user would: cases typed and pasted, ratings against the
+// engine's, the markers' pixels, projects saved and opened, broken files refused.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "check_model.h"
+#include "check_window.h"
+#include "design_check.h"
+#include "key_points.h"
+#include "project_file.h"
+#include "unt_language.h"
+#include "window_fixture.h"
+
+namespace varnela::test {
+namespace {
+
+using Col = CheckWindow::Column;
+
+class CheckWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        messages.clear(); // the about message
+    }
+
+    CheckWindow& openCheck() {
+        click(w->btn_Sprawdzenie_);
+        CheckWindow* cw = w->checkWindow();
+        EXPECT_NE(cw, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(cw));
+        cw->runFileDialog = [this](QFileDialog& dialog) {
+            dialogs << dialog.objectName();
+            return nextFile;
+        };
+        settle();
+        return *cw;
+    }
+    QTableWidget& table() { return *w->checkWindow()->casesTable(); }
+    // Chooses a File menu item.
+    void trigger(const char* action) {
+        QAction* a = w->checkWindow()->findChild<QAction*>(action);
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+        settle();
+    }
+
+    // Types into a cell as a user does: F2 opens the editor, Enter closes it.
+    void typeCell(int row, int column, const QString& text) {
+        QTableWidget& t = table();
+        t.setFocus();
+        t.setCurrentCell(row, column);
+        QTest::keyClick(&t, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+    void addCase(const QString& name, const QString& ned, const QString& med) {
+        click(w->checkWindow()->addButton());
+        const int row = table().rowCount() - 1;
+        typeCell(row, Col::kName, name);
+        typeCell(row, Col::kNEd, ned);
+        typeCell(row, Col::kMEd, med);
+    }
+    QString cell(int row, int column) { return table().item(row, column)->text(); }
+    QVariant value(int row, int column) { return table().item(row, column)->data(Qt::UserRole); }
+
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        table().setFocus();
+        QTest::keyClick(&table(), Qt::Key_V, Qt::ControlModifier);
+        settle();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray contents(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QString nextFile;
+    QStringList dialogs;
+};
+
+TEST_F(CheckWindowTest, TheButtonSitsInFreeSpaceLastInTheTabOrder) {
+    QPushButton* b = w->btn_Sprawdzenie_;
+    EXPECT_EQ(b->text(), QStringLiteral("Sprawdzenie…"));
+    EXPECT_EQ(b->geometry(), QRect(122, 468, 82, 25));
+    for (QWidget* other :
+         {static_cast<QWidget*>(w->pnl_English_), static_cast<QWidget*>(w->pnl_LogoOrvik_),
+          static_cast<QWidget*>(w->lbl_Wersja_), static_cast<QWidget*>(w->pnl_Przekroj_)})
+        EXPECT_FALSE(b->geometry().intersects(other->geometry()))
+            << other->objectName().toStdString();
+    const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + margin, b->width());
+    QWidget* next = w->lbe_gammaC_->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, b);
+    // Anchored to the bottom like the flags.
+    w->resize(892, 573);
+    settle();
+    EXPECT_EQ(b->pos(), QPoint(122, 518));
+    click(w->img_English_);
+    EXPECT_EQ(b->text(), QStringLiteral("Check…"));
+}
+
+TEST_F(CheckWindowTest, BeforeAnyCalculationThereIsNothingToCheck) {
+    CheckWindow& cw = openCheck();
+    EXPECT_FALSE(cw.isModal());
+    EXPECT_EQ(cw.statusLabel()->text(), napis(kNothingToCheck, TOznacz_Jezyk::pl));
+    addCase("LC1", "1000", "100");
+    EXPECT_EQ(cell(0, Col::kEtaRay1), "");
+    EXPECT_EQ(cell(0, Col::kVerdict), "");
+    EXPECT_TRUE(cw.minEccentricityBox()->isChecked());
+    EXPECT_FALSE(cw.showOnDiagramBox()->isChecked());
+    // One window: the button shows the same one again, at its size and place.
+    cw.resize(700, 400);
+    cw.move(40, 30);
+    cw.close();
+    click(w->btn_Sprawdzenie_);
+    EXPECT_EQ(w->checkWindow(), &cw);
+    EXPECT_EQ(cw.size(), QSize(700, 400));
+    EXPECT_EQ(table().rowCount(), 1);
+}
+
+TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
+    click(w->btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    EXPECT_TRUE(cw.statusLabel()->text().contains("0,5 m"));
+    addCase("LC1", "1000", "100");
+    addCase("big", "-200", "250,5");
+    addCase("LC3", "1500", "0");
+    const SectionCheck check(w->stan);
+    struct Expected {
+        double NEd, MEd;
+    };
+    const Expected loads[] = {{1000, 100}, {-200, 250.5}, {1500, 0}};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const LoadRating r = check.rate(loads[row].NEd, loads[row].MEd, CheckOptions{true});
+        EXPECT_EQ(value(row, Col::kMEdUsed).toDouble(), r.MEdUsed);
+        EXPECT_EQ(value(row, Col::kEtaRay1).toDouble(), r.layout[0].etaRay);
+        EXPECT_EQ(value(row, Col::kEtaRay2).toDouble(), r.layout[1].etaRay);
+        EXPECT_EQ(value(row, Col::kMRd1).toDouble(), r.layout[0].MRd.value_or(-1));
+        EXPECT_EQ(value(row, Col::kEtaN2).toDouble(), r.layout[1].etaN.value_or(-1));
+        const QColor colour = table().item(row, Col::kName)->foreground().color();
+        EXPECT_EQ(colour == QColor(255, 0, 0), !r.pass);
+    }
+    // The second case fails (250,5 kNm under tension), red and governing.
+    EXPECT_EQ(cell(1, Col::kVerdict), QStringLiteral("NIE SPEŁNIA – decyduje"));
+    EXPECT_EQ(table().item(1, Col::kVerdict)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(table().item(1, Col::kNEd)->font().bold());
+    EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("spełnia"));
+    EXPECT_TRUE(cw.summaryLabel()->text().startsWith(QStringLiteral("Decyduje big")));
+    // The minimum eccentricity: LC3 is rated at NEd · e0 with it, at 0 without.
+    EXPECT_EQ(value(2, Col::kMEdUsed).toDouble(), 1500 * check.minimumEccentricity());
+    click(cw.minEccentricityBox());
+    EXPECT_EQ(value(2, Col::kMEdUsed).toDouble(), 0.0);
+    // A text that is not a number is said so, in red.
+    typeCell(0, Col::kMEd, "abc");
+    EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("to nie liczba"));
+    EXPECT_EQ(cell(0, Col::kEtaRay1), "");
+    // The key points, both layouts, from the engine.
+    const KeyPoints keys = computeKeyPoints(w->stan, 4);
+    EXPECT_EQ(cw.keyPointsTable()->item(1, 1)->data(Qt::UserRole).toDouble(),
+              keys.layout[0].maxMoment.M);
+    EXPECT_EQ(cw.keyPointsTable()->item(0, 4)->data(Qt::UserRole).toDouble(),
+              keys.layout[1].squash.N);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CheckWindowTest, ResultsOfAnEditedSectionAreSaidToBelongToTheLastCalculation) {
+    click(w->btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    addCase("LC1", "1000", "100");
+    const double eta = value(0, Col::kEtaRay1).toDouble();
+    const QString current = cw.statusLabel()->text();
+    type(w->lbe_Sre_, "0,6");
+    EXPECT_EQ(cw.statusLabel()->text(), napis(kResultsOutOfDate, TOznacz_Jezyk::pl));
+    type(w->lbe_Sre_, "0,5"); // back to the calculated texts
+    EXPECT_EQ(cw.statusLabel()->text(), current);
+    type(w->lbe_Sre_, "0,6");
+    // A failed calculation leaves the last curves, still said to be out of date.
+    type(w->lbe_Fck_, "x");
+    click(w->btn_Oblicz_);
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(cw.statusLabel()->text(), napis(kResultsOutOfDate, TOznacz_Jezyk::pl));
+    EXPECT_EQ(value(0, Col::kEtaRay1).toDouble(), eta);
+    type(w->lbe_Fck_, "35");
+    click(w->btn_Oblicz_);
+    EXPECT_TRUE(cw.statusLabel()->text().contains("0,6 m"));
+    EXPECT_LT(value(0, Col::kEtaRay1).toDouble(), eta); // recomputed at once for 0,6 m
+}
+
+TEST_F(CheckWindowTest, PastedSpreadsheetRowsAreAppendedOrRefusedWhole) {
+    click(w->btn_Oblicz_);
+    openCheck();
+    addCase("first", "10", "1");
+    paste("Nazwa\tNEd [kN]\tMEd [kNm]\nLC2\t1250,5\t-80\n\t300\t20,25\n");
+    ASSERT_EQ(table().rowCount(), 3);
+    EXPECT_EQ(cell(1, Col::kName), "LC2");
+    EXPECT_EQ(cell(1, Col::kNEd), "1250,5");
+    EXPECT_EQ(cell(1, Col::kMEd), "-80");
+    EXPECT_EQ(cell(2, Col::kName), "LC2"); // an empty name is named by its place in the paste
+    EXPECT_EQ(cell(2, Col::kMEd), "20,25");
+    EXPECT_FALSE(cell(2, Col::kVerdict).isEmpty());
+
+    paste("LC4\t100\t10\nLC5\tabc\t10\n");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(errorText("Wklejone wiersze, wiersz 2: 'abc'")))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(table().rowCount(), 3);
+}
+
+TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
+    click(w->btn_Oblicz_);
+    const QImage plain = diagram();
+    CheckWindow& cw = openCheck();
+    addCase("ok", "1000", "100");
+    addCase("bad", "2000", "280"); // beyond the largest moment, about 270 kNm
+    EXPECT_EQ(diagram(), plain);   // off by default: every pixel as before
+    click(cw.showOnDiagramBox());
+    // In the diagram's own mapping, the design point's.
+    const DiagramScale scale = computeDiagramScale(
+        CurveTables{w->stan.sila1, w->stan.moment1, w->stan.sila2, w->stan.moment2},
+        w->lbe_SkN_->text(), w->lbe_SkM_->text(), plain.width(), plain.height());
+    auto at = [&](double M, double N) { return QPoint(mapM(scale, M), mapN(scale, N)); };
+    EXPECT_EQ(at(100, 1000), QPoint(182, 344)); // as the design point test finds it
+    EXPECT_EQ(diagram().pixelColor(at(100, 1000)), QColor(0, 128, 0));
+    EXPECT_EQ(diagram().pixelColor(at(280, 2000)), QColor(255, 0, 0));
+    // Editing a case moves its marker at once.
+    typeCell(0, Col::kMEd, "200");
+    EXPECT_NE(diagram().pixelColor(at(100, 1000)), QColor(0, 128, 0));
+    EXPECT_EQ(diagram().pixelColor(at(200, 1000)), QColor(0, 128, 0));
+    // The key points are marked too: layout 2's largest moment, a blue cross.
+    const KeyPoints keys = computeKeyPoints(w->stan, 4);
+    const QPoint largest = at(keys.layout[1].maxMoment.M, keys.layout[1].maxMoment.N);
+    EXPECT_EQ(diagram().pixelColor(largest + QPoint(4, 4)), QColor(0, 0, 255));
+    EXPECT_EQ(diagram().pixelColor(largest + QPoint(-4, 4)), QColor(0, 0, 255));
+    click(cw.showOnDiagramBox());
+    EXPECT_EQ(diagram(), plain);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
+    click(w->img_English_);
+    type(w->lbe_Sre_, "0,6");
+    type(w->lbe_Fck_, "30");
+    w->upd_licz_pret_->stepUp();
+    type(w->lbe_SkN_, "2000");
+    type(w->lbe_Sil_, "1500");
+    type(w->lbe_Mom_, "120,5");
+    click(w->btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    addCase("LC \"1\"", "1000", "100");
+    paste(QStringLiteral("Słup 2\t-50\t80,25\n"));
+    click(cw.minEccentricityBox());
+    click(cw.showOnDiagramBox());
+    const ProjectData saved = w->projectData();
+    const QImage savedDiagram = diagram();
+    const QString savedVerdict = cell(1, Col::kVerdict);
+
+    nextFile = path("column.varnela");
+    QTest::keyClick(&cw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, QStringList{"saveProjectDialog"});
+    EXPECT_EQ(contents(nextFile), QByteArray::fromStdString(writeProject(saved)));
+    EXPECT_EQ(saved.section[Input::bars], "6");
+    EXPECT_EQ(saved.language, "en");
+    EXPECT_EQ(saved.loads.size(), 2u);
+
+    // Change everything.
+    click(w->img_Polski_);
+    type(w->lbe_Sre_, "0,4");
+    type(w->lbe_SkN_, "1000");
+    type(w->lbe_Mom_, "0");
+    w->upd_licz_pret_->stepUp();
+    click(cw.minEccentricityBox());
+    click(cw.showOnDiagramBox());
+    table().selectAll();
+    click(cw.deleteButton());
+    click(w->btn_Oblicz_);
+    ASSERT_NE(w->projectData(), saved);
+
+    QTest::keyClick(&cw, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, (QStringList{"saveProjectDialog", "openProjectDialog"}));
+    EXPECT_EQ(w->projectData(), saved);
+    EXPECT_EQ(w->lbe_Lic_->text(), "6");
+    EXPECT_EQ(w->btn_Oblicz_->text(), "Calculate");
+    EXPECT_EQ(cw.windowTitle(), QStringLiteral("Design check – Varnela N-M"));
+    EXPECT_EQ(diagram(), savedDiagram); // calculated, with the markers
+    EXPECT_EQ(cell(1, Col::kVerdict), savedVerdict);
+    EXPECT_TRUE(cw.statusLabel()->text().contains("0,6 m"));
+    EXPECT_TRUE(messages.empty());
+    // The spinner took the bar count: its next step goes on from there.
+    w->upd_licz_pret_->stepUp();
+    EXPECT_EQ(w->lbe_Lic_->text(), "8");
+}
+
+TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
+    click(w->btn_Oblicz_);
+    openCheck();
+    addCase("LC1", "1000", "100");
+    const ProjectData before = w->projectData();
+    const QImage diagramBefore = diagram();
+    ProjectData p;
+    p.section[Input::bars] = "5";
+    const std::string good = writeProject(ProjectData{});
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"not JSON", "   0,000;    0,000\r\n", "not a JSON file: line 1, column 5"},
+        {"not a project", R"({"format": "other"})", "not a Varnela project"},
+        {"newer", QByteArray::fromStdString(good).replace("\"version\": 1", "\"version\": 2"),
+         "made by a newer version of the program"},
+        {"missing key", QByteArray::fromStdString(good).replace("\"fyd\"", "\"fy\""),
+         "section.fyd missing"},
+        {"bar count", QByteArray::fromStdString(writeProject(p)),
+         "liczba prętów musi wynosić 4, 6, 8, 10 lub 12, nie \"5\""},
+        {"no such file", QByteArray(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        nextFile = path(c.name);
+        if (!c.bytes.isEmpty()) write(nextFile, c.bytes);
+        trigger("openProjectAction");
+        settle();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(errorText(nextFile + ": ")))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(c.message)) << messages[0].text.toStdString();
+        EXPECT_EQ(w->projectData(), before);
+        EXPECT_EQ(diagram(), diagramBefore);
+    }
+    // Cancelled: nothing at all.
+    messages.clear();
+    nextFile.clear();
+    trigger("openProjectAction");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
+    click(w->btn_Oblicz_);
+    openCheck();
+    addCase("A", "1000,5", "100");
+    addCase("B", "-20", "5");
+    nextFile = path("loads.txt");
+    trigger("exportLoadsAction");
+    EXPECT_EQ(contents(nextFile), "Nazwa;NEd [kN];MEd [kNm]\r\nA;1000,5;100\r\nB;-20;5\r\n");
+    nextFile = path("results.csv");
+    trigger("exportResultsAction");
+    const QList<QByteArray> lines = contents(nextFile).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("A;1000,5;100;"));
+    EXPECT_EQ(lines[1].count(';'), 10);
+
+    // A bad line: reported with the file and line, and the cases stay as they were.
+    write(path("bad.txt"), "X;1;2\nY;1\n");
+    nextFile = path("bad.txt");
+    trigger("importLoadsAction");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(errorText(path("bad.txt") + ", wiersz 2: ")));
+    EXPECT_EQ(table().rowCount(), 2);
+    // A good file takes the place of the cases.
+    nextFile = path("loads.txt");
+    typeCell(0, Col::kName, "changed");
+    trigger("importLoadsAction");
+    ASSERT_EQ(table().rowCount(), 2);
+    EXPECT_EQ(cell(0, Col::kName), "A");
+    EXPECT_EQ(cell(0, Col::kNEd), "1000,5");
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
+    CheckWindow& cw = openCheck();
+    EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
+    EXPECT_EQ(table().horizontalHeaderItem(Col::kVerdict)->text(), "Wynik");
+    click(w->img_English_);
+    EXPECT_EQ(cw.fileMenu()->title(), "&File");
+    EXPECT_EQ(table().horizontalHeaderItem(Col::kVerdict)->text(), "Verdict");
+    EXPECT_EQ(cw.statusLabel()->text(), napis(kNothingToCheck, TOznacz_Jezyk::en));
+    EXPECT_EQ(cw.showOnDiagramBox()->text(), "Show on diagram");
+    QStringList actions;
+    for (QAction* a : cw.fileMenu()->actions())
+        if (!a->isSeparator()) actions << a->text();
+    EXPECT_EQ(actions, (QStringList{"&Open project…", "&Save project…", "&Import loads…",
+                                    "E&xport loads…", "Export &results (CSV)…", "&Close"}));
+}
+
+TEST_F(CheckWindowTest, AProjectNamedAtStartOpensOnceTheEventLoopRuns) {
+    ProjectData p;
+    p.section[Input::diameter] = "0,7";
+    p.loads = {{"LC1", "100", "10"}};
+    write(path("start.varnela"), QByteArray::fromStdString(writeProject(p)));
+    w->openProjectLater(path("start.varnela"));
+    EXPECT_EQ(w->lbe_Sre_->text(), "0,5");
+    settle();
+    EXPECT_EQ(w->lbe_Sre_->text(), "0,7");
+    EXPECT_EQ(w->stan.promien, 0.35);
+    EXPECT_EQ(w->checkModel().cases().size(), 1u);
+    w->openProjectLater(path("missing.varnela"));
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(errorText(path("missing.varnela"))));
+}
+
+} // namespace
+} // namespace varnela::test
