@@ -229,6 +229,9 @@ KeyPoints computeKeyPoints(const SectionModel& model) {
         LayoutKeyPoints& p = k.layout[layout - 1];
         p.squash = keyPoint(model.squash(layout));
         p.tension = keyPoint(model.tension(layout));
+        // Under a uniform strain every bar of an even count has a partner at the mirrored
+        // height, so M is 0; the sum would leave the residue of the rounded cosines.
+        if (model.bars() % 2 == 0) p.squash.M = p.tension.M = 0.0;
         p.pureBending = pureBending(model, layout, R);
         const long double xb =
             kEdgeStrain * model.deepestBarDepth(layout) / (kEdgeStrain + model.yieldStrain());

@@ -45,6 +45,7 @@ class SectionModel {
     long double deepestBarDepth(int layout) const;
     long double yieldStrain() const { return epsYd_; } // ‰
     long double radius() const { return R_; }          // m
+    int bars() const { return bars_; }
 
     // The formulas of the calculation's stages, on any values.
     // Stress block of depth xc (0..2R): force kN and moment about the centre kNm.
@@ -77,8 +78,8 @@ struct KeyPoint {
     double N = 0; // kN
 };
 struct LayoutKeyPoints {
-    KeyPoint squash;      // x -> infinity
-    KeyPoint tension;     // every bar yielding in tension
+    KeyPoint squash;      // x -> infinity (M exactly 0 for an even bar count)
+    KeyPoint tension;     // every bar yielding in tension (M exactly 0 for an even bar count)
     KeyPoint pureBending; // N = 0 (N reported as exactly 0)
     KeyPoint balanced;    // x_b = d_t · 3.5 / (3.5 + eps_yd)
     KeyPoint maxMoment;   // the largest M over all x, with its N

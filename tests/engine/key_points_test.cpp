@@ -195,11 +195,12 @@ TEST(KeyPoints, AgreeWithFirstPrinciples) {
             const std::string where = "layout " + std::to_string(layout) + ", R " +
                                       std::to_string(static_cast<double>(sec.R));
 
+            // Both layouts of an even count are symmetric: M is exactly 0 at both ends.
             EXPECT_TRUE(Near(p.squash.N, squash.N, 1e-9L * nScale)) << where;
-            EXPECT_TRUE(Near(p.squash.M, 0, tol)) << where;
+            EXPECT_EQ(p.squash.M, 0.0) << where;
             const Point tension = limitState(sec, -1e9L, false);
             EXPECT_TRUE(Near(p.tension.N, tension.N, 1e-9L * std::fabs(tension.N))) << where;
-            EXPECT_TRUE(Near(p.tension.M, 0, tol)) << where;
+            EXPECT_EQ(p.tension.M, 0.0) << where;
 
             const long double mb = pureBendingM(sec, layout);
             EXPECT_EQ(p.pureBending.N, 0.0) << where;
