@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design_check.h"
+#include "design_search.h"
 #include "key_points.h"
 #include "section_state.h"
 
@@ -44,5 +45,29 @@ void BM_KeyPoints(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeyPoints)->Unit(benchmark::kMicrosecond);
+
+// The lightest arrangement of the default catalogue (5 counts x 8 bar diameters on D = 0,5 m)
+// for 1000 load cases. Arg 0: loads that the middle of the catalogue carries (the choice and
+// three candidates rated on every case); arg 1: loads no arrangement carries (the closest one
+// and the arrangements outside the limits looked for as well).
+void BM_Design(benchmark::State& state) {
+    std::mt19937_64 gen(7);
+    const double scale = state.range(0) == 0 ? 1.0 : 2.0;
+    std::uniform_real_distribution<double> N(-300.0, 3000.0), M(0.0, 220.0); // kN, kNm
+    std::vector<varnela::LoadCase> loads(1000);
+    for (std::size_t k = 0; k < loads.size(); ++k)
+        loads[k] = {"LC" + std::to_string(k + 1), N(gen) * scale, M(gen) * scale};
+    varnela::DesignCatalogue catalogue{
+        {std::begin(varnela::kDesignBarCounts), std::end(varnela::kDesignBarCounts)},
+        {std::begin(varnela::kDesignBarDiameters), std::end(varnela::kDesignBarDiameters)},
+        {"0,5"}};
+    const varnela::SectionTexts section = varnela::SectionTexts::start();
+    for (auto _ : state) {
+        varnela::DesignResult r = varnela::searchDesign(section, catalogue, loads, {});
+        if ((state.range(0) == 0) != (r.passing.size() == 4)) state.SkipWithError("unexpected");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Design)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

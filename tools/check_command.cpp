@@ -6,18 +6,20 @@
 #include "cli_options.h"
 #include "commands.h"
 #include "design_check.h"
-#include "input_file.h"
+#include "engine_error.h"
 #include "key_points.h"
-#include "load_table.h"
+#include "load_options.h"
 #include "number_text.h"
 #include "output.h"
+#include "section_sources.h"
 #include "section_state.h"
 
 namespace varnela::cli {
 namespace {
 
 const char* const kUsage =
-    "usage: varnela-nm check [SECTION OPTIONS] (--load \"NAME;NEd;MEd\" ... | --loads FILE)\n"
+    "usage: varnela-nm check [SECTION OPTIONS]\n"
+    "                        (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
     "                        [--no-min-eccentricity] [--format text|csv|json] [-o FILE]";
 
 std::string help() {
@@ -26,13 +28,9 @@ std::string help() {
            "Rates load cases against the interaction curves of both bar layouts.\n"
            "\n"
            "Section options, as typed in the window (decimal comma):\n" +
-           sectionOptionsHelp() +
-           "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n"
-           "  --load \"NAME;NEd;MEd\"   one case; repeatable\n"
-           "  --loads FILE           a table of cases, one \"NAME;NEd;MEd\" per line, fields\n"
-           "                         separated by ';' or a TAB, decimal comma or point, an\n"
-           "                         optional header line, '#' comments and blank lines\n"
-           "                         ignored; '-' reads standard input\n"
+           sectionOptionsHelp() + kProjectOptionHelp +
+           "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
+           kLoadOptionsHelp +
            "  --no-min-eccentricity  use MEd as given; by default a compressive NEd acts at\n"
            "                         least at e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))\n"
            "  --format F             text (default), csv (';', decimal comma) or json\n"
@@ -53,27 +51,19 @@ std::string help() {
 
 std::vector<OptionSpec> checkOptionSpecs() {
     std::vector<OptionSpec> specs = sectionOptionSpecs();
-    specs.push_back({"--load", true});
-    specs.push_back({"--loads", true});
+    for (const OptionSpec& s : SectionSources::optionSpecs())
+        specs.push_back(s);
     specs.push_back({"--no-min-eccentricity", false});
     specs.push_back({"--format", true});
     return specs;
 }
 
-// "FILE:LINE: what is wrong" for a table, "--load 'TEXT': what" for one case.
-[[noreturn]] void rethrowWithPlace(const LoadTableError& e, const std::string& place) {
-    if (e.line() == 0) throw EngineError(place + ": " + e.what());
-    throw EngineError(place + ":" + std::to_string(e.line()) + ": " + e.what());
-}
-
 } // namespace
 
 int runCheck(const std::vector<std::string>& args) {
-    SectionTexts texts = SectionTexts::start();
+    SectionSources sources;
     std::optional<std::string> outputFile;
-    CheckOptions options;
     ReportFormat format = ReportFormat::text;
-    std::vector<Argument> loadArguments;
     try {
         const Arguments parsed = parseArguments(args, checkOptionSpecs());
         if (parsed.help) {
@@ -81,41 +71,35 @@ int runCheck(const std::vector<std::string>& args) {
             return 0;
         }
         for (const Argument& a : parsed.items) {
-            if (takeSectionOption(a, texts)) continue;
+            if (sources.take(a)) continue;
             if (a.name == "-o")
                 outputFile = a.value;
-            else if (a.name == "--load" || a.name == "--loads")
-                loadArguments.push_back(a);
-            else if (a.name == "--no-min-eccentricity")
-                options.minEccentricity = false;
             else if (a.name == "--format")
                 format = parseReportFormat(a.value);
             else
                 throw UsageError("unexpected argument '" + a.value + "'");
         }
-        checkBarCount(texts);
-        if (loadArguments.empty()) throw UsageError("no load cases: give --load or --loads");
+        checkBarCount(sources.commandLineTexts());
+        if (!sources.hasLoadSource())
+            throw UsageError("no load cases: give --load, --loads or --project");
     } catch (const UsageError& e) {
         std::cerr << "varnela-nm check: " << e.what() << '\n' << kUsage << '\n';
         return 2;
     }
 
     // Every load is read before anything is calculated or written.
-    CheckReport report;
-    for (const Argument& a : loadArguments) {
-        try {
-            if (a.name == "--load") {
-                report.loads.push_back(readLoadCase(a.value, report.loads.size() + 1));
-            } else {
-                std::vector<LoadCase> table = readLoadTable(readInputFile(a.value));
-                report.loads.insert(report.loads.end(), std::make_move_iterator(table.begin()),
-                                    std::make_move_iterator(table.end()));
-            }
-        } catch (const LoadTableError& e) {
-            rethrowWithPlace(e, a.name == "--load" ? "--load '" + a.value + "'"
-                                                   : (a.value == "-" ? "standard input" : a.value));
-        }
+    SectionInput input = sources.read();
+    const SectionTexts& texts = input.section;
+    const CheckOptions options = input.options;
+    // Only a project's count can be wrong here: the command line's was checked above.
+    try {
+        checkBarCount(texts);
+    } catch (const UsageError&) {
+        throw EngineError("the project's bar count '" + texts[Input::bars] +
+                          "' is not 4, 6, 8, 10 or 12");
     }
+    CheckReport report;
+    report.loads = std::move(input.loads);
 
     static SectionState state; // large tables: kept off the stack
     state.Oblicz(texts);

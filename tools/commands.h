@@ -17,4 +17,7 @@ int runCheck(const std::vector<std::string>& args);
 // batch: many columns and load cases from one table, on every core.
 int runBatch(const std::vector<std::string>& args);
 
+// design: the lightest bar arrangement of a catalogue that carries every case.
+int runDesign(const std::vector<std::string>& args);
+
 } // namespace varnela::cli

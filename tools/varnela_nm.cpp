@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
         if (!args.empty() && args[0] == "check") return runCheck(rest);
         if (!args.empty() && args[0] == "batch") return runBatch(rest);
+        if (!args.empty() && args[0] == "design") return runDesign(rest);
         return runCurves(args);
     } catch (const std::bad_alloc&) {
         reportError("Out of memory");

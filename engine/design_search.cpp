@@ -1,0 +1,217 @@
+// The search for the lightest bar arrangement: the catalogue in order of steel area, each
+// arrangement calculated and its loads rated, stopping as soon as the answer is known.
+//
+// What is skipped is skipped only where the answer cannot change: an arrangement outside the
+// reinforcement limits is never the choice, so it is calculated only when nothing passes (to
+// say which limit stopped the search); a failing arrangement fails whatever case is found
+// first, so its rating stops there; the arrangements after the last one listed are not looked
+// at; when nothing passes, the rating of an arrangement stops once a case reaches the lowest
+// ratio found so far. The growth of the capacity with the bar area is not used: the curves
+// are summed in single precision and rated on their 130 points, so a case near eta = 1 is not
+// guaranteed to pass with the next larger bar to the last digit.
+#include "design_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "checked_math.h"
+#include "engine_error.h"
+#include "number_format.h"
+#include "number_text.h"
+#include "section_state.h"
+
+namespace varnela {
+namespace {
+
+constexpr long double kCm2PerM2 = 1.0e4L;
+// A relative margin for the areas compared with the limits: both are products of pi and
+// decimal data, so an area equal to a limit on paper may land either side of it.
+constexpr double kLimitRounding = 1.0e-9;
+
+double positiveValue(const std::string& text, const char* what) {
+    const std::optional<long double> v = tryParseFloatText(text);
+    if (!v || !(*v > 0.0L) || !(*v < std::numeric_limits<double>::max()))
+        throw EngineError(std::string(what) + " '" + text + "' is not a positive number");
+    return static_cast<double>(*v);
+}
+
+// Rates the load cases against the arrangements one at a time, reusing one calculation state.
+// The case that last stopped an arrangement is tried first on the next: arrangements of
+// neighbouring areas tend to fail on the same case.
+class Rater {
+  public:
+    Rater(const SectionTexts& section, const std::vector<LoadCase>& loads,
+          const CheckOptions& options)
+        : texts_(section), loads_(loads), options_(options), state_(new SectionState),
+          order_(loads.size()), etas_(loads.size()) {
+        for (std::size_t k = 0; k < order_.size(); ++k)
+            order_[k] = k;
+        texts_[Input::ned] = "0";
+        texts_[Input::med] = "0";
+    }
+
+    // Every case rated, or none when one fails.
+    std::optional<RatedArrangement> ratePassing(const Arrangement& a) {
+        return rateWhile(a, [](const LoadRating& r) { return r.pass; });
+    }
+
+    // Every case rated, or none once one reaches eta >= bound (it cannot then be the lowest).
+    std::optional<RatedArrangement> rateBelow(const Arrangement& a, double bound) {
+        return rateWhile(a, [bound](const LoadRating& r) { return r.eta < bound; });
+    }
+
+  private:
+    template <typename Continue>
+    std::optional<RatedArrangement> rateWhile(const Arrangement& a, Continue&& keepGoing) {
+        try {
+            const SectionCheck check = calculate(a);
+            for (std::size_t k = 0; k < order_.size(); ++k) {
+                const std::size_t c = order_[k];
+                const LoadRating r = check.rate(loads_[c].NEd, loads_[c].MEd, options_);
+                if (!keepGoing(r)) {
+                    std::rotate(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k),
+                                order_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                    return std::nullopt;
+                }
+                etas_[c] = r.eta;
+            }
+        } catch (const EngineError& e) {
+            throw EngineError(arrangementText(a) + ": " + e.what());
+        }
+        RatedArrangement rated{a, etas_[0], 0};
+        for (std::size_t c = 1; c < etas_.size(); ++c)
+            if (etas_[c] > rated.eta) rated = {a, etas_[c], c};
+        return rated;
+    }
+
+    SectionCheck calculate(const Arrangement& a) {
+        texts_[Input::diameter] = a.diameterText;
+        texts_[Input::a0] = formatShortest(a.a0);
+        texts_[Input::bars] = std::to_string(a.bars);
+        state_->Oblicz(texts_);
+        return SectionCheck(*state_);
+    }
+
+    SectionTexts texts_;
+    const std::vector<LoadCase>& loads_;
+    CheckOptions options_;
+    std::unique_ptr<SectionState> state_; // large tables: off the stack
+    std::vector<std::size_t> order_;      // the cases in the order they are tried
+    std::vector<double> etas_;            // per case, of the arrangement being rated
+};
+
+} // namespace
+
+ReinforcementLimits reinforcementLimits(double diameter, double NEdMax, double fyd) {
+    if (!(fyd > 0.0) || !std::isfinite(fyd))
+        throw EngineError("fyd must be a positive number for the minimum reinforcement "
+                          "(EN 1992-1-1, 9.5.2(2))");
+    const long double D = diameter;
+    const long double ac = kPi * D * D / 4.0L * kCm2PerM2; // cm²
+    // 0,10·NEd/fyd: kN·1000 = N over N/mm² gives mm², /100 gives cm².
+    const long double byForce = 0.10L * NEdMax * 1000.0L / fyd / 100.0L;
+    return {toDouble(std::max(byForce, 0.002L * ac)), toDouble(0.04L * ac)};
+}
+
+bool withinLimits(double as, const ReinforcementLimits& limits) {
+    return as >= limits.minimum * (1.0 - kLimitRounding) &&
+           as <= limits.maximum * (1.0 + kLimitRounding);
+}
+
+std::vector<Arrangement> designArrangements(const DesignCatalogue& catalogue) {
+    if (catalogue.barCounts.empty() || catalogue.barDiameters.empty() ||
+        catalogue.diameters.empty())
+        throw EngineError("The catalogue needs at least one bar count, bar diameter and column "
+                          "diameter");
+    std::vector<int> counts;
+    for (const int n : catalogue.barCounts) {
+        if (std::find(std::begin(kDesignBarCounts), std::end(kDesignBarCounts), n) ==
+            std::end(kDesignBarCounts))
+            throw EngineError("The bar count " + std::to_string(n) + " is not 4, 6, 8, 10 or 12");
+        if (std::find(counts.begin(), counts.end(), n) == counts.end()) counts.push_back(n);
+    }
+    std::vector<double> bars;
+    for (const double d : catalogue.barDiameters) {
+        if (!(d > 0.0) || !std::isfinite(d))
+            throw EngineError("The bar diameter " + formatShortest(d) +
+                              " mm is not a positive number");
+        if (std::find(bars.begin(), bars.end(), d) == bars.end()) bars.push_back(d);
+    }
+    std::vector<std::pair<std::string, double>> columns;
+    for (const std::string& text : catalogue.diameters) {
+        const double D = positiveValue(text, "The column diameter");
+        if (std::none_of(columns.begin(), columns.end(),
+                         [D](const auto& c) { return c.second == D; }))
+            columns.emplace_back(text, D);
+    }
+
+    std::vector<Arrangement> all;
+    all.reserve(counts.size() * bars.size() * columns.size());
+    for (const auto& [text, D] : columns)
+        for (const int n : counts)
+            for (const double d : bars) {
+                const long double dd = d;
+                const double a0 = toDouble(kPi * dd * dd / 400.0L); // mm² / 100
+                all.push_back({text, D, n, d, a0, toDouble(n * static_cast<long double>(a0))});
+            }
+    std::stable_sort(all.begin(), all.end(), [](const Arrangement& x, const Arrangement& y) {
+        if (x.as != y.as) return x.as < y.as;
+        if (x.bars != y.bars) return x.bars < y.bars;
+        return x.diameter < y.diameter;
+    });
+    return all;
+}
+
+DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
+                          const std::vector<LoadCase>& loads, const CheckOptions& options,
+                          std::size_t listed) {
+    if (loads.empty()) throw EngineError("No load cases");
+    const std::vector<Arrangement> all = designArrangements(catalogue);
+    DesignResult result;
+    result.arrangements = all.size();
+    for (const LoadCase& c : loads)
+        result.NEdMax = std::max(result.NEdMax, c.NEd);
+    result.fyd = toDouble(parseFloatText(section[Input::fyd]));
+    std::vector<ReinforcementLimits> limits;
+    std::vector<bool> inside;
+    for (const Arrangement& a : all) {
+        limits.push_back(reinforcementLimits(a.diameter, result.NEdMax, result.fyd));
+        inside.push_back(withinLimits(a.as, limits.back()));
+        result.withinLimits += inside.back() ? 1 : 0;
+    }
+
+    Rater rater(section, loads, options);
+    for (std::size_t i = 0;
+         i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i)
+        if (inside[i])
+            if (auto rated = rater.ratePassing(all[i])) result.passing.push_back(*rated);
+    if (!result.passing.empty()) return result;
+
+    // Nothing passes: the closest within the limits, and whether a bar area outside them
+    // would have carried the loads (the larger areas first, as they are likelier to pass).
+    double bound = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (inside[i])
+            if (auto rated = rater.rateBelow(all[i], bound)) {
+                bound = rated->eta;
+                result.best = std::move(rated);
+            }
+    for (std::size_t i = all.size(); i-- > 0;) {
+        if (inside[i]) continue;
+        bool& carries =
+            all[i].as > limits[i].maximum ? result.carriesAboveMaximum : result.carriesBelowMinimum;
+        if (!carries && rater.ratePassing(all[i])) carries = true;
+    }
+    return result;
+}
+
+std::string arrangementText(const Arrangement& a) {
+    return std::to_string(a.bars) + " x " + formatShortest(a.barDiameter) +
+           " mm on D = " + formatShortest(a.diameter) + " m";
+}
+
+} // namespace varnela

@@ -1,0 +1,92 @@
+// The lightest bar arrangement of a catalogue that carries every load case on both bar
+// layouts, within the reinforcement limits of EN 1992-1-1, 9.5.2.
+//
+// Units: column diameter m, bar diameter mm, bar and steel areas cm², NEd kN, fyd MPa.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design_check.h"
+#include "section_texts.h"
+
+namespace varnela {
+
+inline constexpr int kDesignBarCounts[] = {4, 6, 8, 10, 12};
+inline constexpr double kDesignBarDiameters[] = {12, 14, 16, 20, 25, 28, 32, 40}; // mm
+
+// What the search may choose from: every bar count with every bar diameter on every column.
+struct DesignCatalogue {
+    std::vector<int> barCounts;         // 4, 6, 8, 10 or 12
+    std::vector<double> barDiameters;   // mm
+    std::vector<std::string> diameters; // column diameters as typed, m (decimal comma)
+};
+
+struct Arrangement {
+    std::string diameterText; // m, as handed to the calculation
+    double diameter = 0;      // m
+    int bars = 0;
+    double barDiameter = 0; // mm
+    double a0 = 0;          // cm², pi·d²/4
+    double as = 0;          // cm², bars·a0
+};
+
+// An arrangement with its governing case: the first case with the largest eta (as summarize).
+struct RatedArrangement {
+    Arrangement arrangement;
+    double eta = 0;
+    std::size_t governing = 0; // index into the load cases
+};
+
+// EN 1992-1-1, 9.5.2(2) and (3), cm².
+struct ReinforcementLimits {
+    double minimum = 0; // max(0,10·NEd/fyd, 0,002·Ac)
+    double maximum = 0; // 0,04·Ac
+};
+
+// Ac = pi·D²/4 with D in m; NEdMax the largest compressive NEd in kN (0 when no case
+// compresses); fyd in MPa. Raises EngineError for an fyd that is not a positive number.
+ReinforcementLimits reinforcementLimits(double diameter, double NEdMax, double fyd);
+
+// As within the limits, an area equal to a limit within rounding counting as within (4 bars
+// of 40 mm on D = 0,4 m are exactly 0,04·Ac).
+bool withinLimits(double as, const ReinforcementLimits& limits);
+
+// Every arrangement of the catalogue in the order of the search: the least As first, then the
+// fewer bars, then the smaller column. Repeated entries of the catalogue count once. The
+// area of one bar is the double nearest to pi·d²/400 cm²; the calculation is handed its
+// shortest text. Raises EngineError for an empty list, a bar count other than 4, 6, 8, 10,
+// 12, or a diameter that is not a positive number.
+std::vector<Arrangement> designArrangements(const DesignCatalogue& catalogue);
+
+struct DesignResult {
+    // The arrangements that pass within the limits, in order: the choice, then the next ones
+    // (as many as were asked for).
+    std::vector<RatedArrangement> passing;
+    std::size_t arrangements = 0; // in the catalogue
+    std::size_t withinLimits = 0; // of them within the reinforcement limits
+    double NEdMax = 0;            // kN, the largest compressive NEd (0 when none)
+    double fyd = 0;               // MPa, for the minimum reinforcement
+    // Only when nothing passes within the limits:
+    std::optional<RatedArrangement> best; // the lowest eta within the limits (first on a tie)
+    bool carriesAboveMaximum = false;     // an arrangement above 0,04·Ac would pass
+    bool carriesBelowMinimum = false;     // an arrangement below the minimum would pass
+};
+
+// The search. The section texts give cover, gamma_C, fck, fyd and Es; the diameter, A0 and
+// bar count come from each arrangement. `listed` arrangements are looked for (the choice and
+// the next ones). Every arrangement that passes is rated in full; one that fails is rated
+// only up to its first failing case, trying first the case that stopped the one before, and
+// the search stops once `listed` arrangements pass. Raises EngineError for no load cases, a
+// bad catalogue, an fyd that is not a positive number, or a calculation that fails (its
+// message after the arrangement, "8 x 16 mm on D = 0,5 m: ...").
+DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
+                          const std::vector<LoadCase>& loads, const CheckOptions& options,
+                          std::size_t listed = 4);
+
+// "8 x 16 mm on D = 0,5 m".
+std::string arrangementText(const Arrangement& arrangement);
+
+} // namespace varnela

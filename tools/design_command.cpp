@@ -1,0 +1,377 @@
+// varnela-nm design: the lightest bar arrangement of a catalogue that carries every load case
+// on both bar layouts, within the reinforcement limits of EN 1992-1-1, 9.5.2.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iostream>
+#include <optional>
+
+#include "check_report.h"
+#include "cli_options.h"
+#include "commands.h"
+#include "design_search.h"
+#include "load_options.h"
+#include "number_format.h"
+#include "number_text.h"
+#include "output.h"
+#include "section_sources.h"
+
+namespace varnela::cli {
+namespace {
+
+const char* const kUsage =
+    "usage: varnela-nm design [SECTION OPTIONS]\n"
+    "                         (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
+    "                         [--bar-counts N:N:...] [--bar-diameters D:D:...]\n"
+    "                         [--diameter D | --diameters FROM:TO:STEP]\n"
+    "                         [--no-min-eccentricity] [--format text|csv|json] [-o FILE]";
+
+// Listed arrangements: the choice and the next three.
+constexpr std::size_t kListed = 4;
+// More column diameters than anyone compares, and few enough to answer at once.
+constexpr long double kMaxDiameters = 1000;
+
+// The section options that stay the user's: the diameter, A0 and the bar count are searched,
+// the load comes from the cases.
+bool searched(Input input) {
+    return input == Input::a0 || input == Input::bars || input == Input::ned || input == Input::med;
+}
+
+std::string sectionHelp() {
+    std::string all = sectionOptionsHelp(), kept;
+    for (std::size_t start = 0, k = 0; start < all.size(); ++k) {
+        const std::size_t end = all.find('\n', start) + 1;
+        if (!searched(kInputs[k].input)) kept += all.substr(start, end - start);
+        start = end;
+    }
+    return kept;
+}
+
+std::string help() {
+    return std::string(kUsage) +
+           "\n\n"
+           "Finds the bar arrangement with the least steel area As = n * A0 for which every\n"
+           "load case passes on both bar layouts (eta_ray <= 1 and NEd within the axial\n"
+           "capacity; see 'varnela-nm check --help'); on equal areas the fewer bars, then the\n"
+           "smaller column. Only arrangements within the reinforcement limits of\n"
+           "EN 1992-1-1, 9.5.2 are chosen:\n"
+           "  As >= max(0,10 * NEd,max / fyd, 0,002 * Ac)   and   As <= 0,04 * Ac\n"
+           "with Ac = pi * D^2 / 4 and NEd,max the largest compressive NEd of the cases.\n"
+           "Prints the choice with its governing case and ratio and the next three passing\n"
+           "arrangements in the same order; when none passes, the best ratio reached and the\n"
+           "limit or case that stopped it.\n"
+           "\n"
+           "Section options, as typed in the window (decimal comma):\n" +
+           sectionHelp() + kProjectOptionHelp +
+           "  --diameters F:T:S      column diameters from F to T (inclusive) in steps of S [m],\n"
+           "                         instead of --diameter, e.g. 0,4:0,8:0,05\n"
+           "Catalogue (lists separated by ':', as ',' is the decimal comma):\n"
+           "  --bar-counts N:...     bar counts, of 4, 6, 8, 10, 12   (default 4:6:8:10:12)\n"
+           "  --bar-diameters D:...  bar diameters [mm], A0 = pi * d^2 / 4\n"
+           "                         (default 12:14:16:20:25:28:32:40)\n"
+           "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
+           kLoadOptionsHelp +
+           "  --no-min-eccentricity  use MEd as given; by default a compressive NEd acts at\n"
+           "                         least at e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))\n"
+           "  --format F             text (default), csv (';', decimal comma) or json\n"
+           "  -o FILE                write to FILE, whole or not at all\n"
+           "  --help, -h             this text\n"
+           "\n"
+           "Exit status: 0 when an arrangement is chosen, 3 when none passes, 1 on an error\n"
+           "(the message is the last line of standard error), 2 on a usage error.\n";
+}
+
+std::vector<OptionSpec> designOptionSpecs() {
+    std::vector<OptionSpec> specs;
+    for (const InputDescription& d : kInputs)
+        if (!searched(d.input)) specs.push_back({d.option, true});
+    for (const OptionSpec& s : SectionSources::optionSpecs())
+        specs.push_back(s);
+    for (const char* name : {"--diameters", "--bar-counts", "--bar-diameters", "--format", "-o"})
+        specs.push_back({name, true});
+    specs.push_back({"--no-min-eccentricity", false});
+    return specs;
+}
+
+std::vector<std::string> splitList(const std::string& text, const std::string& option) {
+    std::vector<std::string> items;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(':', start);
+        items.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (items.back().empty()) throw UsageError(option + " has an empty item: '" + text + "'");
+        if (end == std::string::npos) return items;
+        start = end + 1;
+    }
+}
+
+std::vector<int> parseBarCounts(const std::string& text) {
+    std::vector<int> counts;
+    for (const std::string& item : splitList(text, "--bar-counts")) {
+        const std::optional<std::int32_t> n = tryParseIntegerText(item);
+        if (!n || *n < 4 || *n > 12 || *n % 2 != 0)
+            throw UsageError("--bar-counts: '" + item + "' is not 4, 6, 8, 10 or 12");
+        counts.push_back(*n);
+    }
+    return counts;
+}
+
+long double positiveNumber(const std::string& item, const std::string& option) {
+    const std::optional<long double> v = tryParseFloatText(item);
+    if (!v || !(*v > 0.0L) || !(*v < 1e300L))
+        throw UsageError(option + ": '" + item + "' is not a positive number");
+    return *v;
+}
+
+std::vector<double> parseBarDiameters(const std::string& text) {
+    std::vector<double> diameters;
+    for (const std::string& item : splitList(text, "--bar-diameters"))
+        diameters.push_back(static_cast<double>(positiveNumber(item, "--bar-diameters")));
+    return diameters;
+}
+
+// FROM:TO:STEP, TO included when it lies on a step within rounding.
+std::vector<std::string> parseDiameterRange(const std::string& text) {
+    const std::vector<std::string> parts = splitList(text, "--diameters");
+    if (parts.size() != 3) throw UsageError("--diameters takes FROM:TO:STEP, e.g. 0,4:0,8:0,05");
+    const long double from = positiveNumber(parts[0], "--diameters");
+    const long double to = positiveNumber(parts[1], "--diameters");
+    const long double step = positiveNumber(parts[2], "--diameters");
+    if (to < from) throw UsageError("--diameters: TO lies below FROM");
+    const long double steps = std::floor((to - from) / step + 1e-9L);
+    if (!(steps < kMaxDiameters)) throw UsageError("--diameters gives more than 1000 diameters");
+    std::vector<std::string> texts;
+    for (int k = 0; k <= static_cast<int>(steps); ++k)
+        texts.push_back(formatGeneral(from + k * step));
+    return texts;
+}
+
+struct Request {
+    SectionSources sources;
+    DesignCatalogue catalogue;  // without the column diameters when they are not a range
+    bool diameterRange = false; // --diameters given
+    ReportFormat format = ReportFormat::text;
+    std::optional<std::string> outputFile;
+};
+
+// The command line, or none when it asks for the help. Raises UsageError.
+std::optional<Request> readRequest(const std::vector<std::string>& args) {
+    const Arguments parsed = parseArguments(args, designOptionSpecs());
+    if (parsed.help) return std::nullopt;
+    Request q;
+    q.catalogue.barCounts.assign(std::begin(kDesignBarCounts), std::end(kDesignBarCounts));
+    q.catalogue.barDiameters.assign(std::begin(kDesignBarDiameters), std::end(kDesignBarDiameters));
+    bool diameter = false;
+    for (const Argument& a : parsed.items) {
+        diameter = diameter || a.name == "--diameter";
+        if (q.sources.take(a)) continue;
+        if (a.name == "--diameters") {
+            q.catalogue.diameters = parseDiameterRange(a.value);
+            q.diameterRange = true;
+        } else if (a.name == "--bar-counts") {
+            q.catalogue.barCounts = parseBarCounts(a.value);
+        } else if (a.name == "--bar-diameters") {
+            q.catalogue.barDiameters = parseBarDiameters(a.value);
+        } else if (a.name == "--format") {
+            q.format = parseReportFormat(a.value);
+        } else if (a.name == "-o") {
+            q.outputFile = a.value;
+        } else {
+            throw UsageError("unexpected argument '" + a.value + "'");
+        }
+    }
+    if (diameter && q.diameterRange) throw UsageError("give --diameter or --diameters, not both");
+    if (!q.sources.hasLoadSource())
+        throw UsageError("no load cases: give --load, --loads or --project");
+    return q;
+}
+
+// --- Reports ------------------------------------------------------------------------------
+
+struct Report {
+    DesignResult result;
+    std::vector<LoadCase> loads;
+    CheckOptions options;
+};
+
+ReinforcementLimits limitsOf(const Report& r, const Arrangement& a) {
+    return reinforcementLimits(a.diameter, r.result.NEdMax, r.result.fyd);
+}
+
+std::string stoppedBy(const DesignResult& r) {
+    if (r.carriesAboveMaximum && r.carriesBelowMinimum)
+        return "every arrangement that carries the loads lies outside the reinforcement limits "
+               "of EN 1992-1-1, 9.5.2";
+    if (r.carriesAboveMaximum)
+        return "every arrangement that carries the loads exceeds As <= 0,04 Ac";
+    return "every arrangement that carries the loads lies below As >= max(0,10 NEd/fyd; "
+           "0,002 Ac)";
+}
+
+// Why nothing was chosen, as one sentence without its full stop.
+std::string reason(const Report& r) {
+    const DesignResult& d = r.result;
+    const bool outside = d.carriesAboveMaximum || d.carriesBelowMinimum;
+    if (!d.best)
+        return "no arrangement lies within the reinforcement limits of EN 1992-1-1, 9.5.2" +
+               (outside ? "; " + stoppedBy(d) : std::string(", and none carries the loads"));
+    const std::string best = "the best, " + arrangementText(d.best->arrangement) +
+                             ", reaches eta = " + formatRatio(d.best->eta) + " in case " +
+                             r.loads[d.best->governing].name;
+    return outside ? stoppedBy(d) + "; within the limits " + best
+                   : "no arrangement passes: " + best;
+}
+
+std::string arrangementJson(const Report& r, const RatedArrangement& x) {
+    const Arrangement& a = x.arrangement;
+    return "{\"diameter\": " + jsonNumber(a.diameter) + ", \"bars\": " + std::to_string(a.bars) +
+           ", \"bar_mm\": " + jsonNumber(a.barDiameter) + ", \"A0_cm2\": " + jsonNumber(a.a0) +
+           ", \"As_cm2\": " + jsonNumber(a.as) + ", \"eta\": " + jsonNumber(x.eta) +
+           ", \"governing\": " + jsonString(r.loads[x.governing].name) + "}";
+}
+
+std::string designJson(const Report& r) {
+    const std::vector<RatedArrangement>& p = r.result.passing;
+    std::string out =
+        "{\"choice\": " + (p.empty() ? "null" : arrangementJson(r, p[0])) + ", \"candidates\": [";
+    for (std::size_t k = 1; k < p.size(); ++k)
+        out += (k > 1 ? ", " : "") + arrangementJson(r, p[k]);
+    out += "]";
+    if (p.empty()) out += ", \"reason\": " + jsonString(reason(r));
+    return out + "}\n";
+}
+
+std::string designCsv(const Report& r) {
+    std::string out = "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;"
+                      "governing\r\n";
+    for (std::size_t k = 0; k < r.result.passing.size(); ++k) {
+        const RatedArrangement& x = r.result.passing[k];
+        const Arrangement& a = x.arrangement;
+        const ReinforcementLimits limits = limitsOf(r, a);
+        out +=
+            std::to_string(k + 1) + ';' + formatShortest(a.diameter) + ';' + std::to_string(a.bars);
+        for (const double v : {a.barDiameter, a.a0, a.as, limits.minimum, limits.maximum, x.eta})
+            out += ';' + formatShortest(v);
+        out += ';' + r.loads[x.governing].name + "\r\n";
+    }
+    return out;
+}
+
+// Columns aligned to their widest cell; the first and the last (label, case name) left.
+std::string alignedTable(const std::vector<std::vector<std::string>>& rows) {
+    auto width = [](const std::string& t) { // characters, not bytes: names may hold ą, ę
+        return static_cast<std::size_t>(
+            std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::vector<std::size_t> widths(rows[0].size());
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], width(row[c]));
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string pad(widths[c] - width(row[c]), ' ');
+            const bool left = c == 0 || c + 1 == row.size();
+            line += (c == 0 ? "" : "  ") + (left ? row[c] + pad : pad + row[c]);
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line + '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> tableRow(const Report& r, const std::string& label,
+                                  const RatedArrangement& x) {
+    const Arrangement& a = x.arrangement;
+    const ReinforcementLimits limits = limitsOf(r, a);
+    return {label,
+            formatShortest(a.diameter),
+            std::to_string(a.bars),
+            formatShortest(a.barDiameter),
+            formatFixed(a.a0, 3),
+            formatFixed(a.as, 2),
+            formatFixed(limits.minimum, 2),
+            formatFixed(limits.maximum, 2),
+            formatRatio(x.eta),
+            r.loads[x.governing].name};
+}
+
+std::string count(std::size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+std::string designText(const Report& r) {
+    const DesignResult& d = r.result;
+    std::string out =
+        "Design: the least steel area that carries every case on both bar layouts, within\n"
+        "As >= max(0,10 NEd,max/fyd; 0,002 Ac) and As <= 0,04 Ac (EN 1992-1-1, 9.5.2).\n" +
+        count(d.arrangements, "arrangement") + ", " + std::to_string(d.withinLimits) +
+        " within the limits; " + count(r.loads.size(), "load case") +
+        ", NEd,max = " + formatShortest(d.NEdMax) + " kN, fyd = " + formatShortest(d.fyd) +
+        " MPa;\n" +
+        (r.options.minEccentricity
+             ? "minimum eccentricity e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))"
+             : "no minimum eccentricity") +
+        ".\nAreas in cm2; ratios rounded up to three decimals.\n\n";
+    if (d.passing.empty()) {
+        std::string why = reason(r);
+        why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+        out += why + ".\n";
+    } else {
+        const RatedArrangement& c = d.passing[0];
+        out += "Choice: " + arrangementText(c.arrangement) +
+               ", As = " + formatFixed(c.arrangement.as, 2) + " cm2, eta = " + formatRatio(c.eta) +
+               " in case " + r.loads[c.governing].name + ".\n";
+    }
+    std::vector<std::vector<std::string>> rows{
+        {"", "D [m]", "bars", "bar [mm]", "A0", "As", "As,min", "As,max", "eta", "governing case"}};
+    for (std::size_t k = 0; k < d.passing.size(); ++k)
+        rows.push_back(tableRow(r, k == 0 ? "choice" : "next " + std::to_string(k), d.passing[k]));
+    if (d.best) rows.push_back(tableRow(r, "best", *d.best));
+    return rows.size() == 1 ? out : out + "\n" + alignedTable(rows);
+}
+
+} // namespace
+
+int runDesign(const std::vector<std::string>& args) {
+    std::optional<Request> q;
+    try {
+        q = readRequest(args);
+        if (!q) {
+            writeOutput(std::nullopt, help());
+            return 0;
+        }
+    } catch (const UsageError& e) {
+        std::cerr << "varnela-nm design: " << e.what() << '\n' << kUsage << '\n';
+        return 2;
+    }
+
+    SectionInput input = q->sources.read();
+    if (!q->diameterRange) q->catalogue.diameters = {input.section[Input::diameter]};
+    Report report;
+    report.loads = std::move(input.loads);
+    report.options = input.options;
+    report.result =
+        searchDesign(input.section, q->catalogue, report.loads, report.options, kListed);
+    std::string bytes;
+    switch (q->format) {
+    case ReportFormat::json:
+        bytes = designJson(report);
+        break;
+    case ReportFormat::csv:
+        bytes = designCsv(report);
+        break;
+    case ReportFormat::text:
+        bytes = designText(report);
+        break;
+    }
+    writeOutput(q->outputFile, bytes);
+    if (!report.result.passing.empty()) return 0;
+    // The csv rows have no place for it.
+    if (q->format == ReportFormat::csv)
+        std::cerr << "varnela-nm design: " << reason(report) << '\n';
+    return 3;
+}
+
+} // namespace varnela::cli

@@ -1,0 +1,90 @@
+#include "section_sources.h"
+
+#include <tuple>
+
+#include "engine_error.h"
+#include "input_file.h"
+#include "load_options.h"
+#include "load_table.h"
+#include "project_file.h"
+
+namespace varnela::cli {
+namespace {
+
+struct ProjectInput {
+    SectionTexts section;
+    std::vector<LoadCase> loads;
+    bool minEccentricity = true;
+};
+
+ProjectInput readProjectFile(const std::string& path, const std::string& place) {
+    const std::string bytes = readInputFile(path);
+    try {
+        const ProjectData project = readProject(bytes);
+        ProjectInput in{project.section, {}, project.minEccentricity};
+        for (std::size_t k = 0; k < project.loads.size(); ++k) {
+            const ProjectLoad& p = project.loads[k];
+            LoadCase c{p.name.empty() ? "LC" + std::to_string(k + 1) : p.name, 0, 0};
+            for (const auto& [text, value, what] :
+                 {std::tuple{&p.NEd, &c.NEd, "NEd"}, std::tuple{&p.MEd, &c.MEd, "MEd"}}) {
+                try {
+                    *value = readLoadNumber(*text, what, 0);
+                } catch (const LoadTableError& e) {
+                    throw EngineError("loads[" + std::to_string(k) + "]." + what + ": " + e.what());
+                }
+            }
+            in.loads.push_back(std::move(c));
+        }
+        return in;
+    } catch (const EngineError& e) {
+        throw EngineError(place + ": " + e.what());
+    }
+}
+
+} // namespace
+
+std::vector<OptionSpec> SectionSources::optionSpecs() {
+    std::vector<OptionSpec> specs = loadOptionSpecs();
+    specs.push_back({"--project", true});
+    return specs;
+}
+
+bool SectionSources::take(const Argument& a) {
+    if (takeSectionOption(a, commandLine_))
+        sectionArguments_.push_back(a);
+    else if (isLoadOption(a))
+        loadArguments_.push_back(a);
+    else if (a.name == "--project")
+        project_ = a.value;
+    else if (a.name == "--no-min-eccentricity")
+        noMinEccentricity_ = true;
+    else
+        return false;
+    return true;
+}
+
+SectionInput SectionSources::read() const {
+    SectionInput in{SectionTexts::start(), {}, {}};
+    std::string place;
+    if (project_) {
+        place = *project_ == "-" ? "standard input" : *project_;
+        ProjectInput project = readProjectFile(*project_, place);
+        in.section = project.section;
+        in.loads = std::move(project.loads);
+        in.options.minEccentricity = project.minEccentricity;
+    }
+    for (const Argument& a : sectionArguments_)
+        takeSectionOption(a, in.section);
+    if (!loadArguments_.empty()) in.loads = readLoadOptions(loadArguments_);
+    if (in.loads.empty()) throw EngineError(place + ": no load cases");
+    if (noMinEccentricity_) in.options.minEccentricity = false;
+    return in;
+}
+
+const char* const kProjectOptionHelp =
+    "  --project FILE         the section, the load cases and the minimum-eccentricity\n"
+    "                         switch of a project file saved by the window; options on\n"
+    "                         the command line win, and --load or --loads replace the\n"
+    "                         project's cases\n";
+
+} // namespace varnela::cli

@@ -1,0 +1,54 @@
+// Where a one-section command takes its section, load cases and minimum-eccentricity switch
+// from: the section options, --load / --loads, and --project FILE (a project file of the
+// window). The command line wins: its section options over the project's texts, its cases in
+// place of the project's, --no-min-eccentricity over the project's switch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "design_check.h"
+#include "section_texts.h"
+
+namespace varnela::cli {
+
+struct SectionInput {
+    SectionTexts section;
+    std::vector<LoadCase> loads;
+    CheckOptions options;
+};
+
+class SectionSources {
+  public:
+    // --project, --load and --loads (the section options and --no-min-eccentricity are the
+    // command's to list, as a command may search some of them).
+    static std::vector<OptionSpec> optionSpecs();
+
+    // Takes --project, --load, --loads, --no-min-eccentricity or a section option; false for
+    // any other argument.
+    bool take(const Argument& argument);
+
+    // The start texts under the command line's section options, for checks of the command
+    // line alone.
+    const SectionTexts& commandLineTexts() const { return commandLine_; }
+    // Load cases were given, on the command line or by a project.
+    bool hasLoadSource() const { return project_ || !loadArguments_.empty(); }
+
+    // Reads the project and the load cases. Raises EngineError: "FILE: what is wrong" for a
+    // project ("standard input" for "-"), as readLoadOptions for the cases, and "FILE: no
+    // load cases" for a project without cases when the command line gives none.
+    SectionInput read() const;
+
+  private:
+    SectionTexts commandLine_ = SectionTexts::start();
+    std::vector<Argument> sectionArguments_, loadArguments_;
+    std::optional<std::string> project_;
+    bool noMinEccentricity_ = false;
+};
+
+// The help lines of --project.
+extern const char* const kProjectOptionHelp;
+
+} // namespace varnela::cli
