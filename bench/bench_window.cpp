@@ -1,11 +1,16 @@
 // The window's costs on the offscreen platform: a calculation with its immediate repaint,
-// the diagram alone, and creating and showing the window.
+// the diagram alone, the design check of many cases with its markers, and creating and
+// showing the window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
+#include "check_model.h"
 #include "diagram.h"
 #include "picture.h"
 #include "section_state.h"
@@ -45,6 +50,28 @@ void BM_DrawDiagram(benchmark::State& state) {
         varnela::Rysowanie_Wykresu(picture, tables, n, m);
 }
 BENCHMARK(BM_DrawDiagram)->Unit(benchmark::kMicrosecond);
+
+// A change of the check options with 1 000 load cases on the diagram: every case rated
+// again and the window repainted with their markers before the change returns.
+void BM_RateCasesAndRepaintMarkers(benchmark::State& state) {
+    Tfrm_varnela& w = shownWindow();
+    w.btn_Oblicz_Click();
+    varnela::CheckModel& check = w.checkModel();
+    std::vector<varnela::ProjectLoad> cases;
+    for (int i = 0; i < 1000; ++i) // N -400..4600 kN, M 0..300 kNm: passing and failing
+        cases.push_back({"LC" + std::to_string(i + 1), std::to_string(-400 + (i * 37) % 5000),
+                         std::to_string((i * 53) % 300)});
+    check.setCases(cases);
+    check.setShowOnDiagram(true);
+    bool on = true;
+    for (auto _ : state) {
+        on = !on;
+        check.setMinEccentricity(on);
+    }
+    check.setShowOnDiagram(false);
+    check.setCases({});
+}
+BENCHMARK(BM_RateCasesAndRepaintMarkers)->Unit(benchmark::kMicrosecond);
 
 // Creating the window and showing it until its first paint is on screen.
 void BM_CreateAndShowWindow(benchmark::State& state) {

@@ -4,6 +4,10 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStaticText>
+
+#include <algorithm>
+#include <vector>
 
 #include "extended_math.h"
 #include "layout_colours.h"
@@ -42,17 +46,41 @@ void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& po
     }
 }
 
+// The case numbers laid out once: a thousand labels laid out anew on every paint would cost
+// more than the rest of the diagram. Kept for the font they were laid out in.
+const QStaticText& numberText(int number, const QFont& font) {
+    static std::vector<QStaticText> texts;
+    static QFont laidOutFor;
+    if (!(laidOutFor == font)) {
+        texts.clear();
+        laidOutFor = font;
+    }
+    const auto index = static_cast<std::size_t>(std::max(number, 0));
+    if (index >= texts.size()) texts.resize(index + 1);
+    QStaticText& text = texts[index];
+    if (text.text().isEmpty()) {
+        text.setText(QString::number(number));
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
+    }
+    return text;
+}
+
 void drawCases(QPainter& painter, const DiagramScale& s, const std::vector<CaseMarker>& cases) {
     const int ascent = painter.fontMetrics().ascent();
     const QPen outline = thinPen(painter, Qt::black);
+    const QBrush brushes[2] = {QBrush(failColour()), QBrush(passColour())};
+    painter.setPen(outline);
     for (const CaseMarker& c : cases) {
         const QPoint p = toPixel(s, c.MEdUsed, c.NEd);
-        painter.setPen(outline);
-        painter.setBrush(c.pass ? passColour() : failColour());
+        painter.setBrush(brushes[c.pass ? 1 : 0]);
         drawEllipseInBox(painter, cornerBox(p.x() - kDiscRadius, p.y() - kDiscRadius,
                                             p.x() + kDiscRadius, p.y() + kDiscRadius));
-        painter.drawText(QPoint(p.x() + kDiscRadius + 2, p.y() - kDiscRadius + ascent / 2),
-                         QString::number(c.number));
+        // Its baseline half a line below the disc's top; the text is placed by its top.
+        const int baseline = p.y() - kDiscRadius + ascent / 2;
+        painter.drawStaticText(QPoint(p.x() + kDiscRadius + 2, baseline - ascent),
+                               numberText(c.number, painter.font()));
     }
 }
 
@@ -85,8 +113,8 @@ void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString&
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
                       const KeyPoints* keyPoints) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
-    const DiagramScale s =
-        computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(), pictureSize(picture).height());
+    const DiagramScale s = computeDiagramScale(
+        tables, skokNText, skokMText, pictureSize(picture).width(), pictureSize(picture).height());
     if (picture.isNull()) return;
     QPainter painter(&picture);
     preparePainter(painter);
