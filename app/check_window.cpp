@@ -80,7 +80,7 @@ CheckWindow::CheckWindow(Tfrm_varnela& main, CheckModel& model)
     setObjectName("frm_Sprawdzenie");
     buildMenus();
     buildContents();
-    resize(960, 560);
+    resize(1040, 600);
     connect(&model_, &CheckModel::changed, this, [this] { refresh(); });
     connect(&model_, &CheckModel::outOfDateChanged, this, [this] { refreshStatus(); });
     retranslate(main_.language());
@@ -194,6 +194,12 @@ void CheckWindow::buildContents() {
     for (int r = 0; r < keyPoints_->rowCount(); ++r)
         for (int c = 0; c < keyPoints_->columnCount(); ++c)
             keyPoints_->setItem(r, c, resultItem());
+    // Tall enough for its five rows, whatever room the cases take.
+    keyPoints_->setMinimumHeight(keyPoints_->horizontalHeader()->sizeHint().height() +
+                                 keyPoints_->rowCount() *
+                                     keyPoints_->verticalHeader()->defaultSectionSize() +
+                                 2 * keyPoints_->frameWidth());
+    keyPoints_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(keyPoints_, 1);
 
     setCentralWidget(central);

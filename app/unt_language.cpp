@@ -122,7 +122,7 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "not a number",
     "Nie ma jeszcze czego sprawdzać: naciśnij Obliczenia w głównym oknie.",
     "Nothing to check yet: press Calculate in the main window.",
-    "Wyniki dla krzywych ostatnich obliczeń: średnica %1 m, %2 prętów, A0 %3 cm2.",
+    "Wyniki dla krzywych ostatnich obliczeń: średnica %1 m, liczba prętów %2, A0 %3 cm2.",
     "Results for the curves of the last calculation: diameter %1 m, %2 bars, A0 %3 cm2.",
     "Dane przekroju zmieniono: wyniki dotyczą ostatnich obliczeń, nie obecnych danych. "
     "Naciśnij Obliczenia.",
