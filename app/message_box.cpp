@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace varnela {
 namespace {
@@ -28,6 +29,33 @@ void showMessageBox(const QString& text) {
 
 void setMessageBoxFunction(MessageBoxFunction function) {
     installedFunction() = std::move(function);
+}
+
+namespace {
+
+QuestionFunction& installedQuestion() {
+    static QuestionFunction function;
+    return function;
+}
+
+bool askRealQuestion(const Question& q) {
+    QMessageBox box(QMessageBox::Question, q.caption, q.text);
+    QPushButton* yes = box.addButton(q.yes, QMessageBox::AcceptRole);
+    box.addButton(q.no, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+} // namespace
+
+bool askQuestion(const QString& text, const QString& yes, const QString& no) {
+    const Question q{QApplication::applicationName(), text, yes, no};
+    return installedQuestion() ? installedQuestion()(q) : askRealQuestion(q);
+}
+
+void setQuestionFunction(QuestionFunction function) {
+    installedQuestion() = std::move(function);
 }
 
 } // namespace varnela

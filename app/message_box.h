@@ -19,4 +19,14 @@ void showMessageBox(const QString& text);
 // Replaces the way the box is shown (nullptr puts back the real box).
 void setMessageBoxFunction(MessageBoxFunction function);
 
+// A question in the program's box: its text, the caption of the button that says yes (the
+// default one, taken by Enter) and of the one that says no. True for yes.
+struct Question {
+    QString caption, text, yes, no;
+};
+using QuestionFunction = std::function<bool(const Question& question)>;
+bool askQuestion(const QString& text, const QString& yes, const QString& no);
+// Replaces the way the question is asked (nullptr puts back the real box).
+void setQuestionFunction(QuestionFunction function);
+
 } // namespace varnela

@@ -125,6 +125,20 @@ void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& 
     // The client area as the screen shows it: the background, then the window's paint (which
     // draws the sketch and the diagram anew at the pictures' present sizes) and the visible
     // controls.
+    // The pictures at one pixel per pixel, whatever the screen's ratio: the print keeps its
+    // resolution and layout. Back to the screen's ratio afterwards.
+    struct AtRatioOne {
+        Tfrm_varnela& window;
+        explicit AtRatioOne(Tfrm_varnela& w) : window(w) {
+            window.ratioOverride_ = 1.0;
+            window.FormResize();
+        }
+        ~AtRatioOne() {
+            window.ratioOverride_.reset();
+            window.FormResize();
+            window.update();
+        }
+    } atRatioOne(*this);
     QImage image(size(), QImage::Format_RGB32);
     if (image.isNull())
         throw std::runtime_error(QStringLiteral("Cannot make a bitmap of %1 x %2 pixels")

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "check_model.h"
+#include "message_box.h"
 #include "number_format.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
@@ -56,6 +58,22 @@ QFileDialog& Tfrm_varnela::saveDialog() {
 }
 
 void Tfrm_varnela::btn_ZapiszMN_Click() {
+    const TOznacz_Jezyk j = wybrany_jezyk;
+    // Curves of zeros are no results; curves of another section are saved only when the
+    // user says so, knowing which section they belong to.
+    if (!checkModel().hasCalculation()) {
+        showMessageBox(napis(kNothingToSaveYet, j));
+        return;
+    }
+    if (checkModel().outOfDate()) {
+        const SectionTexts& then = checkModel().calculatedTexts();
+        const QString question = napis(kSaveOldCurvesQuestion, j)
+                                     .arg(QString::fromStdString(then[Input::diameter]),
+                                          QString::fromStdString(then[Input::bars]),
+                                          QString::fromStdString(then[Input::a0]));
+        if (!askQuestion(question, napis(kSaveOldCurvesButton, j), napis(kCancelButton, j)))
+            return;
+    }
     QFileDialog& dialog = saveDialog();
     const QString chosen = runSaveDialog ? runSaveDialog(dialog) : showSaveDialog(dialog);
     if (chosen.isEmpty()) return;

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 80;
+inline constexpr int kCaptionPairs = 104;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -103,6 +103,34 @@ enum CaptionPair : int {
     kFileError = 77,        // %1: file, %2: message
     kBarsNotOfSpinner = 78, // a project's bar count the spinner cannot show
     kNothingToExport = 79,
+    // The diagram's reading aids and its out-of-date notice.
+    kViewMenu = 80,
+    kAutoGridOption = 81,
+    kSkipOverlappingLabelsOption = 82,
+    kComparePreviousOption = 83,
+    kCurvesOutOfDate = 84,
+    // Save M-N while the curves belong to another section, or before any calculation.
+    kSaveOldCurvesQuestion = 85, // %1: diameter, %2: bar count, %3: A0, as calculated
+    kSaveOldCurvesButton = 86,
+    kCancelButton = 87,
+    kNothingToSaveYet = 88,
+    // The fields' hints: meaning and unit.
+    kDiameterHint = 89,
+    kCoverHint = 90,
+    kGammaCHint = 91,
+    kFckHint = 92,
+    kFydHint = 93,
+    kEsHint = 94,
+    kA0Hint = 95,
+    kBarCountHint = 96,
+    kGridNHint = 97,
+    kGridMHint = 98,
+    kNEdHint = 99,
+    kMEdHint = 100,
+    // The diagram's hint under the pointer: %1 M, %2 N.
+    kPointerReadout = 101,
+    kDiagramHint = 102, // before any calculation: what the diagram will show
+    kCheckButtonHint = 103,
 };
 
 // The text of a pair in a language.

@@ -1,10 +1,14 @@
 #include "unt_varnela.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 
 #include "artwork.h"
+#include "auto_grid.h"
+#include "button_keys.h"
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_window.h"
@@ -12,7 +16,10 @@
 #include "field_text.h"
 #include "marker.h"
 #include "message_box.h"
+#include "extended_math.h"
+#include "number_format.h"
 #include "picture.h"
+#include "qt_translations.h"
 #include "section_sketch.h"
 #include "unt_language.h"
 #include "varnela_application.h"
@@ -85,6 +92,12 @@ void Tfrm_varnela::connectEvents() {
                 [this, edit] { guarded(edit, [this] { lbe_Change(); }); });
     for (LabelledEdit* edit : {lbe_SkN_, lbe_SkM_, lbe_Sil_, lbe_Mom_})
         edit->installEventFilter(this);
+    img_Wykres_->installEventFilter(this);
+
+    auto* enterClicks = new EnterClicksButton(this);
+    for (QPushButton* button : {btn_ZapiszMN_, btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_,
+                                btn_Sprawdzenie_})
+        enterClicks->watch(button);
 
     connect(t_Licznik_, &QTimer::timeout, this,
             [this] { guarded(t_Licznik_, [this] { t_Licznik_Timer(); }); });
@@ -114,19 +127,60 @@ void Tfrm_varnela::Rysowanie_Przekroju() {
 void Tfrm_varnela::Rysowanie_Wykresu() {
     // The picture shows its bitmap: on an error, what was drawn (white) so far.
     const UpdateOnExit refresh{img_Wykres_};
-    varnela::Rysowanie_Wykresu(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text());
+    const DiagramOptions options = diagramOptions();
+    varnela::Rysowanie_Wykresu(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
+                               options);
 }
 
 void Tfrm_varnela::Rysowanie_Kropki() {
     const UpdateOnExit refresh{img_Wykres_};
     varnela::Rysowanie_Kropki(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
-                              lbe_Mom_->text(), lbe_Sil_->text());
+                              lbe_Mom_->text(), lbe_Sil_->text(), diagramOptions().previous);
 }
 
 void Tfrm_varnela::Rysowanie_Sprawdzenia() {
     const UpdateOnExit refresh{img_Wykres_};
     drawCheckMarkers(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
-                     check_->markers(), check_->keyPoints());
+                     check_->markers(), check_->keyPoints(), diagramOptions().previous);
+}
+
+DiagramOptions Tfrm_varnela::diagramOptions() {
+    const DiagramView& view = check_->diagramView();
+    DiagramOptions options;
+    options.skipOverlappingLabels = view.skipOverlappingLabels;
+    if (view.comparePrevious && previousTables_) options.previous = &*previousTables_;
+    if (check_->hasCalculation() && check_->outOfDate())
+        options.notice = napis(kCurvesOutOfDate, wybrany_jezyk);
+    if (view.autoGrid) {
+        // The step fields show the steps in use; Enter in them still takes a typed step until
+        // the next paint chooses again.
+        const GridSteps steps = autoGridSteps(curves(), options.previous);
+        for (const auto& [edit, step] : {std::pair{lbe_SkN_, steps.N}, std::pair{lbe_SkM_, steps.M}}) {
+            const QString text = QString::fromStdString(formatGeneral(step));
+            if (edit->text() != text) edit->setText(text);
+        }
+    }
+    return options;
+}
+
+QString Tfrm_varnela::pointerReadout(QPoint position) const {
+    const TOznacz_Jezyk j = wybrany_jezyk;
+    if (!check_->hasCalculation()) return napis(kDiagramHint, j);
+    try {
+        const ExtendedPrecisionScope precision;
+        const bool comparing = check_->diagramView().comparePrevious && previousTables_;
+        const QSize size = pictureSize(img_Wykres_->image());
+        const DiagramScale scale =
+            computeDiagramScale(curves(), lbe_SkN_->text(), lbe_SkM_->text(), size.width(),
+                                size.height(), comparing ? &*previousTables_ : nullptr);
+        return napis(kPointerReadout, j)
+            .arg(QString::fromStdString(formatFixed(
+                     static_cast<double>(momentAtPixel(scale, position.x())), 1)),
+                 QString::fromStdString(
+                     formatFixed(static_cast<double>(forceAtPixel(scale, position.y())), 1)));
+    } catch (const std::exception&) {
+        return napis(kDiagramHint, j); // a step that cannot be drawn: nothing to read
+    }
 }
 
 CurveTables Tfrm_varnela::curves() const {
@@ -146,6 +200,8 @@ void Tfrm_varnela::FormCreate() {
     kolor_kropki = TKolorKola::czerwony;
     t_Licznik_->start();
     pokaz_logo = true;
+    setFieldHints(TOznacz_Jezyk::pl);
+    useQtTranslations(TOznacz_Jezyk::pl);
     // Centred on the desktop.
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     lbe_Sre_->setFocus();
@@ -191,6 +247,7 @@ void Tfrm_varnela::paintEvent(QPaintEvent*) {
 }
 
 void Tfrm_varnela::FormPaint() {
+    FormResize(); // a window moved to a screen of another pixel ratio draws at the new one
     Rysowanie_Przekroju();
     Rysowanie_Wykresu();
     if (rysuj_kropke) Rysowanie_Kropki();
@@ -213,17 +270,23 @@ void Tfrm_varnela::resizeEvent(QResizeEvent* e) {
 }
 
 void Tfrm_varnela::FormResize() {
-    // Each bitmap follows its picture's size, keeping what fits of its content.
+    // Each bitmap follows its picture's size, keeping what fits of its content, at the
+    // screen's device pixel ratio (sharp on a high-DPI screen).
+    const qreal ratio = pictureRatio();
     for (PictureBox* picture : {img_Wykres_, img_Przekroj_}) {
         QImage& image = picture->image();
-        if (image.size() == picture->size()) continue;
-        QImage resized = makePicture(picture->width(), picture->height());
+        if (pictureSize(image) == picture->size() && image.devicePixelRatio() == ratio) continue;
+        QImage resized = makePicture(picture->width(), picture->height(), ratio);
         if (!image.isNull()) {
             QPainter p(&resized);
             p.drawImage(0, 0, image);
         }
         image = resized;
     }
+}
+
+qreal Tfrm_varnela::pictureRatio() const {
+    return ratioOverride_.value_or(devicePixelRatioF());
 }
 
 // --- Input events --------------------------------------------------------------------------
@@ -245,6 +308,15 @@ void Tfrm_varnela::lbe_Change() {
 }
 
 bool Tfrm_varnela::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == img_Wykres_) {
+        // The diagram's hint: the moment and force under the pointer.
+        if (e->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(e);
+            QToolTip::showText(help->globalPos(), pointerReadout(help->pos()), img_Wykres_);
+            return true;
+        }
+        return QWidget::eventFilter(watched, e);
+    }
     // A held key repeats its press; only the first one counts, so a bad text held under Enter
     // is reported once, not once per repeat.
     if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
@@ -261,8 +333,15 @@ void Tfrm_varnela::lbe_SkNM_KeyDown(int key) {
 
 void Tfrm_varnela::btn_Oblicz_Click() {
     rysuj_kropke = false;
+    // The curves of a successful run become the previous ones once the next run succeeds.
+    std::optional<StoredCurves> before;
+    if (check_->hasCalculation()) before = StoredCurves{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
     stan.Oblicz(utf8(lbe_Sre_), utf8(lbe_Otu_), utf8(lbe_gammaC_), utf8(lbe_Fck_), utf8(lbe_Fyd_),
                 utf8(lbe_Est_), utf8(lbe_Pol_), utf8(lbe_Sil_), utf8(lbe_Mom_), utf8(lbe_Lic_));
+    if (before) {
+        previousCurves_ = before;
+        previousTables_.emplace(previousCurves_->tables());
+    }
     btn_Kropa_->setEnabled(true);
     {
         // The run accepted the bar count, so it reads as an integer.
@@ -323,7 +402,22 @@ void Tfrm_varnela::Ustawienie_Jezyka() {
     lbl_Wersja_->resize(lbl_Wersja_->width(), 16);
     img_LogoOrvik_->setToolTip(napis(kLogoHint, j));
     btn_Sprawdzenie_->setText(napis(kCheckButton, j));
+    setFieldHints(j);
+    useQtTranslations(j);
     if (checkWindow_) checkWindow_->retranslate(j);
+    // The out-of-date notice is drawn in the chosen language.
+    if (check_->hasCalculation() && check_->outOfDate()) update();
+}
+
+void Tfrm_varnela::setFieldHints(TOznacz_Jezyk j) {
+    const std::pair<QWidget*, CaptionPair> hints[] = {
+        {lbe_Sre_, kDiameterHint}, {lbe_Otu_, kCoverHint},   {lbe_gammaC_, kGammaCHint},
+        {lbe_Fck_, kFckHint},      {lbe_Fyd_, kFydHint},     {lbe_Est_, kEsHint},
+        {lbe_Pol_, kA0Hint},       {lbe_Lic_, kBarCountHint}, {upd_licz_pret_, kBarCountHint},
+        {lbe_SkN_, kGridNHint},    {lbe_SkM_, kGridMHint},   {lbe_Sil_, kNEdHint},
+        {lbe_Mom_, kMEdHint},      {btn_Sprawdzenie_, kCheckButtonHint}};
+    for (const auto& [widget, hint] : hints)
+        widget->setToolTip(napis(hint, j));
 }
 
 void Tfrm_varnela::btn_Sprawdzenie_Click() {

@@ -11,8 +11,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "check_window.h"
+#include "diagram.h"
 #include "diagram_scale.h"
 #include "project_file.h"
 #include "section_state.h"
@@ -109,6 +111,11 @@ class Tfrm_varnela : public QWidget {
     // user cancels. Tests replace it.
     std::function<QString(QFileDialog&)> runSaveDialog;
 
+    // The moment and force under a point of the diagram picture, as its hint says them.
+    QString pointerReadout(QPoint position) const;
+    // The previous calculation's curves, while there is one (compared on the diagram).
+    bool hasPreviousCurves() const { return previousCurves_.has_value(); }
+
     // --- The design check and the project file (check_window, project_io.cpp) ---------------
     CheckModel& checkModel() { return *check_; }
     // The check window once the button has opened it, else nullptr.
@@ -142,6 +149,21 @@ class Tfrm_varnela : public QWidget {
     // Fills the fields, the language, the options and the cases, then calculates.
     void applyProject(const ProjectData& project);
     void setLanguage(TOznacz_Jezyk jezyk);
+
+    // What the diagram shows besides the curves, from the check window's View menu and the
+    // state of the texts; the steps of the automatic grid are written into the step fields.
+    DiagramOptions diagramOptions();
+    // The drawings' device pixel ratio: the screen's, or 1 while printing.
+    qreal pictureRatio() const;
+    void setFieldHints(TOznacz_Jezyk jezyk);
+
+    struct StoredCurves {
+        tab_dlu sila1, moment1, sila2, moment2;
+        CurveTables tables() const { return {sila1, moment1, sila2, moment2}; }
+    };
+    std::optional<StoredCurves> previousCurves_;
+    std::optional<CurveTables> previousTables_; // of previousCurves_
+    std::optional<qreal> ratioOverride_;
 
     std::unique_ptr<CheckModel> check_;
     QPointer<CheckWindow> checkWindow_;

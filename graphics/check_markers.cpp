@@ -111,10 +111,11 @@ const KeyPoint& keyPointAt(const LayoutKeyPoints& points, int index) {
 
 void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
-                      const KeyPoints* keyPoints) {
+                      const KeyPoints* keyPoints, const CurveTables* previous) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
-    const DiagramScale s = computeDiagramScale(
-        tables, skokNText, skokMText, pictureSize(picture).width(), pictureSize(picture).height());
+    const DiagramScale s =
+        computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
+                            pictureSize(picture).height(), previous);
     if (picture.isNull()) return;
     QPainter painter(&picture);
     preparePainter(painter);

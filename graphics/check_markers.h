@@ -36,7 +36,7 @@ const KeyPoint& keyPointAt(const LayoutKeyPoints& points, int index);
 // does, before drawing anything. Points far outside the grid are drawn outside the picture.
 void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
-                      const KeyPoints* keyPoints);
+                      const KeyPoints* keyPoints, const CurveTables* previous = nullptr);
 
 // The pass and fail colours of the case discs.
 QColor passColour();

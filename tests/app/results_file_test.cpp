@@ -17,13 +17,16 @@
 namespace varnela::test {
 namespace {
 
-const QByteArray kZeroLine = "   0,000;    0,000;    0,000;    0,000\r\n";
-
+// Saving needs curves: each test starts after a calculation of the start section, except
+// where it says otherwise.
 class ResultsFileTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
+        click(w->btn_Oblicz_);
+        calculated = QByteArray::fromStdString(
+            formatResults(w->stan.moment1, w->stan.sila1, w->stan.moment2, w->stan.sila2));
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -51,6 +54,7 @@ class ResultsFileTest : public WindowTest {
     QTemporaryDir dir;
     int dialogsShown = 0;
     QString offered;
+    QByteArray calculated; // the results file of the start section
 };
 
 TEST_F(ResultsFileTest, TheDialogIsSetUpInPolish) {
@@ -73,21 +77,30 @@ TEST_F(ResultsFileTest, CancelWritesNothingAndShowsNothing) {
     EXPECT_EQ(messages.size(), 1u); // the about message only
 }
 
-TEST_F(ResultsFileTest, BeforeAnyCalculationThe130LinesHoldZeros) {
-    saveAs(path("wyniki_M-N.txt"));
-    EXPECT_EQ(contents(path("wyniki_M-N.txt")), kZeroLine.repeated(130));
-    EXPECT_EQ(contents(path("wyniki_M-N.txt")).size(), 5200);
-    EXPECT_EQ(messages.size(), 1u);
+// Before any calculation there are no curves to save, only zeros: the user is told so and
+// no dialog opens.
+TEST_F(WindowTest, BeforeAnyCalculationThereIsNothingToSave) {
+    int dialogs = 0;
+    w->runSaveDialog = [&dialogs](QFileDialog&) {
+        ++dialogs;
+        return QString();
+    };
+    click(w->btn_ZapiszMN_);
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].caption, "Varnela N-M");
+    EXPECT_EQ(messages[1].text, QStringLiteral("Nie ma jeszcze czego zapisać: najpierw naciśnij Obliczenia."));
+    click(w->img_English_);
+    click(w->btn_ZapiszMN_);
+    EXPECT_EQ(messages.back().text, "There is nothing to save yet: press Calculate first.");
 }
 
 TEST_F(ResultsFileTest, HoldsTheCurvesOfTheLastCalculationNotTheEditedFields) {
-    click(w->btn_Oblicz_);
-    const std::string expected =
-        formatResults(w->stan.moment1, w->stan.sila1, w->stan.moment2, w->stan.sila2);
-    type(w->lbe_Sre_, "0,8"); // edited, not calculated again
+    type(w->lbe_Sre_, "0,8"); // edited, not calculated again: saved after a question
     saveAs(path("a.txt"));
+    ASSERT_EQ(questions.size(), 1u);
     const QByteArray bytes = contents(path("a.txt"));
-    EXPECT_EQ(bytes, QByteArray::fromStdString(expected));
+    EXPECT_EQ(bytes, calculated);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 131); // 130 lines, each ended by CR LF, nothing after the last
     EXPECT_TRUE(lines[130].isEmpty());
@@ -103,7 +116,7 @@ TEST_F(ResultsFileTest, ReplacesALongerFileWhole) {
         old.write(QByteArray(20000, 'x'));
     }
     saveAs(path("a.txt"));
-    EXPECT_EQ(contents(path("a.txt")), kZeroLine.repeated(130));
+    EXPECT_EQ(contents(path("a.txt")), calculated);
     EXPECT_EQ(entries(), QStringList{"a.txt"});
 }
 
@@ -189,7 +202,7 @@ TEST_F(ResultsFileTest, AWriteThatFailsKeepsTheOldFileAndLeavesNoTemporaryFile) 
 
     // The same click without the limit succeeds.
     saveAs(path("a.txt"));
-    EXPECT_EQ(contents(path("a.txt")), kZeroLine.repeated(130));
+    EXPECT_EQ(contents(path("a.txt")), calculated);
 }
 
 } // namespace

@@ -10,6 +10,10 @@ void WindowTest::SetUp() {
     setMessageBoxFunction([this](const QString& caption, const QString& text) {
         messages.push_back({caption, text});
     });
+    setQuestionFunction([this](const Question& q) {
+        questions.push_back(q);
+        return answer;
+    });
     w = std::make_unique<Tfrm_varnela>();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -21,6 +25,7 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     w.reset();
     setMessageBoxFunction(nullptr);
+    setQuestionFunction(nullptr);
 }
 
 void WindowTest::type(QLineEdit* edit, const QString& text) {

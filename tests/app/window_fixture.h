@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "enum_printers.h"
+#include "message_box.h"
 #include "unt_varnela.h"
 
 namespace varnela::test {
@@ -38,6 +39,9 @@ class WindowTest : public testing::Test {
 
     std::unique_ptr<Tfrm_varnela> w;
     std::vector<ShownMessage> messages;
+    // Questions asked, answered with `answer`.
+    std::vector<Question> questions;
+    bool answer = true;
 };
 
 } // namespace varnela::test
