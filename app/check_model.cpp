@@ -67,6 +67,12 @@ void CheckModel::setShowOnDiagram(bool on) {
     emit changed();
 }
 
+void CheckModel::setDiagramView(const DiagramView& view) {
+    if (view == diagramView_) return;
+    diagramView_ = view;
+    emit changed(); // the ratings do not depend on it: they stay as they are
+}
+
 void CheckModel::setCalculation(const SectionState& state, int bars, const SectionTexts& texts) {
     calculated_ = std::make_unique<SectionState>(state);
     bars_ = bars;

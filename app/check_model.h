@@ -43,6 +43,9 @@ class CheckModel : public QObject {
     void setMinEccentricity(bool on);
     bool showOnDiagram() const { return showOnDiagram_; }
     void setShowOnDiagram(bool on);
+    // The diagram's reading aids (the check window's View menu); kept in the project file.
+    const DiagramView& diagramView() const { return diagramView_; }
+    void setDiagramView(const DiagramView& view);
 
     // --- The calculation checked against ---
     // After a successful calculation: a copy of the state, its bar count and its texts.
@@ -86,6 +89,7 @@ class CheckModel : public QObject {
     std::vector<ProjectLoad> cases_;
     bool minEccentricity_ = true;
     bool showOnDiagram_ = false;
+    DiagramView diagramView_;
     bool outOfDate_ = false;
 
     std::unique_ptr<SectionState> calculated_;

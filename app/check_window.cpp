@@ -106,7 +106,7 @@ QString CheckWindow::caption(int pair) const {
 }
 
 void CheckWindow::buildMenus() {
-    // File first; a View menu may follow it.
+    // File first, View after it.
     fileMenu_ = menuBar()->addMenu(QString());
     fileMenu_->setObjectName("fileMenu");
     auto action = [this](const char* name, QKeySequence keys, void (CheckWindow::*work)()) {
@@ -128,6 +128,28 @@ void CheckWindow::buildMenus() {
     closeAction_->setObjectName("closeAction");
     closeAction_->setShortcut(QKeySequence::Close);
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
+
+    // Each option switches one flag of the model's view; the checks follow the model.
+    viewMenu_ = menuBar()->addMenu(QString());
+    viewMenu_->setObjectName("viewMenu");
+    auto option = [this](const char* name, bool DiagramView::*flag) {
+        QAction* a = viewMenu_->addAction(QString());
+        a->setObjectName(name);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, flag](bool on) {
+            guarded([&] {
+                DiagramView view = model_.diagramView();
+                view.*flag = on;
+                model_.setDiagramView(view);
+            });
+        });
+        return a;
+    };
+    autoGridAction_ = option("autoGridAction", &DiagramView::autoGrid);
+    skipOverlappingLabelsAction_ =
+        option("skipOverlappingLabelsAction", &DiagramView::skipOverlappingLabels);
+    comparePreviousAction_ = option("comparePreviousAction", &DiagramView::comparePrevious);
+    refreshViewMenu();
 }
 
 void CheckWindow::buildContents() {
@@ -217,6 +239,10 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     exportLoadsAction_->setText(caption(kExportLoadsAction));
     exportResultsAction_->setText(caption(kExportResultsAction));
     closeAction_->setText(caption(kCloseAction));
+    viewMenu_->setTitle(caption(kViewMenu));
+    autoGridAction_->setText(caption(kAutoGridOption));
+    skipOverlappingLabelsAction_->setText(caption(kSkipOverlappingLabelsOption));
+    comparePreviousAction_->setText(caption(kComparePreviousOption));
     minEccentricity_->setText(caption(kMinEccentricityOption));
     showOnDiagram_->setText(caption(kShowOnDiagramOption));
     add_->setText(caption(kAddCaseButton));
@@ -242,6 +268,7 @@ void CheckWindow::showEvent(QShowEvent* event) {
 // --- Showing the check -----------------------------------------------------------------------
 
 void CheckWindow::refresh() {
+    refreshViewMenu();        // cheap, and kept current while the window is hidden
     if (!isVisible()) return; // brought up to date when shown
     refreshing_ = true;
     const struct Release {
@@ -345,6 +372,14 @@ void CheckWindow::refreshKeyPoints() {
             setResult(m, fixedText(p.M, kMomentDecimals), p.M);
             setResult(n, fixedText(p.N, kForceDecimals), p.N);
         }
+}
+
+void CheckWindow::refreshViewMenu() {
+    // setChecked does not emit triggered, so this cannot switch the model back.
+    const DiagramView& view = model_.diagramView();
+    autoGridAction_->setChecked(view.autoGrid);
+    skipOverlappingLabelsAction_->setChecked(view.skipOverlappingLabels);
+    comparePreviousAction_->setChecked(view.comparePrevious);
 }
 
 void CheckWindow::refreshStatus() {

@@ -1,6 +1,7 @@
 // The design check window: the load cases in an editable table with their ratings against
-// the curves of the last calculation, the key points of both layouts, the options, and the
-// File menu (project, load tables, results). One instance, opened by the main window.
+// the curves of the last calculation, the key points of both layouts, the options, the File
+// menu (project, load tables, results) and the View menu (the diagram's reading aids). One
+// instance, opened by the main window.
 #pragma once
 
 #include <QMainWindow>
@@ -73,6 +74,7 @@ class CheckWindow : public QMainWindow {
     QPushButton* addButton() const { return add_; }
     QPushButton* deleteButton() const { return delete_; }
     QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +88,7 @@ class CheckWindow : public QMainWindow {
     void refreshResults();
     void refreshKeyPoints();
     void refreshStatus();
+    void refreshViewMenu();
     void takeEdit(int row, int column);
     // Shows the dialog set up by the caller; an empty text when cancelled.
     QString chooseFile(QFileDialog& dialog);
@@ -103,6 +106,10 @@ class CheckWindow : public QMainWindow {
     QAction* exportLoadsAction_ = nullptr;
     QAction* exportResultsAction_ = nullptr;
     QAction* closeAction_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* autoGridAction_ = nullptr;
+    QAction* skipOverlappingLabelsAction_ = nullptr;
+    QAction* comparePreviousAction_ = nullptr;
     QLabel* status_ = nullptr;
     QCheckBox* minEccentricity_ = nullptr;
     QCheckBox* showOnDiagram_ = nullptr;

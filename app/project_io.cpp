@@ -45,6 +45,7 @@ ProjectData Tfrm_varnela::projectData() const {
     p.language = wybrany_jezyk == TOznacz_Jezyk::en ? "en" : "pl";
     p.minEccentricity = check_->minEccentricity();
     p.showOnDiagram = check_->showOnDiagram();
+    p.view = check_->diagramView();
     p.loads = check_->cases();
     return p;
 }
@@ -93,6 +94,7 @@ void Tfrm_varnela::applyProject(const ProjectData& p) {
         check_->setCases(p.loads);
         check_->setMinEccentricity(p.minEccentricity);
         check_->setShowOnDiagram(p.showOnDiagram);
+        check_->setDiagramView(p.view);
     }
     setLanguage(p.language == "en" ? TOznacz_Jezyk::en : TOznacz_Jezyk::pl);
     btn_Oblicz_Click();

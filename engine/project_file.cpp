@@ -45,6 +45,7 @@ class Node {
     bool flag(std::string_view key) const {
         return member(key, JsonValue::Type::boolean).value_.asBool();
     }
+    bool has(std::string_view key) const { return value_.find(key) != nullptr; }
     std::vector<Node> elements() const {
         std::vector<Node> nodes;
         const JsonValue::Array& array = value_.asArray();
@@ -110,6 +111,12 @@ ProjectData readProject(std::string_view json) {
     const Node check = root.member("check", JsonValue::Type::object);
     p.minEccentricity = check.flag("min_eccentricity");
     p.showOnDiagram = check.flag("show_on_diagram");
+    if (root.has("view")) {
+        const Node view = root.member("view", JsonValue::Type::object);
+        p.view.autoGrid = view.flag("auto_grid");
+        p.view.skipOverlappingLabels = view.flag("skip_overlapping_labels");
+        p.view.comparePrevious = view.flag("compare_previous");
+    }
     for (const Node& load : root.member("loads", JsonValue::Type::array).elements())
         p.loads.push_back({load.text("name"), load.text("NEd"), load.text("MEd")});
     return p;
@@ -132,6 +139,10 @@ std::string writeProject(const ProjectData& p) {
     JsonValue& check = root.set("check", JsonValue::Object{});
     check.set("min_eccentricity", p.minEccentricity);
     check.set("show_on_diagram", p.showOnDiagram);
+    JsonValue& view = root.set("view", JsonValue::Object{});
+    view.set("auto_grid", p.view.autoGrid);
+    view.set("skip_overlapping_labels", p.view.skipOverlappingLabels);
+    view.set("compare_previous", p.view.comparePrevious);
     JsonValue& loads = root.set("loads", JsonValue::Array{});
     for (const ProjectLoad& load : p.loads) {
         JsonValue item;

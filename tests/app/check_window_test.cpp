@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -409,6 +411,93 @@ TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
         if (!a->isSeparator()) actions << a->text();
     EXPECT_EQ(actions, (QStringList{"&Open project…", "&Save project…", "&Import loads…",
                                     "E&xport loads…", "Export &results (CSV)…", "&Close"}));
+}
+
+struct ViewOption {
+    const char* action;
+    DiagramView view; // the view with this option alone on
+    CaptionPair caption;
+};
+
+const ViewOption kViewOptions[] = {
+    {"autoGridAction", {true, false, false}, kAutoGridOption},
+    {"skipOverlappingLabelsAction", {false, true, false}, kSkipOverlappingLabelsOption},
+    {"comparePreviousAction", {false, false, true}, kComparePreviousOption},
+};
+
+TEST_F(CheckWindowTest, TheViewMenuSwitchesEachReadingAidOfTheModel) {
+    CheckWindow& cw = openCheck();
+    QList<QAction*> menus = cw.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->menu(), cw.fileMenu());
+    EXPECT_EQ(menus[1]->menu(), cw.viewMenu());
+    EXPECT_EQ(cw.viewMenu()->title(), napis(kViewMenu, TOznacz_Jezyk::pl));
+    EXPECT_EQ(w->checkModel().diagramView(), DiagramView{});
+    QSignalSpy changed(&w->checkModel(), &CheckModel::changed);
+    for (const ViewOption& o : kViewOptions) {
+        SCOPED_TRACE(o.action);
+        QAction* a = cw.findChild<QAction*>(o.action);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(cw.viewMenu()->actions().contains(a));
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_FALSE(a->isChecked()); // off by default
+        EXPECT_EQ(a->text(), napis(o.caption, TOznacz_Jezyk::pl));
+        changed.clear();
+        a->trigger();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_EQ(w->checkModel().diagramView(), o.view);
+        EXPECT_EQ(changed.size(), 1);
+        a->trigger();
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_EQ(w->checkModel().diagramView(), DiagramView{});
+        EXPECT_EQ(changed.size(), 2);
+        // Setting the same view again is no change.
+        w->checkModel().setDiagramView(DiagramView{});
+        EXPECT_EQ(changed.size(), 2);
+        // The check follows the model, also when the window is hidden.
+        cw.close();
+        w->checkModel().setDiagramView(o.view);
+        EXPECT_TRUE(a->isChecked());
+        w->checkModel().setDiagramView(DiagramView{});
+        EXPECT_FALSE(a->isChecked());
+        click(w->btn_Sprawdzenie_);
+    }
+    click(w->img_English_);
+    EXPECT_EQ(cw.viewMenu()->title(), napis(kViewMenu, TOznacz_Jezyk::en));
+    for (const ViewOption& o : kViewOptions)
+        EXPECT_EQ(cw.findChild<QAction*>(o.action)->text(), napis(o.caption, TOznacz_Jezyk::en))
+            << o.action;
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
+    click(w->btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    for (const ViewOption& o : kViewOptions)
+        trigger(o.action);
+    const DiagramView allOn{true, true, true};
+    ASSERT_EQ(w->checkModel().diagramView(), allOn);
+    nextFile = path("view.varnela");
+    trigger("saveProjectAction");
+    EXPECT_EQ(readProject(contents(nextFile).toStdString()).view, allOn);
+
+    // A project without the options switches them off; opened while the window is hidden,
+    // the menu shows it when the window comes back.
+    write(path("plain.varnela"), QByteArray::fromStdString(writeProject(ProjectData{})));
+    cw.close();
+    w->openProject(path("plain.varnela"));
+    click(w->btn_Sprawdzenie_);
+    EXPECT_EQ(w->checkModel().diagramView(), DiagramView{});
+    for (const ViewOption& o : kViewOptions)
+        EXPECT_FALSE(cw.findChild<QAction*>(o.action)->isChecked()) << o.action;
+
+    nextFile = path("view.varnela");
+    trigger("openProjectAction");
+    EXPECT_EQ(w->checkModel().diagramView(), allOn);
+    EXPECT_EQ(w->projectData().view, allOn);
+    for (const ViewOption& o : kViewOptions)
+        EXPECT_TRUE(cw.findChild<QAction*>(o.action)->isChecked()) << o.action;
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CheckWindowTest, AProjectNamedAtStartOpensOnceTheEventLoopRuns) {

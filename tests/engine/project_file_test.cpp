@@ -47,11 +47,35 @@ const char* const kExample = R"({
 }
 )";
 
+// The example as written now: the diagram's view options follow the check options.
+const std::string kWritten = [] {
+    std::string text = kExample;
+    const std::string loads = "  \"loads\": [";
+    text.insert(text.find(loads), "  \"view\": {\n"
+                                  "    \"auto_grid\": false,\n"
+                                  "    \"skip_overlapping_labels\": false,\n"
+                                  "    \"compare_previous\": false\n"
+                                  "  },\n");
+    return text;
+}();
+
 TEST(ProjectFile, WritesTheDocumentedShapeInKeyOrder) {
     ProjectData p;
     p.loads.push_back({"LC1", "1000", "100"});
-    EXPECT_EQ(writeProject(p), kExample);
+    EXPECT_EQ(writeProject(p), kWritten);
+    EXPECT_EQ(readProject(kWritten), p);
+    // A file written before the view options has none: they are all off.
     EXPECT_EQ(readProject(kExample), p);
+}
+
+TEST(ProjectFile, EachViewOptionReadsBackUnderItsOwnKey) {
+    const DiagramView views[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    for (const DiagramView& view : views) {
+        ProjectData p;
+        p.view = view;
+        const std::string written = writeProject(p);
+        EXPECT_EQ(readProject(written).view, view) << written;
+    }
 }
 
 TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
@@ -66,6 +90,7 @@ TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
     p.language = "en";
     p.minEccentricity = false;
     p.showOnDiagram = true;
+    p.view = {true, true, true};
     p.loads = {{"Słup \"A\"\t\\ ε", "1250,5", "-80"},
                {"", "", ""},
                {"line\nbreak\x01", "1", "2"},
@@ -86,6 +111,8 @@ TEST(ProjectFile, AcceptsUnknownKeysAndAnyKeyOrder) {
         "future": {"x": [1, 2]}, "version": 1, "format": "varnela-project",
         "check": {"show_on_diagram": true, "min_eccentricity": false, "new_option": 3},
         "language": "en",
+        "view": {"compare_previous": true, "labels_at": "edge", "auto_grid": true,
+                 "skip_overlapping_labels": false},
         "diagram": {"step_N": "500", "step_M": "20", "NEd": "7", "MEd": "8", "auto": true},
         "section": {"diameter": "1", "cover": "2", "gamma_C": "3", "fck": "4", "fyd": "5",
                     "Es": "6", "A0": "7", "bars": "8", "shape": "circle"}})";
@@ -97,6 +124,7 @@ TEST(ProjectFile, AcceptsUnknownKeysAndAnyKeyOrder) {
     EXPECT_EQ(p.stepN, "500");
     EXPECT_TRUE(p.showOnDiagram);
     EXPECT_FALSE(p.minEccentricity);
+    EXPECT_EQ(p.view, (DiagramView{true, false, true}));
     ASSERT_EQ(p.loads.size(), 1u);
     EXPECT_EQ(p.loads[0], (ProjectLoad{"a", "2", "1"}));
 }
@@ -116,6 +144,7 @@ struct BrokenCase {
 
 TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
     const std::string ok = kExample;
+    const std::string withView = kWritten;
     const BrokenCase cases[] = {
         {"empty file", "", "not a JSON file: line 1, column 1: unexpected end of the text"},
         {"results file", "   0,000;    0,000;\r\n",
@@ -146,6 +175,17 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
          "language must be \"pl\" or \"en\", not \"de\""},
         {"option a text", replaced(ok, "\"show_on_diagram\": false", "\"show_on_diagram\": \"no\""),
          "check.show_on_diagram must be a boolean"},
+        {"view not an object", replaced(ok, "\"loads\":", "\"view\": true, \"loads\":"),
+         "view must be an object"},
+        {"view null", replaced(ok, "\"loads\":", "\"view\": null, \"loads\":"),
+         "view must be an object"},
+        {"view option a text", replaced(withView, "\"auto_grid\": false", "\"auto_grid\": \"on\""),
+         "view.auto_grid must be a boolean"},
+        {"view option a number",
+         replaced(withView, "\"compare_previous\": false", "\"compare_previous\": 1"),
+         "view.compare_previous must be a boolean"},
+        {"view option missing", replaced(withView, "\"skip_overlapping_labels\": false,", ""),
+         "view.skip_overlapping_labels missing"},
         {"loads an object", replaced(ok, "\"loads\": [", "\"loads\": {\"a\": ["),
          "not a JSON file: line 33, column 1: expected ',' or '}' in an object"},
         {"loads not an array", replaced(ok, "\"loads\": [", "\"loads\": 1, \"x\": ["),
