@@ -103,4 +103,10 @@ std::string formatFixed(double value, int decimals) {
     return text;
 }
 
+std::string formatRatio(double eta) {
+    // Up to the next thousandth; the factor keeps a ratio such as 0.85, stored a hair above,
+    // at 0,850.
+    return formatFixed(std::ceil(eta * 1000.0 * (1.0 - 1e-12)) / 1000.0, 3);
+}
+
 } // namespace varnela

@@ -27,4 +27,8 @@ void appendShortest(std::string& out, double value, char decimalSeparator = ',')
 // Fixed decimals with the decimal comma, rounded to nearest ("%.*f"): "1250,5" for 1 decimal.
 std::string formatFixed(double value, int decimals);
 
+// A utilisation ratio for reading: rounded up to three decimals ("0,853"), so that a ratio
+// above 1 never reads as 1 or less.
+std::string formatRatio(double eta);
+
 } // namespace varnela

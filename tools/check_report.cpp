@@ -202,12 +202,6 @@ std::string formatCheck(const CheckReport& report, ReportFormat format) {
     return checkText(report, summary);
 }
 
-std::string formatRatio(double eta) {
-    // Up to the next thousandth; the factor keeps a ratio such as 0.85, stored a hair above,
-    // at 0,850.
-    return formatFixed(std::ceil(eta * 1000.0 * (1.0 - 1e-12)) / 1000.0, 3);
-}
-
 std::string verdictText(const LoadRating& rating) {
     if (outsideAxialRange(rating)) return std::string("fails: ") + kOutsideAxial;
     return rating.pass ? "passes" : "fails";

@@ -27,10 +27,6 @@ struct CheckReport {
 
 std::string formatCheck(const CheckReport& report, ReportFormat format);
 
-// A ratio for reading: rounded up to three decimals, so a case above 1 never reads as 1 or
-// less ("0,853").
-std::string formatRatio(double eta);
-
 // The verdict of one rating, as the text table says it.
 std::string verdictText(const LoadRating& rating);
 
