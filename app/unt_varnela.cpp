@@ -80,9 +80,11 @@ void Tfrm_varnela::connectEvents() {
     onClick(btn_Sprawdzenie_, &QPushButton::clicked, &Tfrm_varnela::btn_Sprawdzenie_Click);
 
     // A change of the cases or options shows on the diagram at once while the markers are
-    // on, and takes them off when they are switched off.
+    // on, and takes them off when they are switched off; so does a change of the View menu.
     connect(check_.get(), &CheckModel::changed, this, [this] {
-        if (holdCheckRepaint_ || !(check_->showOnDiagram() || checkMarkersDrawn_)) return;
+        if (holdCheckRepaint_) return;
+        if (!(check_->showOnDiagram() || checkMarkersDrawn_ || check_->diagramView() != drawnView_))
+            return;
         guarded(this, [this] { repaintNow(); });
     });
 
@@ -251,6 +253,7 @@ void Tfrm_varnela::FormPaint() {
     Rysowanie_Przekroju();
     Rysowanie_Wykresu();
     if (rysuj_kropke) Rysowanie_Kropki();
+    drawnView_ = check_->diagramView();
     checkMarkersDrawn_ = check_->showOnDiagram() && check_->hasCalculation();
     if (checkMarkersDrawn_) Rysowanie_Sprawdzenia();
 }

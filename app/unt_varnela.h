@@ -170,6 +170,7 @@ class Tfrm_varnela : public QWidget {
     // While a handler repaints anyway, the check's changes do not repaint on their own.
     bool holdCheckRepaint_ = false;
     bool checkMarkersDrawn_ = false;
+    DiagramView drawnView_; // the View menu's options of the last paint
 
     bool pokaz_logo = false;
     bool aboutOpen_ = false;

@@ -131,8 +131,9 @@ TEST_F(WindowTest, LabelsWithoutOverlapAndThePreviousCurvesReachTheDiagram) {
     click(w->btn_Oblicz_);
     type(w->lbe_SkN_, "10000");
     type(w->lbe_SkM_, "1000");
-    w->checkModel().setDiagramView(DiagramView{false, true, false});
     w->repaintNow();
+    // Switched in the View menu: the diagram follows at once.
+    w->checkModel().setDiagramView(DiagramView{false, true, false});
     DiagramOptions skip;
     skip.skipOverlappingLabels = true;
     EXPECT_EQ(diagram(), expectedDiagram(*w, skip));
@@ -144,7 +145,6 @@ TEST_F(WindowTest, LabelsWithoutOverlapAndThePreviousCurvesReachTheDiagram) {
     click(w->btn_Oblicz_);
     EXPECT_TRUE(w->hasPreviousCurves());
     w->checkModel().setDiagramView(DiagramView{false, false, true});
-    w->repaintNow();
     DiagramOptions compare;
     const CurveTables previous{first.sila1, first.moment1, first.sila2, first.moment2};
     compare.previous = &previous;
