@@ -69,7 +69,6 @@ void setResult(QTableWidgetItem* item, const QString& text, std::optional<double
     item->setData(Qt::UserRole, value ? QVariant(*value) : QVariant());
 }
 
-constexpr int kEtaDecimals = 3;    // ratios
 constexpr int kMomentDecimals = 2; // kNm
 constexpr int kForceDecimals = 1;  // kN
 
@@ -328,8 +327,8 @@ void CheckWindow::refreshResults() {
             for (int layout = 0; layout < 2; ++layout) {
                 const LayoutRating& l = rating->layout[layout];
                 const int c = first[layout];
-                setResult(cells[c], fixedText(l.etaRay, kEtaDecimals), l.etaRay);
-                setResult(cells[c + 1], l.etaN ? fixedText(*l.etaN, kEtaDecimals) : "—", l.etaN);
+                setResult(cells[c], ratioText(l.etaRay), l.etaRay);
+                setResult(cells[c + 1], l.etaN ? ratioText(*l.etaN) : "—", l.etaN);
                 setResult(cells[c + 2], l.MRd ? fixedText(*l.MRd, kMomentDecimals) : "—", l.MRd);
             }
             QString verdict = caption(rating->pass ? kPassVerdict : kFailVerdict);
@@ -352,7 +351,7 @@ void CheckWindow::refreshResults() {
         summary_->setText(
             caption(kSummaryText)
                 .arg(name.empty() ? QString::number(governingRow + 1) : fromUtf8(name),
-                     fixedText(governing->eta, kEtaDecimals), QString::number(governing->layout),
+                     ratioText(governing->eta), QString::number(governing->layout),
                      caption(governing->allPass ? kSummaryAllPass : kSummarySomeFail)));
     }
 }
