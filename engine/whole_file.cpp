@@ -82,11 +82,10 @@ WholeFileWriter::WholeFileWriter(const std::string& path, std::string_view shown
     if (!exists && errno != ENOENT) fail(errno);
     if (exists && S_ISDIR(st.st_mode)) fail(EISDIR);
     if (exists && !S_ISREG(st.st_mode)) {
-        // A device, FIFO or terminal: written directly at commit, never replaced. Opened now,
-        // so that a target that cannot be written is reported before any work.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0 && errno != ENXIO) fail(errno); // ENXIO: a FIFO with no reader yet
-        if (fd >= 0) ::close(fd);
+        // A device, FIFO or terminal: written directly at commit, never replaced. A target
+        // that may not be written is reported now, before any work; it is not opened, since
+        // opening and closing a FIFO would end its reader's input.
+        if (::access(path.c_str(), W_OK) != 0) fail(errno);
         direct_ = true;
         directPath_ = path;
         return;
