@@ -491,4 +491,10 @@ std::string writeJson(const JsonValue& value) {
     return out;
 }
 
+std::string jsonQuoted(const std::string& text) {
+    std::string out;
+    writeString(out, text);
+    return out;
+}
+
 } // namespace varnela

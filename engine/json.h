@@ -83,4 +83,7 @@ JsonValue parseJson(std::string_view text);
 // that is not finite (JSON has no such number).
 std::string writeJson(const JsonValue& value);
 
+// A JSON string literal of the text, quoted and escaped as writeJson writes strings.
+std::string jsonQuoted(const std::string& text);
+
 } // namespace varnela

@@ -30,12 +30,7 @@ std::string help() {
            "Section options, as typed in the window (decimal comma):\n" +
            sectionOptionsHelp() + kProjectOptionHelp +
            "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
-           kLoadOptionsHelp +
-           "  --no-min-eccentricity  use MEd as given; by default a compressive NEd acts at\n"
-           "                         least at e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))\n"
-           "  --format F             text (default), csv (';', decimal comma) or json\n"
-           "  -o FILE                write to FILE, whole or not at all\n"
-           "  --help, -h             this text\n"
+           kLoadOptionsHelp + kReportOptionsHelp +
            "\n"
            "The ratios, per layout:\n"
            "  eta_ray  the load's distance from the origin over the distance to the curve\n"

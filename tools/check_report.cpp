@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli_options.h"
+#include "json.h"
 #include "number_format.h"
 
 namespace varnela::cli {
@@ -239,35 +240,7 @@ void appendRatingJson(std::string& out, const LoadRating& r) {
 }
 
 std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
+    return jsonQuoted(text);
 }
 
 std::string jsonNumber(double value) {

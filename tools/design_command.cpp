@@ -70,12 +70,7 @@ std::string help() {
            "  --bar-diameters D:...  bar diameters [mm], A0 = pi * d^2 / 4\n"
            "                         (default 12:14:16:20:25:28:32:40)\n"
            "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
-           kLoadOptionsHelp +
-           "  --no-min-eccentricity  use MEd as given; by default a compressive NEd acts at\n"
-           "                         least at e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))\n"
-           "  --format F             text (default), csv (';', decimal comma) or json\n"
-           "  -o FILE                write to FILE, whole or not at all\n"
-           "  --help, -h             this text\n"
+           kLoadOptionsHelp + kReportOptionsHelp +
            "\n"
            "Exit status: 0 when an arrangement is chosen, 3 when none passes, 1 on an error\n"
            "(the message is the last line of standard error), 2 on a usage error.\n";

@@ -51,4 +51,11 @@ const char* const kLoadOptionsHelp =
     "                         optional header line, '#' comments and blank lines\n"
     "                         ignored; '-' reads standard input\n";
 
+const char* const kReportOptionsHelp =
+    "  --no-min-eccentricity  use MEd as given; by default a compressive NEd acts at\n"
+    "                         least at e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))\n"
+    "  --format F             text (default), csv (';', decimal comma) or json\n"
+    "  -o FILE                write to FILE, whole or not at all\n"
+    "  --help, -h             this text\n";
+
 } // namespace varnela::cli

@@ -24,4 +24,8 @@ std::vector<LoadCase> readLoadOptions(const std::vector<Argument>& loadArguments
 // Help lines for --load and --loads.
 extern const char* const kLoadOptionsHelp;
 
+// Help lines for the options every rating command shares: --no-min-eccentricity, --format,
+// -o and --help.
+extern const char* const kReportOptionsHelp;
+
 } // namespace varnela::cli
