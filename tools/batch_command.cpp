@@ -384,7 +384,7 @@ int runBatch(const std::vector<std::string>& args) {
     Progress progress(reader);
     std::size_t done = 0;
     bool anyFail = false, anyError = false, first = true;
-    for (std::vector<BatchLine> lines; !(lines = reader.next(kChunkLines)).empty();) {
+    for (std::vector<BatchLine> lines; !(lines = reader.next(kChunkLines, settings.threads)).empty();) {
         // The sections of this piece: kept ones found, new ones calculated side by side.
         std::vector<SectionPtr> sections(lines.size());
         struct NewSection {

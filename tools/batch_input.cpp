@@ -11,6 +11,7 @@
 
 #include "load_table.h"
 #include "number_text.h"
+#include "parallel.h"
 
 namespace varnela::cli {
 namespace {
@@ -117,10 +118,11 @@ bool BatchReader::readLine(std::string& line) {
     }
 }
 
-std::vector<BatchLine> BatchReader::next(std::size_t count) {
-    std::vector<BatchLine> lines;
+std::vector<BatchLine> BatchReader::next(std::size_t count, unsigned threads) {
+    // The lines are taken in turn, then read side by side: each line is read on its own.
+    std::vector<std::pair<std::size_t, std::string>> texts;
     std::string text;
-    while (lines.size() < count && readLine(text)) {
+    while (texts.size() < count && readLine(text)) {
         ++lineNumber_;
         if (lineNumber_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
         if (ignored(text)) continue;
@@ -131,8 +133,11 @@ std::vector<BatchLine> BatchReader::next(std::size_t count) {
             if (f.size() == kFields && !isNumber(f[kNEdField]) && !isNumber(f[kMEdField]))
                 continue;
         }
-        lines.push_back(parse(text, lineNumber_));
+        texts.emplace_back(lineNumber_, std::move(text));
     }
+    std::vector<BatchLine> lines(texts.size());
+    parallelFor(texts.size(), threads,
+                [&](std::size_t k) { lines[k] = parse(texts[k].second, texts[k].first); });
     return lines;
 }
 

@@ -34,9 +34,9 @@ class BatchReader {
     BatchReader(const BatchReader&) = delete;
     BatchReader& operator=(const BatchReader&) = delete;
 
-    // Up to `count` more lines with a case (comments, blanks and the header skipped); an
-    // empty result at the end of the input.
-    std::vector<BatchLine> next(std::size_t count);
+    // Up to `count` more lines with a case (comments, blanks and the header skipped), read
+    // on up to `threads` threads; an empty result at the end of the input.
+    std::vector<BatchLine> next(std::size_t count, unsigned threads = 1);
 
     const std::string& name() const { return name_; }
     std::uint64_t bytesRead() const { return bytesRead_; }
