@@ -338,12 +338,12 @@ int runBatch(const std::vector<std::string>& args) {
     settings.threads = std::max(1u, std::thread::hardware_concurrency());
     std::optional<std::string> input, outputFile;
     try {
-        const std::vector<OptionSpec> specs{{"--keep-going", false},
+        const std::vector<KnownOption> known{{"--keep-going", false},
                                             {"--no-min-eccentricity", false},
                                             {"--format", true},
                                             {"-j", true},
                                             {"-o", true}};
-        const Arguments parsed = parseArguments(args, specs);
+        const Arguments parsed = parseArguments(args, known);
         if (parsed.help) {
             WholeFileWriter out;
             out.write(help());

@@ -44,13 +44,13 @@ std::string help() {
            "(the message is the last line of standard error), 2 on a usage error.\n";
 }
 
-std::vector<OptionSpec> checkOptionSpecs() {
-    std::vector<OptionSpec> specs = sectionOptionSpecs();
-    for (const OptionSpec& s : SectionSources::optionSpecs())
-        specs.push_back(s);
-    specs.push_back({"--no-min-eccentricity", false});
-    specs.push_back({"--format", true});
-    return specs;
+std::vector<KnownOption> checkOptions() {
+    std::vector<KnownOption> known = sectionOptions();
+    for (const KnownOption& s : SectionSources::knownOptions())
+        known.push_back(s);
+    known.push_back({"--no-min-eccentricity", false});
+    known.push_back({"--format", true});
+    return known;
 }
 
 } // namespace
@@ -60,7 +60,7 @@ int runCheck(const std::vector<std::string>& args) {
     std::optional<std::string> outputFile;
     ReportFormat format = ReportFormat::text;
     try {
-        const Arguments parsed = parseArguments(args, checkOptionSpecs());
+        const Arguments parsed = parseArguments(args, checkOptions());
         if (parsed.help) {
             writeOutput(std::nullopt, help());
             return 0;

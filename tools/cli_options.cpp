@@ -7,7 +7,7 @@
 
 namespace varnela::cli {
 
-Arguments parseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs) {
+Arguments parseArguments(const std::vector<std::string>& args, std::span<const KnownOption> known) {
     Arguments parsed;
     // The help wins over everything else on the line, wherever it stands.
     parsed.help = std::any_of(args.begin(), args.end(),
@@ -26,10 +26,10 @@ Arguments parseArguments(const std::vector<std::string>& args, std::span<const O
             name.resize(eq);
             hasValue = true;
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == specs.end()) throw UsageError("unknown option '" + name + "'");
-        if (!spec->takesValue) {
+        const auto match = std::find_if(known.begin(), known.end(),
+                                       [&](const KnownOption& s) { return s.name == name; });
+        if (match == known.end()) throw UsageError("unknown option '" + name + "'");
+        if (!match->takesValue) {
             if (hasValue) throw UsageError("option '" + name + "' takes no value");
         } else if (!hasValue) {
             if (k + 1 >= args.size()) throw UsageError("option '" + name + "' needs a value");
@@ -40,12 +40,12 @@ Arguments parseArguments(const std::vector<std::string>& args, std::span<const O
     return parsed;
 }
 
-std::vector<OptionSpec> sectionOptionSpecs() {
-    std::vector<OptionSpec> specs;
+std::vector<KnownOption> sectionOptions() {
+    std::vector<KnownOption> known;
     for (const InputDescription& d : kInputs)
-        specs.push_back({d.option, true});
-    specs.push_back({"-o", true});
-    return specs;
+        known.push_back({d.option, true});
+    known.push_back({"-o", true});
+    return known;
 }
 
 bool takeSectionOption(const Argument& argument, SectionTexts& texts) {

@@ -18,7 +18,7 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name; // "--fck", "-o"
     bool takesValue = true;
 };
@@ -39,10 +39,10 @@ struct Arguments {
 // anywhere on the line asks for the help and nothing else is checked. A lone "-" is a
 // positional argument (standard input). Raises UsageError for an unknown option or a missing
 // value.
-Arguments parseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs);
+Arguments parseArguments(const std::vector<std::string>& args, std::span<const KnownOption> known);
 
 // The ten section options (--diameter ... --bars) and -o.
-std::vector<OptionSpec> sectionOptionSpecs();
+std::vector<KnownOption> sectionOptions();
 
 // Takes a section option into the texts; false when the argument is not one.
 bool takeSectionOption(const Argument& argument, SectionTexts& texts);

@@ -44,7 +44,7 @@ int runCurves(const std::vector<std::string>& args) {
     SectionTexts texts = SectionTexts::start();
     std::optional<std::string> outputFile;
     try {
-        parsed = parseArguments(args, sectionOptionSpecs());
+        parsed = parseArguments(args, sectionOptions());
         if (parsed.help) {
             writeOutput(std::nullopt, help());
             return 0;

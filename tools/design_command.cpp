@@ -76,16 +76,16 @@ std::string help() {
            "(the message is the last line of standard error), 2 on a usage error.\n";
 }
 
-std::vector<OptionSpec> designOptionSpecs() {
-    std::vector<OptionSpec> specs;
+std::vector<KnownOption> designOptions() {
+    std::vector<KnownOption> known;
     for (const InputDescription& d : kInputs)
-        if (!searched(d.input)) specs.push_back({d.option, true});
-    for (const OptionSpec& s : SectionSources::optionSpecs())
-        specs.push_back(s);
+        if (!searched(d.input)) known.push_back({d.option, true});
+    for (const KnownOption& s : SectionSources::knownOptions())
+        known.push_back(s);
     for (const char* name : {"--diameters", "--bar-counts", "--bar-diameters", "--format", "-o"})
-        specs.push_back({name, true});
-    specs.push_back({"--no-min-eccentricity", false});
-    return specs;
+        known.push_back({name, true});
+    known.push_back({"--no-min-eccentricity", false});
+    return known;
 }
 
 std::vector<std::string> splitList(const std::string& text, const std::string& option) {
@@ -150,7 +150,7 @@ struct Request {
 
 // The command line, or none when it asks for the help. Raises UsageError.
 std::optional<Request> readRequest(const std::vector<std::string>& args) {
-    const Arguments parsed = parseArguments(args, designOptionSpecs());
+    const Arguments parsed = parseArguments(args, designOptions());
     if (parsed.help) return std::nullopt;
     Request q;
     q.catalogue.barCounts.assign(std::begin(kDesignBarCounts), std::end(kDesignBarCounts));

@@ -17,7 +17,7 @@ namespace {
 
 } // namespace
 
-std::vector<OptionSpec> loadOptionSpecs() {
+std::vector<KnownOption> loadOptions() {
     return {{"--load", true}, {"--loads", true}};
 }
 

@@ -11,7 +11,7 @@
 namespace varnela::cli {
 
 // --load and --loads, both taking a value.
-std::vector<OptionSpec> loadOptionSpecs();
+std::vector<KnownOption> loadOptions();
 
 bool isLoadOption(const Argument& argument);
 

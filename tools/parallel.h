@@ -14,7 +14,7 @@ namespace varnela::cli {
 // Calls work(i) for every i in [0, count) on up to `threads` threads (the caller's among them).
 // The first exception thrown by any call is raised again once all threads have stopped.
 template <typename Work> void parallelFor(std::size_t count, unsigned threads, Work&& work) {
-    const unsigned helpers = static_cast<unsigned>(
+    const unsigned extraThreads = static_cast<unsigned>(
         std::min<std::size_t>(threads > 0 ? threads - 1 : 0, count > 0 ? count - 1 : 0));
     std::atomic<std::size_t> next{0};
     std::exception_ptr error;
@@ -30,8 +30,8 @@ template <typename Work> void parallelFor(std::size_t count, unsigned threads, W
         }
     };
     std::vector<std::thread> pool;
-    pool.reserve(helpers);
-    for (unsigned t = 0; t < helpers; ++t)
+    pool.reserve(extraThreads);
+    for (unsigned t = 0; t < extraThreads; ++t)
         pool.emplace_back(run);
     run();
     for (std::thread& t : pool)

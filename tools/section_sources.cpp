@@ -43,10 +43,10 @@ ProjectInput readProjectFile(const std::string& path, const std::string& place) 
 
 } // namespace
 
-std::vector<OptionSpec> SectionSources::optionSpecs() {
-    std::vector<OptionSpec> specs = loadOptionSpecs();
-    specs.push_back({"--project", true});
-    return specs;
+std::vector<KnownOption> SectionSources::knownOptions() {
+    std::vector<KnownOption> known = loadOptions();
+    known.push_back({"--project", true});
+    return known;
 }
 
 bool SectionSources::take(const Argument& a) {

@@ -24,7 +24,7 @@ class SectionSources {
   public:
     // --project, --load and --loads (the section options and --no-min-eccentricity are the
     // command's to list, as a command may search some of them).
-    static std::vector<OptionSpec> optionSpecs();
+    static std::vector<KnownOption> knownOptions();
 
     // Takes --project, --load, --loads, --no-min-eccentricity or a section option; false for
     // any other argument.
