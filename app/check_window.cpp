@@ -90,14 +90,7 @@ QTableWidget* CheckWindow::casesTable() const {
 }
 
 void CheckWindow::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        if (VarnelaApplication* app = varnelaApp())
-            app->handleException(this, e);
-        else
-            throw;
-    }
+    runGuarded(this, handler);
 }
 
 QString CheckWindow::caption(int pair) const {

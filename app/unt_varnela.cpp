@@ -106,14 +106,7 @@ void Tfrm_varnela::connectEvents() {
 }
 
 void Tfrm_varnela::guarded(QObject* sender, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        if (VarnelaApplication* app = varnelaApp())
-            app->handleException(sender, e);
-        else
-            throw;
-    }
+    runGuarded(sender, handler);
 }
 
 // --- Drawing -------------------------------------------------------------------------------
@@ -137,20 +130,24 @@ void Tfrm_varnela::Rysowanie_Wykresu() {
 void Tfrm_varnela::Rysowanie_Kropki() {
     const UpdateOnExit refresh{img_Wykres_};
     varnela::Rysowanie_Kropki(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
-                              lbe_Mom_->text(), lbe_Sil_->text(), diagramOptions().previous);
+                              lbe_Mom_->text(), lbe_Sil_->text(), comparedCurves());
 }
 
 void Tfrm_varnela::Rysowanie_Sprawdzenia() {
     const UpdateOnExit refresh{img_Wykres_};
     drawCheckMarkers(img_Wykres_->image(), curves(), lbe_SkN_->text(), lbe_SkM_->text(),
-                     check_->markers(), check_->keyPoints(), diagramOptions().previous);
+                     check_->markers(), check_->keyPoints(), comparedCurves());
+}
+
+const CurveTables* Tfrm_varnela::comparedCurves() const {
+    return check_->diagramView().comparePrevious && previousTables_ ? &*previousTables_ : nullptr;
 }
 
 DiagramOptions Tfrm_varnela::diagramOptions() {
     const DiagramView& view = check_->diagramView();
     DiagramOptions options;
     options.skipOverlappingLabels = view.skipOverlappingLabels;
-    if (view.comparePrevious && previousTables_) options.previous = &*previousTables_;
+    options.previous = comparedCurves();
     if (check_->hasCalculation() && check_->outOfDate())
         options.notice = napis(kCurvesOutOfDate, wybrany_jezyk);
     if (view.autoGrid) {
@@ -170,11 +167,9 @@ QString Tfrm_varnela::pointerReadout(QPoint position) const {
     if (!check_->hasCalculation()) return napis(kDiagramHint, j);
     try {
         const ExtendedPrecisionScope precision;
-        const bool comparing = check_->diagramView().comparePrevious && previousTables_;
         const QSize size = pictureSize(img_Wykres_->image());
-        const DiagramScale scale =
-            computeDiagramScale(curves(), lbe_SkN_->text(), lbe_SkM_->text(), size.width(),
-                                size.height(), comparing ? &*previousTables_ : nullptr);
+        const DiagramScale scale = computeDiagramScale(curves(), lbe_SkN_->text(), lbe_SkM_->text(),
+                                                       size.width(), size.height(), comparedCurves());
         return napis(kPointerReadout, j)
             .arg(QString::fromStdString(formatFixed(
                      static_cast<double>(momentAtPixel(scale, position.x())), 1)),

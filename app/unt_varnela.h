@@ -153,6 +153,8 @@ class Tfrm_varnela : public QWidget {
     // What the diagram shows besides the curves, from the check window's View menu and the
     // state of the texts; the steps of the automatic grid are written into the step fields.
     DiagramOptions diagramOptions();
+    // The previous curves when the View menu compares them, else nullptr.
+    const CurveTables* comparedCurves() const;
     // The drawings' device pixel ratio: the screen's, or 1 while printing.
     qreal pictureRatio() const;
     void setFieldHints(TOznacz_Jezyk jezyk);

@@ -27,4 +27,15 @@ VarnelaApplication* varnelaApp() {
     return dynamic_cast<VarnelaApplication*>(QCoreApplication::instance());
 }
 
+void runGuarded(QObject* sender, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        if (VarnelaApplication* app = varnelaApp())
+            app->handleException(sender, e);
+        else
+            throw;
+    }
+}
+
 } // namespace varnela

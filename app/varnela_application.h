@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace varnela {
 
 class TExcept;
@@ -24,5 +26,9 @@ class VarnelaApplication : public QApplication {
 
 // The running application, when it is a VarnelaApplication.
 VarnelaApplication* varnelaApp();
+
+// Runs a handler, passing what it raises to the application's error handler (raised on
+// when the application is not a VarnelaApplication).
+void runGuarded(QObject* sender, const std::function<void()>& handler);
 
 } // namespace varnela

@@ -491,6 +491,12 @@ std::string writeJson(const JsonValue& value) {
     return out;
 }
 
+std::string jsonNumberText(double value) {
+    std::string out;
+    writeNumber(out, value);
+    return out;
+}
+
 std::string jsonQuoted(const std::string& text) {
     std::string out;
     writeString(out, text);

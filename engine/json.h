@@ -85,5 +85,8 @@ std::string writeJson(const JsonValue& value);
 
 // A JSON string literal of the text, quoted and escaped as writeJson writes strings.
 std::string jsonQuoted(const std::string& text);
+// A number as writeJson writes it: the fewest digits that read back, -0 as 0. Raises
+// EngineError for a value that is not finite.
+std::string jsonNumberText(double value);
 
 } // namespace varnela

@@ -24,51 +24,15 @@ std::string_view trimSpaces(std::string_view t) {
     return t;
 }
 
-bool isBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-bool isComment(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first != std::string_view::npos && line[first] == '#';
-}
-
-// The fields of a line, trimmed; empty fields after the third dropped. Returns the count,
-// which may exceed kMaxFields (only the first kMaxFields are stored).
-std::size_t splitFields(std::string_view line, std::string_view (&fields)[kMaxFields]) {
-    std::size_t count = 0, nonEmptyCount = 0, start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ';' && line[i] != '\t') continue;
-        const std::string_view field = trimSpaces(line.substr(start, i - start));
-        if (count < kMaxFields) fields[count] = field;
-        ++count;
-        if (!field.empty() || count <= kMaxFields) nonEmptyCount = count;
-        start = i + 1;
-    }
-    return nonEmptyCount;
-}
-
-// A number text with a decimal comma or a decimal point; nothing when it is not one.
-std::optional<long double> parseNumberText(std::string_view field) {
-    const std::size_t point = field.find('.');
-    if (point == std::string_view::npos) return tryParseFloatText(field);
-    if (field.find(',') != std::string_view::npos || field.find('.', point + 1) != field.npos)
-        return std::nullopt;
-    std::string withComma(field);
-    withComma[point] = ',';
-    return tryParseFloatText(withComma);
-}
-
 double parseNumberField(std::string_view field, std::size_t index, std::size_t line) {
     return readLoadNumber(field, kFieldNames[index], line);
 }
 
 LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
-    std::string_view fields[kMaxFields];
-    const std::size_t count = splitFields(line, fields);
-    if (count != kMaxFields)
-        throw LoadTableError(lineNumber,
-                             "expected 3 fields (name;NEd;MEd), found " + std::to_string(count));
+    const std::vector<std::string_view> fields = splitTableFields(line, kMaxFields);
+    if (fields.size() != kMaxFields)
+        throw LoadTableError(lineNumber, "expected 3 fields (name;NEd;MEd), found " +
+                                             std::to_string(fields.size()));
     LoadCase c;
     c.name = fields[0].empty() ? "LC" + std::to_string(caseNumber) : std::string(fields[0]);
     c.NEd = parseNumberField(fields[1], 1, lineNumber);
@@ -77,9 +41,9 @@ LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t ca
 }
 
 bool isHeader(std::string_view line) {
-    std::string_view fields[kMaxFields];
-    return splitFields(line, fields) == kMaxFields && !fields[1].empty() && !fields[2].empty() &&
-           !parseNumberText(fields[1]) && !parseNumberText(fields[2]);
+    const std::vector<std::string_view> fields = splitTableFields(line, kMaxFields);
+    return fields.size() == kMaxFields && !fields[1].empty() && !fields[2].empty() &&
+           !tryParseTableNumber(fields[1]) && !tryParseTableNumber(fields[2]);
 }
 
 std::string_view withoutLineEnd(std::string_view line) {
@@ -117,7 +81,7 @@ std::vector<LoadCase> readLoadTable(std::string_view text) {
         const std::string_view line = withoutLineEnd(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
-        if (isBlank(line) || isComment(line)) continue;
+        if (isIgnoredTableLine(line)) continue;
         if (std::exchange(first, false) && isHeader(line)) continue;
         cases.push_back(parseCase(line, lineNumber, cases.size() + 1));
     }
@@ -151,7 +115,7 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
 
 double readLoadNumber(std::string_view field, std::string_view what, std::size_t line) {
     if (field.empty()) throw LoadTableError(line, "the " + std::string(what) + " field is empty");
-    const std::optional<long double> v = parseNumberText(field);
+    const std::optional<long double> v = tryParseTableNumber(field);
     if (!v)
         throw LoadTableError(line, "'" + std::string(field) + "' is not a number (" +
                                        std::string(what) + ")");
@@ -160,6 +124,34 @@ double readLoadNumber(std::string_view field, std::string_view what, std::size_t
                                        "' lies beyond the range of numbers (" + std::string(what) +
                                        ")");
     return static_cast<double>(*v);
+}
+
+std::vector<std::string_view> splitTableFields(std::string_view line, std::size_t expected) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != ';' && line[i] != '\t') continue;
+        fields.push_back(trimSpaces(line.substr(start, i - start)));
+        start = i + 1;
+    }
+    while (fields.size() > expected && fields.back().empty())
+        fields.pop_back();
+    return fields;
+}
+
+bool isIgnoredTableLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+std::optional<long double> tryParseTableNumber(std::string_view field) {
+    const std::size_t point = field.find('.');
+    if (point == std::string_view::npos) return tryParseFloatText(field);
+    if (field.find(',') != std::string_view::npos || field.find('.', point + 1) != field.npos)
+        return std::nullopt;
+    std::string withComma(field);
+    withComma[point] = ',';
+    return tryParseFloatText(withComma);
 }
 
 } // namespace varnela

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,15 @@ std::vector<LoadCase> readLoadTable(std::string_view text);
 // One case from a single "NAME;NEd;MEd" text (as given on a command line); no header or
 // comment. An empty name becomes "LC<caseNumber>". Raises LoadTableError with line 0.
 LoadCase readLoadCase(std::string_view text, std::size_t caseNumber = 1);
+
+// The pieces of a table line, shared by the load tables and the batch tables: the fields,
+// separated by ';' or a TAB and trimmed of spaces, with empty fields after the first
+// `expected` dropped (a spreadsheet's trailing separators).
+std::vector<std::string_view> splitTableFields(std::string_view line, std::size_t expected);
+// A blank line, or one whose first non-blank character is '#'.
+bool isIgnoredTableLine(std::string_view line);
+// A number text with a decimal comma or a decimal point; nothing when it is not one.
+std::optional<long double> tryParseTableNumber(std::string_view field);
 
 // A load value (NEd in kN, MEd in kNm) as a table holds it: decimal comma or point, within
 // the double range; what names the field in messages. Raises LoadTableError on that line.

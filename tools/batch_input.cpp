@@ -22,41 +22,12 @@ constexpr std::size_t kColumnField = 0, kBarsField = 8, kNEdField = 9, kMEdField
 constexpr Input kSectionInputs[8] = {Input::diameter, Input::cover, Input::gammaC, Input::fck,
                                      Input::fyd,      Input::es,    Input::a0,     Input::bars};
 
-std::string_view trimSpaces(std::string_view t) {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
-// The fields of a line, trimmed; empty fields after the last expected one dropped (a
-// spreadsheet's trailing separators).
 std::vector<std::string_view> splitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ';' && line[i] != '\t') continue;
-        fields.push_back(trimSpaces(line.substr(start, i - start)));
-        start = i + 1;
-    }
-    while (fields.size() > kFields && fields.back().empty())
-        fields.pop_back();
-    return fields;
+    return splitTableFields(line, kFields);
 }
 
 bool isNumber(std::string_view field) {
-    try {
-        readLoadNumber(field, "", 0);
-        return true;
-    } catch (const LoadTableError&) {
-        return false;
-    }
-}
-
-bool ignored(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first == std::string_view::npos || line[first] == '#';
+    return tryParseTableNumber(field).has_value();
 }
 
 constexpr char kKeySeparator = '\x1f';
@@ -125,7 +96,7 @@ std::vector<BatchLine> BatchReader::next(std::size_t count, unsigned threads) {
     while (texts.size() < count && readLine(text)) {
         ++lineNumber_;
         if (lineNumber_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-        if (ignored(text)) continue;
+        if (isIgnoredTableLine(text)) continue;
         if (!headerChecked_) {
             headerChecked_ = true;
             // A header names the columns: neither its NEd nor its MEd field is a number.

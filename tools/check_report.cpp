@@ -244,7 +244,7 @@ std::string jsonString(const std::string& text) {
 }
 
 std::string jsonNumber(double value) {
-    return formatShortest(value, '.');
+    return jsonNumberText(value);
 }
 
 } // namespace varnela::cli
