@@ -37,6 +37,15 @@ SectionCheck::SectionCheck(const SectionState& state, bool indexed)
       region2_(layoutRegion(state.moment2, state.sila2, 2, indexed)),
       e0_(eccentricityOf(2.0 * state.promien)) {}
 
+SectionCheck::SectionCheck(const SectionCurves& curves, bool indexed)
+    : region1_(layoutRegion(curves.moment1, curves.sila1, 1, indexed)),
+      region2_(layoutRegion(curves.moment2, curves.sila2, 2, indexed)),
+      e0_(eccentricityOf(curves.diameter)) {}
+
+SectionCurves curvesOf(const SectionState& state) {
+    return {state.moment1, state.sila1, state.moment2, state.sila2, 2.0 * state.promien};
+}
+
 SectionCheck::SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter)
     : region1_(std::move(layout1)), region2_(std::move(layout2)), e0_(eccentricityOf(diameter)) {}
 

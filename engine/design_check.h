@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interaction_region.h"
+#include "section_types.h"
 
 namespace varnela {
 
@@ -43,6 +44,14 @@ struct LoadRating {
     bool pass = false;       // eta_ray <= 1 for both layouts and NEd within both axial ranges
 };
 
+// What a check is made of: the two curves of a calculation and the diameter, kept apart
+// (4 KB) where many sections are held.
+struct SectionCurves {
+    tab_dlu moment1, sila1, moment2, sila2; // kNm, kN, as in SectionState
+    double diameter = 0;                    // m
+};
+SectionCurves curvesOf(const SectionState& state);
+
 // The two regions of the last calculation plus the diameter for the minimum eccentricity.
 class SectionCheck {
   public:
@@ -51,6 +60,7 @@ class SectionCheck {
     // a state never calculated).
     // Indexed (see InteractionRegion) unless it is to rate only a few loads.
     SectionCheck(const SectionState& state, bool indexed = true);
+    SectionCheck(const SectionCurves& curves, bool indexed = true);
     // Regions given directly (hand-made curves); diameter in m.
     SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter);
 

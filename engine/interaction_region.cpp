@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine_error.h"
 
@@ -128,6 +129,26 @@ void findByWalking(const std::vector<double>& key, std::size_t first, std::size_
     }
 }
 
+// The same for a key that never falls over key[first..last]: its points equal to q lie next
+// to each other, and only when there are none does one segment cross q, so a bisection
+// finds what the walk finds.
+template <typename AtPoints, typename InSegment>
+void findInRising(const std::vector<double>& key, std::size_t first, std::size_t last, double q,
+                  AtPoints&& atPoints, InSegment&& inSegment) {
+    if (!(q >= key[first] && q <= key[last])) return;
+    const auto begin = key.begin();
+    const std::size_t k =
+        static_cast<std::size_t>(std::lower_bound(begin + first, begin + last + 1, q) - begin);
+    if (key[k] == q) {
+        std::size_t e = k;
+        while (e < last && key[e + 1] == q)
+            ++e;
+        atPoints(k, e);
+    } else {
+        inSegment(k); // k > first: key[first] < q
+    }
+}
+
 } // namespace
 
 InteractionRegion::InteractionRegion(std::span<const double> moments,
@@ -135,43 +156,59 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
     : indexed_(indexed) {
     if (moments.size() != forces.size() || moments.empty())
         throw EngineError("An interaction curve needs as many moments as forces, at least one");
-    for (std::size_t i = 0; i < moments.size(); ++i)
-        if (!std::isfinite(moments[i]) || !std::isfinite(forces[i]))
-            throw EngineError("The interaction curve holds a value that is not a finite number");
+    const std::size_t points = moments.size(), count = points + 2;
 
-    chainM_.reserve(moments.size() + 2);
-    chainN_.reserve(moments.size() + 2);
-    chainM_.push_back(0.0);
-    chainN_.push_back(forces.front());
-    chainM_.insert(chainM_.end(), moments.begin(), moments.end());
-    chainN_.insert(chainN_.end(), forces.begin(), forces.end());
-    chainM_.push_back(0.0);
-    chainN_.push_back(forces.back());
-    const std::size_t count = chainM_.size();
-
-    const auto [lo, hi] = std::minmax_element(forces.begin(), forces.end());
-    minN_ = *lo;
-    maxN_ = *hi;
+    // One pass over the curve (a region is often built to rate a single load): the chain,
+    // the range of N, and whether every point is finite, lies in M >= 0 and rises in N. In
+    // locals: the members could alias the chain being written.
+    chainM_.resize(count);
+    chainN_.resize(count);
+    double* const chainM = chainM_.data();
+    double* const chainN = chainN_.data();
+    bool finite = true, nonNegative = true, forcesRise = true;
+    double lo = forces[0], hi = forces[0];
+    for (std::size_t i = 0; i < points; ++i) {
+        const double m = moments[i], n = forces[i];
+        finite &= (std::fabs(m) <= std::numeric_limits<double>::max()) &
+                  (std::fabs(n) <= std::numeric_limits<double>::max());
+        nonNegative &= m >= 0.0;
+        forcesRise &= i == 0 || n >= forces[i - 1];
+        lo = n < lo ? n : lo; // the first smallest
+        hi = n < hi ? hi : n; // the last largest
+        chainM[i + 1] = m;
+        chainN[i + 1] = n;
+    }
+    if (!finite)
+        throw EngineError("The interaction curve holds a value that is not a finite number");
+    chainM[0] = chainM[count - 1] = 0.0;
+    chainN[0] = forces.front();
+    chainN[count - 1] = forces.back();
+    minN_ = lo;
+    maxN_ = hi;
+    forcesRise_ = forcesRise;
     if (indexed_) forceRuns_ = MonotoneRuns(chainN_, 1, count - 2);
 
-    angleSearch_ = std::all_of(moments.begin(), moments.end(), [](double m) { return m >= 0.0; });
+    angleSearch_ = nonNegative;
     if (angleSearch_) {
         // A boundary in M >= 0 runs from the angle -90 degrees to +90 degrees. It winds once
         // around the origin (with its mirror image) when it starts below the origin, ends
         // above it and never passes through it; it can only pass through it at a point of
         // the curve on the N axis.
-        bool inside = chainN_.front() < 0.0 && chainN_.back() > 0.0;
-        for (std::size_t i = 0; inside && i < count; ++i) {
-            if (chainM_[i] != 0.0) continue;
-            if (chainN_[i] == 0.0) inside = false;
-            if (i + 1 < count && chainM_[i + 1] == 0.0 &&
-                (chainN_[i] < 0.0) != (chainN_[i + 1] < 0.0))
+        bool inside = chainN[0] < 0.0 && chainN[count - 1] > 0.0;
+        angle_.resize(count);
+        double* const angle = angle_.data();
+        bool anglesRise = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double m = chainM[i], n = chainN[i];
+            angle[i] = pseudoAngle(m, n);
+            anglesRise &= i == 0 || angle[i] >= angle[i - 1];
+            if (m != 0.0) continue;
+            if (n == 0.0) inside = false;
+            if (i + 1 < count && chainM[i + 1] == 0.0 && (n < 0.0) != (chainN[i + 1] < 0.0))
                 inside = false;
         }
         if (!inside) throw EngineError(kOriginOutside);
-        angle_.resize(count);
-        for (std::size_t i = 0; i < count; ++i)
-            angle_[i] = pseudoAngle(chainM_[i], chainN_[i]);
+        anglesRise_ = anglesRise;
         if (indexed_) angleRuns_ = MonotoneRuns(angle_, 0, count - 1);
         return;
     }
@@ -224,6 +261,8 @@ double InteractionRegion::etaRaySearch(long double m, long double n) const {
     };
     if (indexed_)
         angleRuns_.find(q, atPoints, inSegment);
+    else if (anglesRise_)
+        findInRising(angle_, 0, angle_.size() - 1, q, atPoints, inSegment);
     else
         findByWalking(angle_, 0, angle_.size() - 1, q, atPoints, inSegment);
     if (eta < 0.0L) return etaRayAllSegments(m, n); // not reached for a region around the origin
@@ -273,6 +312,8 @@ std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
     };
     if (indexed_)
         forceRuns_.find(NEd, atPoints, inSegment);
+    else if (forcesRise_)
+        findInRising(chainN_, 1, chainN_.size() - 2, NEd, atPoints, inSegment);
     else
         findByWalking(chainN_, 1, chainN_.size() - 2, NEd, atPoints, inSegment);
     if (best < 0.0L) return std::nullopt; // not reached: the curve is continuous

@@ -22,9 +22,11 @@ class InteractionRegion {
   public:
     // The curve points (M_i, N_i) in row order; at least one point, all finite. Raises
     // EngineError when the origin is not strictly inside the region. Indexed, the searches
-    // start from a bucket of their key, fast for many loads; without the index (cheaper to
-    // build, for a region that rates a few loads) they walk every point. The two give the
-    // same results to the last bit: they visit the same crossings and take the same formulas.
+    // start from a bucket of their key, fast for many loads. Without the index (cheaper to
+    // build, for a region that rates a few loads) they bisect a key that never falls along
+    // the boundary (the usual curve) and walk every point of one that does. All three give
+    // the same results to the last bit: they visit the same crossings and take the same
+    // formulas.
     InteractionRegion(std::span<const double> moments, std::span<const double> forces,
                       bool indexed = true);
 
@@ -92,6 +94,9 @@ class InteractionRegion {
     double minN_ = 0.0, maxN_ = 0.0;
     bool angleSearch_ = true;
     bool indexed_ = true;
+    // Without the index: the angles (all of them) and the curve's N never fall along the
+    // boundary, so a bisection finds their crossings.
+    bool anglesRise_ = false, forcesRise_ = false;
 };
 
 } // namespace varnela

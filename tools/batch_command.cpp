@@ -1,29 +1,31 @@
-// varnela-nm batch: many columns and load cases from one table, on every core. Each distinct
-// section is calculated once (while it is among the most recent sections seen), every line
-// is rated against it, and the rows come out in input order, the same bytes for any number
-// of threads.
+// varnela-nm batch: many columns and load cases from one table, on every core. The table is
+// cut into pieces of lines, worked out side by side while the next pieces are read and the
+// finished ones written; each distinct section is calculated once (while it is among the
+// most recent sections seen), and the rows come out in input order, the same bytes for any
+// number of threads.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "batch_input.h"
+#include "batch_rows.h"
 #include "check_report.h"
 #include "cli_options.h"
 #include "commands.h"
 #include "design_check.h"
 #include "engine_error.h"
-#include "number_format.h"
 #include "number_text.h"
-#include "parallel.h"
-#include "section_state.h"
+#include "pieces_in_order.h"
+#include "section_cache.h"
 #include "whole_file.h"
 
 namespace varnela::cli {
@@ -63,57 +65,15 @@ std::string help() {
            "(the message is the last line of standard error), 2 on a usage error.\n";
 }
 
-// Lines taken and worked on at a time: enough to keep every thread busy, few enough to keep
-// the memory flat however long the input.
-constexpr std::size_t kChunkLines = 2048;
-// Calculated sections kept for lines that come back to them (about 20 KB each).
+// Lines in a piece: enough to make the work of a piece large beside its passing between
+// threads, few enough that the pieces out at once keep the memory small and the threads
+// finish together.
+constexpr std::size_t kPieceLines = 1024;
+// Calculated sections kept for lines that come back to them (about 4 KB each).
 constexpr std::size_t kKeptSections = 512;
-
-// A calculated section: its check, or what stopped its calculation.
-struct CalculatedSection {
-    std::optional<SectionCheck> check;
-    std::string error;
-};
-using SectionPtr = std::shared_ptr<const CalculatedSection>;
-
 // A section that rates this many lines of a piece is worth the index of its regions; one
 // with fewer walks them (the same results, see InteractionRegion).
 constexpr std::size_t kLinesWorthAnIndex = 16;
-
-std::shared_ptr<CalculatedSection> calculate(const SectionTexts& texts, bool indexed) {
-    auto result = std::make_shared<CalculatedSection>();
-    try {
-        thread_local SectionState state; // large tables: one per thread, off the stack
-        state.Oblicz(texts);
-        result->check.emplace(state, indexed);
-    } catch (const EngineError& e) {
-        result->error = e.what();
-    }
-    return result;
-}
-
-// The most recently used sections, by their texts.
-class SectionCache {
-  public:
-    SectionPtr find(const std::string& key) {
-        const auto it = index_.find(key);
-        if (it == index_.end()) return nullptr;
-        order_.splice(order_.begin(), order_, it->second);
-        return it->second->second;
-    }
-    void add(const std::string& key, SectionPtr section) {
-        order_.emplace_front(key, std::move(section));
-        index_[key] = order_.begin();
-        if (order_.size() > kKeptSections) {
-            index_.erase(order_.back().first);
-            order_.pop_back();
-        }
-    }
-
-  private:
-    std::list<std::pair<std::string, SectionPtr>> order_;
-    std::unordered_map<std::string, decltype(order_)::iterator> index_;
-};
 
 struct Settings {
     ReportFormat format = ReportFormat::text;
@@ -122,178 +82,83 @@ struct Settings {
     unsigned threads = 1;
 };
 
-// What a line came to: its rating, or its error.
-struct LineResult {
-    std::optional<LoadRating> rating;
-    std::string error;
-};
-
-// --- Rows ---------------------------------------------------------------------------------
-
-void appendTextCell(std::string& out, const std::string& text, std::size_t width, bool left) {
-    const std::size_t length = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    const std::string pad(length < width ? width - length : 0, ' ');
-    out += left ? text + pad : pad + text;
-}
-
-std::string textHeader() {
-    std::string out;
-    appendTextCell(out, "line", 7, false);
-    out += "  ";
-    appendTextCell(out, "column", 12, true);
-    for (const auto& [title, width] :
-         std::initializer_list<std::pair<const char*, std::size_t>>{
-             {"NEd [kN]", 9}, {"MEd [kNm]", 9}, {"MEd used", 9}, {"eta_ray1", 9}, {"MRd1", 8},
-             {"eta_n1", 6}, {"eta_ray2", 9}, {"MRd2", 8}, {"eta_n2", 6}}) {
-        out += "  ";
-        appendTextCell(out, title, width, false);
-    }
-    return out + "  verdict\n";
-}
-
-void appendRow(std::string& out, const BatchLine& b, const LineResult& r, ReportFormat format,
-               bool first) {
-    switch (format) {
-    case ReportFormat::csv:
-        out += std::to_string(b.line) + ';' + b.column + ';';
-        if (!r.rating) {
-            out += std::string(11, ';') + "error: " + r.error + "\r\n"; // NEd .. governing_layout empty
-            return;
-        }
-        appendShortest(out, b.NEd);
-        out += ';';
-        appendShortest(out, b.MEd);
-        out += ';';
-        appendRatingCsv(out, *r.rating);
-        out += "\r\n";
-        return;
-    case ReportFormat::json:
-        out += first ? "\n  " : ",\n  ";
-        out += "{\"line\": " + std::to_string(b.line) + ", \"column\": " + jsonString(b.column);
-        if (!r.rating) {
-            out += ", \"error\": " + jsonString(r.error) + "}";
-            return;
-        }
-        out += ", \"NEd\": " + jsonNumber(b.NEd) + ", \"MEd\": " + jsonNumber(b.MEd) + ", ";
-        appendRatingJson(out, *r.rating);
-        out += "}";
-        return;
-    case ReportFormat::text:
-        break;
-    }
-    appendTextCell(out, std::to_string(b.line), 7, false);
-    out += "  ";
-    appendTextCell(out, b.column, 12, true);
-    if (!r.rating) {
-        out += "  error: " + r.error + "\n";
-        return;
-    }
-    const LoadRating& x = *r.rating;
-    for (const std::string& cell : {formatShortest(b.NEd), formatShortest(b.MEd),
-                                    formatFixed(x.MEdUsed, 2)}) {
-        out += "  ";
-        appendTextCell(out, cell, 9, false);
-    }
-    for (const LayoutRating& l : x.layout) {
-        out += "  ";
-        appendTextCell(out, formatRatio(l.etaRay), 9, false);
-        out += "  ";
-        appendTextCell(out, l.MRd ? formatFixed(*l.MRd, 2) : "-", 8, false);
-        out += "  ";
-        appendTextCell(out, l.etaN ? formatRatio(*l.etaN) : "-", 6, false);
-    }
-    out += "  " + verdictText(x) + "\n";
-}
-
-// --- Columns ------------------------------------------------------------------------------
-
-struct ColumnSummary {
-    std::string column;
-    std::size_t governingLine = 0; // 0: no rated line
-    double eta = 0;
-    bool pass = true;
+// A piece worked out: its rows and what the run needs of them.
+struct PieceResult {
+    std::string rows;
+    ColumnSummaries columns;
+    std::size_t lines = 0;
+    bool anyFail = false;
     std::size_t errorLine = 0; // the first bad line, 0: none
+    std::string error;
+    std::uint64_t endOffset = 0;
 };
 
-class ColumnSummaries {
-  public:
-    void add(const BatchLine& b, const LineResult& r) {
-        auto [it, added] = index_.try_emplace(b.column, columns_.size());
-        if (added) columns_.push_back({b.column});
-        ColumnSummary& c = columns_[it->second];
-        if (!r.rating) {
-            c.pass = false;
-            if (c.errorLine == 0) c.errorLine = b.line;
-            return;
+// Rates the lines of a piece: the lines of one section one after another, right after the
+// section is found or calculated, then the rows in input order.
+PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings& settings) {
+    const std::vector<BatchLine> lines = readBatchPiece(piece);
+    std::vector<LineResult> results(lines.size());
+    struct Section {
+        std::size_t firstLine, lastLine, lines;
+    };
+    std::vector<Section> sections; // in order of first appearance
+    std::unordered_map<std::string_view, std::size_t> sectionOf;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> nextOfSection(lines.size(), kNone); // the section's next line
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k].error.empty()) {
+            results[k].error = lines[k].error;
+            continue;
         }
-        if (c.governingLine == 0 || r.rating->eta > c.eta) {
-            c.governingLine = b.line;
-            c.eta = r.rating->eta;
+        const auto [it, added] = sectionOf.try_emplace(lines[k].sectionKey, sections.size());
+        if (added) {
+            sections.push_back({k, k, 1});
+        } else {
+            Section& s = sections[it->second];
+            nextOfSection[s.lastLine] = k;
+            s.lastLine = k;
+            ++s.lines;
         }
-        c.pass = c.pass && r.rating->pass;
     }
-    const std::vector<ColumnSummary>& columns() const { return columns_; }
-
-  private:
-    std::vector<ColumnSummary> columns_;
-    std::unordered_map<std::string, std::size_t> index_;
-};
-
-std::string verdictOf(const ColumnSummary& c) {
-    if (c.errorLine) return "error on line " + std::to_string(c.errorLine);
-    return c.pass ? "passes" : "fails";
-}
-
-std::string formatColumns(const std::vector<ColumnSummary>& columns, ReportFormat format) {
-    std::string out;
-    switch (format) {
-    case ReportFormat::csv:
-        out = "\r\ncolumn;governing_line;eta;verdict\r\n";
-        for (const ColumnSummary& c : columns) {
-            out += c.column + ';' + (c.governingLine ? std::to_string(c.governingLine) : "") + ';';
-            if (c.governingLine) appendShortest(out, c.eta);
-            out += ';' + verdictOf(c) + "\r\n";
+    for (const Section& s : sections) {
+        const auto section = cache.get(lines[s.firstLine].sectionKey);
+        std::optional<SectionCheck> check;
+        std::string error = section->error;
+        if (section->curves) {
+            try {
+                check.emplace(*section->curves, s.lines >= kLinesWorthAnIndex);
+            } catch (const EngineError& e) {
+                error = e.what();
+            }
         }
-        return out;
-    case ReportFormat::json:
-        out = "\n], \"columns\": [";
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            const ColumnSummary& c = columns[k];
-            out += (k ? ",\n  " : "\n  ");
-            out += "{\"column\": " + jsonString(c.column) + ", \"governing_line\": " +
-                   (c.governingLine ? std::to_string(c.governingLine) : "null") +
-                   ", \"eta\": " + (c.governingLine ? jsonNumber(c.eta) : "null") +
-                   ", \"pass\": " + (c.pass ? "true" : "false");
-            if (c.errorLine) out += ", \"error_line\": " + std::to_string(c.errorLine);
-            out += "}";
+        for (std::size_t k = s.firstLine; k != kNone; k = nextOfSection[k]) {
+            LineResult& r = results[k];
+            if (!check) {
+                r.error = error;
+                continue;
+            }
+            try {
+                r.rating = check->rate(lines[k].NEd, lines[k].MEd, settings.options);
+            } catch (const EngineError& e) {
+                r.error = e.what();
+            }
         }
-        return out + "\n]}\n";
-    case ReportFormat::text:
-        break;
     }
-    out = "\ncolumn        governing line  eta      verdict\n";
-    for (const ColumnSummary& c : columns) {
-        appendTextCell(out, c.column, 12, true);
-        out += "  ";
-        appendTextCell(out, c.governingLine ? std::to_string(c.governingLine) : "-", 14, false);
-        out += "  ";
-        appendTextCell(out, c.governingLine ? formatRatio(c.eta) : "-", 7, false);
-        out += "  " + verdictOf(c) + "\n";
+
+    PieceResult out;
+    out.lines = lines.size();
+    out.endOffset = piece.endOffset;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const LineResult& r = results[k];
+        if (!r.error.empty() && out.errorLine == 0) {
+            out.errorLine = lines[k].line;
+            out.error = r.error;
+        }
+        out.anyFail = out.anyFail || (r.rating && !r.rating->pass);
+        out.columns.add(lines[k], r);
+        appendBatchRow(out.rows, lines[k], r, settings.format);
     }
     return out;
-}
-
-std::string formatHeader(ReportFormat format) {
-    switch (format) {
-    case ReportFormat::csv:
-        return std::string("line;column;NEd;MEd;") + kRatingCsvHeader + "\r\n";
-    case ReportFormat::json:
-        return "{\"rows\": [";
-    case ReportFormat::text:
-        break;
-    }
-    return textHeader();
 }
 
 // --- Progress -----------------------------------------------------------------------------
@@ -302,19 +167,21 @@ std::string formatHeader(ReportFormat format) {
 // second; nothing when standard error is not a terminal.
 class Progress {
   public:
-    explicit Progress(const BatchReader& reader)
-        : reader_(reader), shown_(::isatty(STDERR_FILENO) == 1),
+    // inputSize: of a regular file, for the time left.
+    explicit Progress(std::optional<std::uint64_t> inputSize)
+        : inputSize_(inputSize), shown_(::isatty(STDERR_FILENO) == 1),
           start_(std::chrono::steady_clock::now()) {}
-    void update(std::size_t lines) {
+    // lines checked so far, from the first bytesDone bytes of the input.
+    void update(std::size_t lines, std::uint64_t bytesDone) {
         if (!shown_) return;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         if (seconds < 1.0) return;
         std::string text = "\rbatch: " + std::to_string(lines) + " lines, " +
                            std::to_string(static_cast<long long>(lines / seconds)) + " lines/s";
-        if (reader_.size() && reader_.bytesRead() > 0) {
-            const double done = static_cast<double>(reader_.bytesRead()) /
-                                static_cast<double>(std::max<std::uint64_t>(*reader_.size(), 1));
+        if (inputSize_ && bytesDone > 0) {
+            const double done = static_cast<double>(bytesDone) /
+                                static_cast<double>(std::max<std::uint64_t>(*inputSize_, 1));
             text += ", " + std::to_string(static_cast<long long>(seconds / done - seconds)) +
                     " s left";
         }
@@ -326,7 +193,7 @@ class Progress {
     }
 
   private:
-    const BatchReader& reader_;
+    std::optional<std::uint64_t> inputSize_;
     bool shown_, written_ = false;
     std::chrono::steady_clock::time_point start_;
 };
@@ -378,77 +245,30 @@ int runBatch(const std::vector<std::string>& args) {
     std::unique_ptr<WholeFileWriter> out = outputFile
                                                ? std::make_unique<WholeFileWriter>(*outputFile)
                                                : std::make_unique<WholeFileWriter>();
-    out->write(formatHeader(settings.format));
-    SectionCache cache;
+    out->write(batchHeader(settings.format));
+    SectionCache cache(kKeptSections);
     ColumnSummaries columns;
-    Progress progress(reader);
+    Progress progress(reader.size());
     std::size_t done = 0;
-    bool anyFail = false, anyError = false, first = true;
-    for (std::vector<BatchLine> lines; !(lines = reader.next(kChunkLines, settings.threads)).empty();) {
-        // The sections of this piece: kept ones found, new ones calculated side by side.
-        std::vector<SectionPtr> sections(lines.size());
-        struct NewSection {
-            std::size_t firstLine, lines = 0;
-        };
-        std::vector<NewSection> toCalculate;
-        std::unordered_map<std::string_view, std::size_t> newIndex; // key -> toCalculate
-        std::vector<std::size_t> lineSection(lines.size());
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (!lines[k].error.empty()) continue;
-            if ((sections[k] = cache.find(lines[k].sectionKey))) continue;
-            const auto [it, added] = newIndex.try_emplace(lines[k].sectionKey, toCalculate.size());
-            if (added) toCalculate.push_back({k});
-            ++toCalculate[it->second].lines;
-            lineSection[k] = it->second;
-        }
-        std::vector<SectionPtr> calculated(toCalculate.size());
-        parallelFor(toCalculate.size(), settings.threads, [&](std::size_t i) {
-            calculated[i] = calculate(sectionTextsOf(lines[toCalculate[i].firstLine].sectionKey),
-                                      toCalculate[i].lines >= kLinesWorthAnIndex);
-        });
-        for (std::size_t i = 0; i < toCalculate.size(); ++i)
-            cache.add(lines[toCalculate[i].firstLine].sectionKey, calculated[i]);
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            if (!sections[k] && lines[k].error.empty()) sections[k] = calculated[lineSection[k]];
-
-        // Each line rated and written into its slice's text, the slices joined in order.
-        std::vector<LineResult> results(lines.size());
-        const std::size_t slices = std::min<std::size_t>(settings.threads * 4, lines.size());
-        std::vector<std::string> texts(slices);
-        parallelFor(slices, settings.threads, [&](std::size_t s) {
-            const std::size_t from = lines.size() * s / slices, to = lines.size() * (s + 1) / slices;
-            for (std::size_t k = from; k < to; ++k) {
-                LineResult& r = results[k];
-                r.error = lines[k].error;
-                if (r.error.empty() && !sections[k]->check) r.error = sections[k]->error;
-                if (r.error.empty()) {
-                    try {
-                        r.rating = sections[k]->check->rate(lines[k].NEd, lines[k].MEd,
-                                                            settings.options);
-                    } catch (const EngineError& e) {
-                        r.error = e.what();
-                    }
-                }
-                appendRow(texts[s], lines[k], r, settings.format, first && k == 0);
-            }
-        });
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (!results[k].error.empty()) {
+    bool anyFail = false, anyError = false;
+    processInOrder(
+        settings.threads, 2 * settings.threads, [&] { return reader.next(kPieceLines); },
+        [&](const BatchPiece& piece) { return workOut(piece, cache, settings); },
+        [&](PieceResult& piece) {
+            if (piece.errorLine != 0) {
                 if (!settings.keepGoing)
-                    throw EngineError(reader.name() + ":" + std::to_string(lines[k].line) + ": " +
-                                      results[k].error);
+                    throw EngineError(reader.name() + ":" + std::to_string(piece.errorLine) + ": " +
+                                      piece.error);
                 anyError = true;
-            } else {
-                anyFail = anyFail || !results[k].rating->pass;
             }
-            columns.add(lines[k], results[k]);
-        }
-        for (const std::string& text : texts)
-            out->write(text);
-        first = false;
-        done += lines.size();
-        progress.update(done);
-    }
+            anyFail = anyFail || piece.anyFail;
+            // The first json row of the output has no comma before it.
+            const bool firstJsonRow = settings.format == ReportFormat::json && done == 0;
+            out->write(std::string_view(piece.rows).substr(firstJsonRow && !piece.rows.empty()));
+            columns.add(piece.columns);
+            done += piece.lines;
+            progress.update(done, piece.endOffset);
+        });
     if (done == 0) throw EngineError(reader.name() + ": no load cases");
     out->write(formatColumns(columns.columns(), settings.format));
     out->commit();

@@ -26,6 +26,16 @@ struct BatchLine {
 // reads it, into BatchLine::NEd and MEd).
 SectionTexts sectionTextsOf(const std::string& sectionKey);
 
+// Whole lines of the input, as they stand, the first of them numbered firstLine.
+struct BatchPiece {
+    std::size_t firstLine = 1;
+    std::string text;
+    std::uint64_t endOffset = 0; // bytes of the input up to the end of the piece
+};
+
+// The lines of a piece with a case (comments and blank lines skipped), each read on its own.
+std::vector<BatchLine> readBatchPiece(const BatchPiece& piece);
+
 class BatchReader {
   public:
     // Reads the file ("-": standard input); raises std::runtime_error "<name>: <reason>".
@@ -34,17 +44,18 @@ class BatchReader {
     BatchReader(const BatchReader&) = delete;
     BatchReader& operator=(const BatchReader&) = delete;
 
-    // Up to `count` more lines with a case (comments, blanks and the header skipped), read
-    // on up to `threads` threads; an empty result at the end of the input.
-    std::vector<BatchLine> next(std::size_t count, unsigned threads = 1);
+    // The next (up to) `lines` lines after the byte-order mark, the comments and blank lines
+    // before the first case and the header; nothing at the end of the input. Raises
+    // std::runtime_error "<name>: <reason>" when the input cannot be read.
+    std::optional<BatchPiece> next(std::size_t lines);
 
     const std::string& name() const { return name_; }
-    std::uint64_t bytesRead() const { return bytesRead_; }
     std::optional<std::uint64_t> size() const { return size_; } // of a regular file
 
   private:
-    bool readLine(std::string& line);
-    BatchLine parse(const std::string& text, std::size_t lineNumber) const;
+    bool fill();            // reads more of the input; false at its end
+    std::size_t lineEnd();  // of the line at position_, reading more as needed
+    void skipLeadingLines();
 
     std::string name_;
     int fd_ = -1;
@@ -52,9 +63,9 @@ class BatchReader {
     std::string buffer_;
     std::size_t position_ = 0;
     bool eof_ = false;
-    std::size_t lineNumber_ = 0;
-    bool headerChecked_ = false;
-    std::uint64_t bytesRead_ = 0;
+    std::size_t lineNumber_ = 0; // lines taken so far
+    bool started_ = false;
+    std::uint64_t bytesDropped_ = 0; // bytes before the buffer's start
     std::optional<std::uint64_t> size_;
 };
 

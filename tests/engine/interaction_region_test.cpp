@@ -19,13 +19,13 @@ namespace {
 
 using Curve = std::vector<std::pair<double, double>>; // (M kNm, N kN) in row order
 
-InteractionRegion regionOf(const Curve& c) {
+InteractionRegion regionOf(const Curve& c, bool indexed = true) {
     std::vector<double> m, n;
     for (const auto& [mi, ni] : c) {
         m.push_back(mi);
         n.push_back(ni);
     }
-    return InteractionRegion(m, n);
+    return InteractionRegion(m, n, indexed);
 }
 
 // The plain definition: the closed boundary is the curve, its two closing segments to the
@@ -173,22 +173,24 @@ TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
     EXPECT_THROW(regionOf(kRectangle).etaRay(INFINITY, 0), EngineError);
 }
 
-// Curves whose angles or N turn back: several stretches are searched, or (M < 0) every
-// segment is walked. Loads on a grid and on every vertex against the reference.
+// Curves whose angles or N turn back: several stretches are searched (or walked, without
+// the index), or (M < 0) every segment is walked. Loads on a grid and on every vertex against
+// the reference.
 TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
     const Curve notch = {{100, -200}, {100, 100}, {20, 100}, {20, 150}, {100, 150}, {100, 400}};
     const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
     const Curve intoNegativeM = {{100, -200}, {50, 0}, {-30, 100}, {60, 200}, {10, 400}};
-    for (const Curve* c : {&notch, &zigzagN, &intoNegativeM}) {
-        const InteractionRegion r = regionOf(*c);
-        EXPECT_EQ(r.searchesAngles(), c != &intoNegativeM);
-        for (double N = -700; N <= 900; N += 37.5)
-            for (double M = -300; M <= 300; M += 12.5)
-                expectMatchesReference(*c, r, N, M, "grid");
-        for (const auto& [m, n] : *c)
-            for (double scale : {0.5, 1.0, 2.0})
-                expectMatchesReference(*c, r, n * scale, m * scale, "vertex");
-    }
+    for (const bool indexed : {true, false})
+        for (const Curve* c : {&notch, &zigzagN, &intoNegativeM}) {
+            const InteractionRegion r = regionOf(*c, indexed);
+            EXPECT_EQ(r.searchesAngles(), c != &intoNegativeM);
+            for (double N = -700; N <= 900; N += 37.5)
+                for (double M = -300; M <= 300; M += 12.5)
+                    expectMatchesReference(*c, r, N, M, "grid");
+            for (const auto& [m, n] : *c)
+                for (double scale : {0.5, 1.0, 2.0})
+                    expectMatchesReference(*c, r, n * scale, m * scale, "vertex");
+        }
 }
 
 // Texts of a random section in the ranges an engineer uses.
@@ -250,9 +252,21 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
     }
 }
 
-// Without its index a region walks every point: the same crossings, the same formulas, so
-// the same results to the last bit, on and beside the stored points and anywhere else.
-TEST(InteractionRegion, WalkingGivesTheIndexedResultsBitForBit) {
+// Without its index a region bisects the rising keys of a usual curve (and walks those of
+// one that turns back): the same crossings, the same formulas, so the same results to the
+// last bit, on and beside the stored points and anywhere else.
+TEST(InteractionRegion, WithoutTheIndexTheResultsAreTheSameBitForBit) {
+    const Curve plateaus = {{0, -300}, {80, -300}, {120, 0}, {120, 0}, {90, 250}, {90, 250},
+                            {40, 400}, {0, 400}};
+    const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
+    for (const Curve* c : {&plateaus, &zigzagN}) {
+        const InteractionRegion indexed = regionOf(*c, true), bare = regionOf(*c, false);
+        for (double N = -450; N <= 600; N += 12.5)
+            for (double M = -200; M <= 200; M += 10) {
+                EXPECT_EQ(indexed.etaRay(N, M), bare.etaRay(N, M)) << N << ' ' << M;
+                EXPECT_EQ(indexed.momentCapacity(N), bare.momentCapacity(N)) << N;
+            }
+    }
     RandomSection random;
     std::mt19937_64 loads(11);
     static SectionState s;

@@ -1,0 +1,129 @@
+// Batch runs against the calculation they are built on: the same distinct sections
+// calculated alone, then checked by `varnela-nm batch` with one and with two threads.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "section_state.h"
+#include "section_texts.h"
+
+namespace {
+
+constexpr std::size_t kSections = 20000;
+
+struct BatchSections {
+    std::vector<varnela::SectionTexts> texts;
+    std::string file;
+};
+
+// Distinct sections of the usual range (each on one line with one load), written to a table.
+const BatchSections& batchSections() {
+    static const BatchSections sections = [] {
+        BatchSections s;
+        s.file = (std::filesystem::temp_directory_path() / "varnela-bench-batch.txt").string();
+        std::ofstream out(s.file, std::ios::binary | std::ios::trunc);
+        out << "column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd\n";
+        std::mt19937_64 gen(11);
+        auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+        auto comma = [](std::string t) {
+            for (char& c : t)
+                if (c == '.') c = ',';
+            return t;
+        };
+        char a0[16];
+        for (std::size_t k = 0; k < kSections; ++k) {
+            varnela::SectionTexts t = varnela::SectionTexts::start();
+            t[varnela::Input::diameter] = comma(std::to_string(pick(40, 70) / 100.0).substr(0, 4));
+            t[varnela::Input::fck] = std::to_string(pick(20, 60));
+            std::snprintf(a0, sizeof a0, "%.3f", pick(1000, 8000) / 1000.0);
+            t[varnela::Input::a0] = comma(a0);
+            t[varnela::Input::bars] = std::to_string(2 * pick(2, 6));
+            const int NEd = pick(-500, 6000), MEd = pick(-300, 300);
+            out << 'C' << k;
+            for (varnela::Input i : {varnela::Input::diameter, varnela::Input::cover,
+                                     varnela::Input::gammaC, varnela::Input::fck, varnela::Input::fyd,
+                                     varnela::Input::es, varnela::Input::a0, varnela::Input::bars})
+                out << ';' << t[i];
+            out << ';' << NEd << ';' << MEd << '\n';
+            s.texts.push_back(std::move(t));
+        }
+        return s;
+    }();
+    return sections;
+}
+
+// One calculation run per section: the reference of the batch's speed.
+void calculateEach(const BatchSections& sections) {
+    static varnela::SectionState section;
+    for (const varnela::SectionTexts& t : sections.texts) {
+        try {
+            section.Oblicz(t);
+        } catch (const std::exception&) {
+        }
+        benchmark::DoNotOptimize(section.sila1.data());
+    }
+}
+
+// The whole batch (read, calculate, check, write csv) on `threads` threads.
+void runBatch(const BatchSections& sections, unsigned threads) {
+    benchmark::DoNotOptimize(varnela::cli::runBatch(
+        {sections.file, "--format", "csv", "-o", "/dev/null", "-j", std::to_string(threads)}));
+}
+
+void BM_CalculationRuns(benchmark::State& state) {
+    const BatchSections& sections = batchSections();
+    for (auto _ : state)
+        calculateEach(sections);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSections));
+}
+BENCHMARK(BM_CalculationRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchDistinctSections(benchmark::State& state) {
+    const BatchSections& sections = batchSections();
+    for (auto _ : state)
+        runBatch(sections, static_cast<unsigned>(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSections));
+}
+BENCHMARK(BM_BatchDistinctSections)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two figures of a batch run, each from runs taken in turn so that a machine whose speed
+// drifts over seconds slows them alike: time of one thread per time of the calculation runs
+// alone (the goal: at most 1,2), and one thread per two threads (at least 1,8). The best of
+// the iterations counts.
+void BM_BatchFigures(benchmark::State& state) {
+    const BatchSections& sections = batchSections();
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    double calculation = 1e300, oneThread = 1e300, twoThreads = 1e300;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        calculateEach(sections);
+        const Clock::time_point t1 = Clock::now();
+        runBatch(sections, 1);
+        const Clock::time_point t2 = Clock::now();
+        runBatch(sections, 2);
+        const Clock::time_point t3 = Clock::now();
+        calculation = std::min(calculation, seconds(t0, t1));
+        oneThread = std::min(oneThread, seconds(t1, t2));
+        twoThreads = std::min(twoThreads, seconds(t2, t3));
+    }
+    const double perSection = 1e6 / static_cast<double>(kSections);
+    state.counters["calculation_us"] = calculation * perSection;
+    state.counters["batch_1_thread_us"] = oneThread * perSection;
+    state.counters["batch_2_threads_us"] = twoThreads * perSection;
+    state.counters["one_thread_per_calculation"] = oneThread / calculation;
+    state.counters["speedup_2_threads"] = oneThread / twoThreads;
+}
+BENCHMARK(BM_BatchFigures)->Iterations(5)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "batch_rows.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "number_format.h"
+
+namespace varnela::cli {
+namespace {
+
+void appendTextCell(std::string& out, const std::string& text, std::size_t width, bool left) {
+    const std::size_t length = static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const std::string pad(length < width ? width - length : 0, ' ');
+    out += left ? text + pad : pad + text;
+}
+
+std::string textHeader() {
+    std::string out;
+    appendTextCell(out, "line", 7, false);
+    out += "  ";
+    appendTextCell(out, "column", 12, true);
+    for (const auto& [title, width] :
+         std::initializer_list<std::pair<const char*, std::size_t>>{
+             {"NEd [kN]", 9}, {"MEd [kNm]", 9}, {"MEd used", 9}, {"eta_ray1", 9}, {"MRd1", 8},
+             {"eta_n1", 6}, {"eta_ray2", 9}, {"MRd2", 8}, {"eta_n2", 6}}) {
+        out += "  ";
+        appendTextCell(out, title, width, false);
+    }
+    return out + "  verdict\n";
+}
+
+std::string verdictOf(const ColumnSummary& c) {
+    if (c.errorLine) return "error on line " + std::to_string(c.errorLine);
+    return c.pass ? "passes" : "fails";
+}
+
+} // namespace
+
+std::string batchHeader(ReportFormat format) {
+    switch (format) {
+    case ReportFormat::csv:
+        return std::string("line;column;NEd;MEd;") + kRatingCsvHeader + "\r\n";
+    case ReportFormat::json:
+        return "{\"rows\": [";
+    case ReportFormat::text:
+        break;
+    }
+    return textHeader();
+}
+
+void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
+                    ReportFormat format) {
+    switch (format) {
+    case ReportFormat::csv:
+        out += std::to_string(b.line) + ';' + b.column + ';';
+        if (!r.rating) {
+            out += std::string(11, ';') + "error: " + r.error + "\r\n"; // NEd .. governing_layout empty
+            return;
+        }
+        appendShortest(out, b.NEd);
+        out += ';';
+        appendShortest(out, b.MEd);
+        out += ';';
+        appendRatingCsv(out, *r.rating);
+        out += "\r\n";
+        return;
+    case ReportFormat::json:
+        out += ",\n  {\"line\": " + std::to_string(b.line) + ", \"column\": " + jsonString(b.column);
+        if (!r.rating) {
+            out += ", \"error\": " + jsonString(r.error) + "}";
+            return;
+        }
+        out += ", \"NEd\": " + jsonNumber(b.NEd) + ", \"MEd\": " + jsonNumber(b.MEd) + ", ";
+        appendRatingJson(out, *r.rating);
+        out += "}";
+        return;
+    case ReportFormat::text:
+        break;
+    }
+    appendTextCell(out, std::to_string(b.line), 7, false);
+    out += "  ";
+    appendTextCell(out, b.column, 12, true);
+    if (!r.rating) {
+        out += "  error: " + r.error + "\n";
+        return;
+    }
+    const LoadRating& x = *r.rating;
+    for (const std::string& cell : {formatShortest(b.NEd), formatShortest(b.MEd),
+                                    formatFixed(x.MEdUsed, 2)}) {
+        out += "  ";
+        appendTextCell(out, cell, 9, false);
+    }
+    for (const LayoutRating& l : x.layout) {
+        out += "  ";
+        appendTextCell(out, formatRatio(l.etaRay), 9, false);
+        out += "  ";
+        appendTextCell(out, l.MRd ? formatFixed(*l.MRd, 2) : "-", 8, false);
+        out += "  ";
+        appendTextCell(out, l.etaN ? formatRatio(*l.etaN) : "-", 6, false);
+    }
+    out += "  " + verdictText(x) + "\n";
+}
+
+ColumnSummary& ColumnSummaries::column(const std::string& name) {
+    const auto [it, added] = index_.try_emplace(name, columns_.size());
+    if (added) columns_.push_back({name});
+    return columns_[it->second];
+}
+
+void ColumnSummaries::add(const BatchLine& b, const LineResult& r) {
+    ColumnSummary& c = column(b.column);
+    if (!r.rating) {
+        c.pass = false;
+        if (c.errorLine == 0) c.errorLine = b.line;
+        return;
+    }
+    if (c.governingLine == 0 || r.rating->eta > c.eta) {
+        c.governingLine = b.line;
+        c.eta = r.rating->eta;
+    }
+    c.pass = c.pass && r.rating->pass;
+}
+
+void ColumnSummaries::add(const ColumnSummaries& later) {
+    for (const ColumnSummary& l : later.columns_) {
+        ColumnSummary& c = column(l.column);
+        if (l.governingLine != 0 && (c.governingLine == 0 || l.eta > c.eta)) {
+            c.governingLine = l.governingLine;
+            c.eta = l.eta;
+        }
+        c.pass = c.pass && l.pass;
+        if (c.errorLine == 0) c.errorLine = l.errorLine;
+    }
+}
+
+std::string formatColumns(const std::vector<ColumnSummary>& columns, ReportFormat format) {
+    std::string out;
+    switch (format) {
+    case ReportFormat::csv:
+        out = "\r\ncolumn;governing_line;eta;verdict\r\n";
+        for (const ColumnSummary& c : columns) {
+            out += c.column + ';' + (c.governingLine ? std::to_string(c.governingLine) : "") + ';';
+            if (c.governingLine) appendShortest(out, c.eta);
+            out += ';' + verdictOf(c) + "\r\n";
+        }
+        return out;
+    case ReportFormat::json:
+        out = "\n], \"columns\": [";
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const ColumnSummary& c = columns[k];
+            out += (k ? ",\n  " : "\n  ");
+            out += "{\"column\": " + jsonString(c.column) + ", \"governing_line\": " +
+                   (c.governingLine ? std::to_string(c.governingLine) : "null") +
+                   ", \"eta\": " + (c.governingLine ? jsonNumber(c.eta) : "null") +
+                   ", \"pass\": " + (c.pass ? "true" : "false");
+            if (c.errorLine) out += ", \"error_line\": " + std::to_string(c.errorLine);
+            out += "}";
+        }
+        return out + "\n]}\n";
+    case ReportFormat::text:
+        break;
+    }
+    out = "\ncolumn        governing line  eta      verdict\n";
+    for (const ColumnSummary& c : columns) {
+        appendTextCell(out, c.column, 12, true);
+        out += "  ";
+        appendTextCell(out, c.governingLine ? std::to_string(c.governingLine) : "-", 14, false);
+        out += "  ";
+        appendTextCell(out, c.governingLine ? formatRatio(c.eta) : "-", 7, false);
+        out += "  " + verdictOf(c) + "\n";
+    }
+    return out;
+}
+
+} // namespace varnela::cli
