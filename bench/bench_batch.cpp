@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands.h"
@@ -60,16 +61,24 @@ const BatchSections& batchSections() {
     return sections;
 }
 
-// One calculation run per section: the reference of the batch's speed.
-void calculateEach(const BatchSections& sections) {
-    static varnela::SectionState section;
-    for (const varnela::SectionTexts& t : sections.texts) {
+// One calculation run per section (of every `step`-th from `first`): the reference of the
+// batch's speed.
+void calculateEach(const BatchSections& sections, std::size_t first = 0, std::size_t step = 1) {
+    thread_local varnela::SectionState section;
+    for (std::size_t k = first; k < sections.texts.size(); k += step) {
         try {
-            section.Oblicz(t);
+            section.Oblicz(sections.texts[k]);
         } catch (const std::exception&) {
         }
         benchmark::DoNotOptimize(section.sila1.data());
     }
+}
+
+// The same on two threads, each on half the sections: what the machine allows two threads.
+void calculateOnTwoThreads(const BatchSections& sections) {
+    std::thread other([&] { calculateEach(sections, 1, 2); });
+    calculateEach(sections, 0, 2);
+    other.join();
 }
 
 // The whole batch (read, calculate, check, write csv) on `threads` threads.
@@ -96,15 +105,17 @@ BENCHMARK(BM_BatchDistinctSections)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 
 // The two figures of a batch run, each from runs taken in turn so that a machine whose speed
 // drifts over seconds slows them alike: time of one thread per time of the calculation runs
-// alone (the goal: at most 1,2), and one thread per two threads (at least 1,8). The best of
-// the iterations counts.
+// alone (the goal: at most 1,2), and one thread per two threads (at least 1,8), beside what
+// two threads of bare calculation runs reach on this machine. The best of the iterations
+// counts.
 void BM_BatchFigures(benchmark::State& state) {
     const BatchSections& sections = batchSections();
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
     };
-    double calculation = 1e300, oneThread = 1e300, twoThreads = 1e300;
+    double calculation = 1e300, calculationTwoThreads = 1e300, oneThread = 1e300,
+           twoThreads = 1e300;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         calculateEach(sections);
@@ -113,9 +124,12 @@ void BM_BatchFigures(benchmark::State& state) {
         const Clock::time_point t2 = Clock::now();
         runBatch(sections, 2);
         const Clock::time_point t3 = Clock::now();
+        calculateOnTwoThreads(sections);
+        const Clock::time_point t4 = Clock::now();
         calculation = std::min(calculation, seconds(t0, t1));
         oneThread = std::min(oneThread, seconds(t1, t2));
         twoThreads = std::min(twoThreads, seconds(t2, t3));
+        calculationTwoThreads = std::min(calculationTwoThreads, seconds(t3, t4));
     }
     const double perSection = 1e6 / static_cast<double>(kSections);
     state.counters["calculation_us"] = calculation * perSection;
@@ -123,7 +137,8 @@ void BM_BatchFigures(benchmark::State& state) {
     state.counters["batch_2_threads_us"] = twoThreads * perSection;
     state.counters["one_thread_per_calculation"] = oneThread / calculation;
     state.counters["speedup_2_threads"] = oneThread / twoThreads;
+    state.counters["calculation_speedup_2_threads"] = calculation / calculationTwoThreads;
 }
-BENCHMARK(BM_BatchFigures)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BatchFigures)->Iterations(9)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -36,157 +36,124 @@ long double vertexEta(long double m, long double n, long double vm, long double 
 } // namespace
 
 InteractionRegion::MonotoneRuns::MonotoneRuns(const std::vector<double>& key, std::size_t first,
-                                              std::size_t last) {
+                                              std::size_t last, bool indexed) {
     auto close = [&](std::size_t begin, std::size_t end, double sign) {
-        Run r{begin, end - begin + 1, keys_.size(), sign, key[begin], key[begin], 0, 0, 0.0};
-        for (std::size_t i = begin; i <= end; ++i) {
-            keys_.push_back(sign * key[i]);
-            r.lo = std::min(r.lo, key[i]);
-            r.hi = std::max(r.hi, key[i]);
+        // A stretch of one direction spans the keys between its ends.
+        Run r{begin, end - begin + 1, sign, std::min(key[begin], key[end]),
+              std::max(key[begin], key[end]), 0, 0, sign * key[begin], 0.0};
+        if (indexed) {
+            // About four buckets per point; a bucket holds the keys from which the bucketing
+            // of a query sends it there, so its bounds need no care about rounding.
+            r.buckets = 4 * r.size;
+            r.bucketOffset = bucketStart_.size();
+            r.scale = static_cast<double>(r.buckets) / (sign * key[end] - r.origin);
+            if (!std::isfinite(r.scale)) r.scale = 0.0;
+            // Bucket b starts at the first point whose key's bucket is b or later: each point
+            // starts the buckets after its predecessor's, up to its own (buckets past the
+            // last point start at the end).
+            bucketStart_.resize(r.bucketOffset + r.buckets + 1,
+                                static_cast<std::uint32_t>(r.size));
+            std::size_t bucket = 0;
+            for (std::size_t k = 0; k < r.size; ++k)
+                for (const std::size_t own = bucketOf(r, sign * key[begin + k]); bucket <= own;
+                     ++bucket)
+                    bucketStart_[r.bucketOffset + bucket] = static_cast<std::uint32_t>(k);
         }
-        // About four buckets per point; a bucket holds the keys from which the bucketing of
-        // a query sends it there, so its bounds need no care about rounding.
-        r.buckets = 4 * r.size;
-        r.bucketOffset = bucketStart_.size();
-        const double width = keys_.back() - keys_[r.offset];
-        r.scale = static_cast<double>(r.buckets) / width;
-        if (!std::isfinite(r.scale)) r.scale = 0.0;
-        // Bucket b starts at the first point whose key's bucket is b or later: each point
-        // starts the buckets after its predecessor's, up to its own (buckets past the last
-        // point start at the end).
-        bucketStart_.resize(r.bucketOffset + r.buckets + 1, static_cast<std::uint32_t>(r.size));
-        std::size_t bucket = 0;
-        for (std::size_t k = 0; k < r.size; ++k)
-            for (const std::size_t own = bucketOf(r, keys_[r.offset + k]); bucket <= own; ++bucket)
-                bucketStart_[r.bucketOffset + bucket] = static_cast<std::uint32_t>(k);
         runs_.push_back(r);
     };
-    keys_.reserve(2 * (last - first + 1));
-    bucketStart_.reserve(5 * (last - first + 1) + 8);
+    if (indexed) bucketStart_.reserve(5 * (last - first + 1) + 8);
+    runs_.reserve(16); // a curve of a calculation turns back a few times at most
+    // Each stretch takes the keys equal to its first, then goes on in the direction of its
+    // first step while the key keeps it or stays level; the next starts at its last point.
     std::size_t begin = first;
-    double sign = 0.0; // not known until the key first changes
-    for (std::size_t i = first + 1; i <= last; ++i) {
-        const double step = key[i] > key[i - 1] ? 1.0 : (key[i] < key[i - 1] ? -1.0 : 0.0);
-        if (step == 0.0 || step == sign) continue;
-        if (sign != 0.0) {
-            close(begin, i - 1, sign);
-            begin = i - 1;
-        }
-        sign = step;
-    }
-    close(begin, last, sign == 0.0 ? 1.0 : sign);
+    do {
+        std::size_t end = begin;
+        while (end < last && key[end + 1] == key[begin])
+            ++end;
+        const bool rising = end == last || key[end + 1] > key[end];
+        if (rising)
+            while (end < last && key[end + 1] >= key[end])
+                ++end;
+        else
+            while (end < last && key[end + 1] <= key[end])
+                ++end;
+        close(begin, end, rising ? 1.0 : -1.0);
+        begin = end;
+    } while (begin < last);
 }
 
 // Never falls as the key rises: a subtraction, a product with a positive factor and the
 // cut to an integer all keep the order.
 std::size_t InteractionRegion::MonotoneRuns::bucketOf(const Run& r, double signedKey) const {
-    const double t = (signedKey - keys_[r.offset]) * r.scale;
+    const double t = (signedKey - r.origin) * r.scale;
     return t < static_cast<double>(r.buckets - 1) ? static_cast<std::size_t>(t) : r.buckets - 1;
 }
 
 template <typename AtPoints, typename InSegment>
-void InteractionRegion::MonotoneRuns::find(double q, AtPoints&& atPoints,
-                                           InSegment&& inSegment) const {
+void InteractionRegion::MonotoneRuns::find(const std::vector<double>& key, double q,
+                                           AtPoints&& atPoints, InSegment&& inSegment) const {
     for (const Run& r : runs_) {
         if (!(q >= r.lo && q <= r.hi)) continue;
-        // The lower bound of sign·q among the run's rising keys lies between the starts of
-        // its bucket and of the next one; branch-free bisection there.
+        // The lower bound of sign·q among the run's keys times sign (rising, and exact: a
+        // change of sign rounds nothing), by a branch-free bisection of the run or, indexed,
+        // of the stretch between the starts of its bucket and of the next one.
         const double sq = r.sign * q;
-        const double* keys = keys_.data() + r.offset;
-        const std::size_t bucket = bucketOf(r, sq);
-        const std::uint32_t* start = bucketStart_.data() + r.bucketOffset + bucket;
-        std::size_t k = start[0];
-        for (std::size_t n = start[1] - start[0]; n > 0;) {
+        const double* keys = key.data() + r.first;
+        std::size_t k = 0, n = r.size;
+        if (r.buckets > 0) {
+            const std::uint32_t* start = bucketStart_.data() + r.bucketOffset + bucketOf(r, sq);
+            k = start[0];
+            n = start[1] - start[0];
+        }
+        while (n > 0) {
             const std::size_t half = n / 2;
-            const bool below = keys[k + half] < sq;
+            const bool below = r.sign * keys[k + half] < sq;
             k = below ? k + half + 1 : k;
             n = below ? n - half - 1 : half;
         }
-        if (keys[k] == sq) {
+        if (keys[k] == q) {
             std::size_t e = k;
-            while (e + 1 < r.size && keys[e + 1] == sq)
+            while (e + 1 < r.size && keys[e + 1] == q)
                 ++e;
             atPoints(r.first + k, r.first + e);
         } else {
-            inSegment(r.first + k); // k > 0: the run's first key lies below q
+            inSegment(r.first + k); // k > 0: the run's first key lies beyond q
         }
     }
 }
 
-namespace {
-
-// What MonotoneRuns::find reports, found by walking every point of key[first..last]: the
-// points whose key equals q, and the segments whose ends' keys lie strictly on either side
-// of q. Every monotone stretch that holds q holds exactly one of these (its points equal to
-// q or its one crossing segment), so both visit the same crossings, in another order.
-template <typename AtPoints, typename InSegment>
-void findByWalking(const std::vector<double>& key, std::size_t first, std::size_t last, double q,
-                   AtPoints&& atPoints, InSegment&& inSegment) {
-    for (std::size_t i = first; i <= last; ++i) {
-        if (key[i] == q) atPoints(i, i);
-        if (i > first && ((key[i - 1] < q && q < key[i]) || (key[i - 1] > q && q > key[i])))
-            inSegment(i);
-    }
-}
-
-// The same for a key that never falls over key[first..last]: its points equal to q lie next
-// to each other, and only when there are none does one segment cross q, so a bisection
-// finds what the walk finds.
-template <typename AtPoints, typename InSegment>
-void findInRising(const std::vector<double>& key, std::size_t first, std::size_t last, double q,
-                  AtPoints&& atPoints, InSegment&& inSegment) {
-    if (!(q >= key[first] && q <= key[last])) return;
-    const auto begin = key.begin();
-    const std::size_t k =
-        static_cast<std::size_t>(std::lower_bound(begin + first, begin + last + 1, q) - begin);
-    if (key[k] == q) {
-        std::size_t e = k;
-        while (e < last && key[e + 1] == q)
-            ++e;
-        atPoints(k, e);
-    } else {
-        inSegment(k); // k > first: key[first] < q
-    }
-}
-
-} // namespace
-
 InteractionRegion::InteractionRegion(std::span<const double> moments,
-                                     std::span<const double> forces, bool indexed)
-    : indexed_(indexed) {
+                                     std::span<const double> forces, bool indexed) {
     if (moments.size() != forces.size() || moments.empty())
         throw EngineError("An interaction curve needs as many moments as forces, at least one");
     const std::size_t points = moments.size(), count = points + 2;
 
-    // One pass over the curve (a region is often built to rate a single load): the chain,
-    // the range of N, and whether every point is finite, lies in M >= 0 and rises in N. In
-    // locals: the members could alias the chain being written.
-    chainM_.resize(count);
-    chainN_.resize(count);
-    double* const chainM = chainM_.data();
-    double* const chainN = chainN_.data();
-    bool finite = true, nonNegative = true, forcesRise = true;
+    chainM_.reserve(count);
+    chainN_.reserve(count);
+    chainM_.push_back(0.0);
+    chainN_.push_back(forces.front());
+    chainM_.insert(chainM_.end(), moments.begin(), moments.end());
+    chainN_.insert(chainN_.end(), forces.begin(), forces.end());
+    chainM_.push_back(0.0);
+    chainN_.push_back(forces.back());
+
+    // One pass over the curve (a region is often built to rate a single load): whether every
+    // point is finite and lies in M >= 0, and the range of N.
+    bool finite = true, nonNegative = true;
     double lo = forces[0], hi = forces[0];
     for (std::size_t i = 0; i < points; ++i) {
         const double m = moments[i], n = forces[i];
         finite &= (std::fabs(m) <= std::numeric_limits<double>::max()) &
                   (std::fabs(n) <= std::numeric_limits<double>::max());
         nonNegative &= m >= 0.0;
-        forcesRise &= i == 0 || n >= forces[i - 1];
         lo = n < lo ? n : lo; // the first smallest
         hi = n < hi ? hi : n; // the last largest
-        chainM[i + 1] = m;
-        chainN[i + 1] = n;
     }
     if (!finite)
         throw EngineError("The interaction curve holds a value that is not a finite number");
-    chainM[0] = chainM[count - 1] = 0.0;
-    chainN[0] = forces.front();
-    chainN[count - 1] = forces.back();
     minN_ = lo;
     maxN_ = hi;
-    forcesRise_ = forcesRise;
-    if (indexed_) forceRuns_ = MonotoneRuns(chainN_, 1, count - 2);
+    forceRuns_ = MonotoneRuns(chainN_, 1, count - 2, indexed);
 
     angleSearch_ = nonNegative;
     if (angleSearch_) {
@@ -194,22 +161,21 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
         // around the origin (with its mirror image) when it starts below the origin, ends
         // above it and never passes through it; it can only pass through it at a point of
         // the curve on the N axis.
+        const double* const chainM = chainM_.data();
+        const double* const chainN = chainN_.data();
         bool inside = chainN[0] < 0.0 && chainN[count - 1] > 0.0;
         angle_.resize(count);
         double* const angle = angle_.data();
-        bool anglesRise = true;
         for (std::size_t i = 0; i < count; ++i) {
             const double m = chainM[i], n = chainN[i];
             angle[i] = pseudoAngle(m, n);
-            anglesRise &= i == 0 || angle[i] >= angle[i - 1];
             if (m != 0.0) continue;
             if (n == 0.0) inside = false;
             if (i + 1 < count && chainM[i + 1] == 0.0 && (n < 0.0) != (chainN[i + 1] < 0.0))
                 inside = false;
         }
         if (!inside) throw EngineError(kOriginOutside);
-        anglesRise_ = anglesRise;
-        if (indexed_) angleRuns_ = MonotoneRuns(angle_, 0, count - 1);
+        angleRuns_ = MonotoneRuns(angle_, 0, count - 1, indexed);
         return;
     }
 
@@ -259,12 +225,7 @@ double InteractionRegion::etaRaySearch(long double m, long double n) const {
         else // A and B on one ray to rounding: the nearer one is met first
             eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
     };
-    if (indexed_)
-        angleRuns_.find(q, atPoints, inSegment);
-    else if (anglesRise_)
-        findInRising(angle_, 0, angle_.size() - 1, q, atPoints, inSegment);
-    else
-        findByWalking(angle_, 0, angle_.size() - 1, q, atPoints, inSegment);
+    angleRuns_.find(angle_, q, atPoints, inSegment);
     if (eta < 0.0L) return etaRayAllSegments(m, n); // not reached for a region around the origin
     return static_cast<double>(eta);
 }
@@ -310,12 +271,7 @@ std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
         const long double bm = chainM_[i], bn = chainN_[i];
         keep(am + (NEd - an) * (bm - am) / (bn - an));
     };
-    if (indexed_)
-        forceRuns_.find(NEd, atPoints, inSegment);
-    else if (forcesRise_)
-        findInRising(chainN_, 1, chainN_.size() - 2, NEd, atPoints, inSegment);
-    else
-        findByWalking(chainN_, 1, chainN_.size() - 2, NEd, atPoints, inSegment);
+    forceRuns_.find(chainN_, NEd, atPoints, inSegment);
     if (best < 0.0L) return std::nullopt; // not reached: the curve is continuous
     return static_cast<double>(best);
 }

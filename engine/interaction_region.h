@@ -22,11 +22,10 @@ class InteractionRegion {
   public:
     // The curve points (M_i, N_i) in row order; at least one point, all finite. Raises
     // EngineError when the origin is not strictly inside the region. Indexed, the searches
-    // start from a bucket of their key, fast for many loads. Without the index (cheaper to
-    // build, for a region that rates a few loads) they bisect a key that never falls along
-    // the boundary (the usual curve) and walk every point of one that does. All three give
-    // the same results to the last bit: they visit the same crossings and take the same
-    // formulas.
+    // start from a bucket of their key, fast for many loads; without the index (cheaper to
+    // build, for a region that rates a few loads) they bisect each stretch of the key whole.
+    // The two give the same results to the last bit: they find the same crossings and take
+    // the same formulas.
     InteractionRegion(std::span<const double> moments, std::span<const double> forces,
                       bool indexed = true);
 
@@ -54,28 +53,30 @@ class InteractionRegion {
 
   private:
     // A key along the boundary cut into stretches over which it never falls or never rises
-    // (neighbouring stretches share their turning point), each searched by bisection.
+    // (neighbouring stretches share their turning point), each searched by bisection: from a
+    // bucket of the key when indexed, whole otherwise.
     class MonotoneRuns {
       public:
         MonotoneRuns() = default;
         // Over key[first..last].
-        MonotoneRuns(const std::vector<double>& key, std::size_t first, std::size_t last);
-        std::size_t count() const { return runs_.size(); }
+        MonotoneRuns(const std::vector<double>& key, std::size_t first, std::size_t last,
+                     bool indexed);
         // Calls atPoints(i, j) for points i..j whose key equals q, and inSegment(i) for a
         // segment (i - 1, i) whose ends' keys lie on either side of q; once per stretch.
+        // key is the one the runs were made of.
         template <typename AtPoints, typename InSegment>
-        void find(double q, AtPoints&& atPoints, InSegment&& inSegment) const;
+        void find(const std::vector<double>& key, double q, AtPoints&& atPoints,
+                  InSegment&& inSegment) const;
 
       private:
         struct Run {
-            std::size_t first, size, offset; // points first..first+size-1; keys at offset
-            double sign, lo, hi;             // +1 rising, -1 falling; range of the key
-            std::size_t buckets, bucketOffset;
-            double scale; // buckets per unit of the key
+            std::size_t first, size; // points first..first+size-1
+            double sign, lo, hi;     // +1 rising, -1 falling; range of the key
+            std::size_t buckets, bucketOffset; // no buckets without the index
+            double origin, scale; // sign · key of the first point; buckets per unit of the key
         };
         std::size_t bucketOf(const Run& r, double signedKey) const;
         std::vector<Run> runs_;
-        std::vector<double> keys_; // sign · key, rising within each run
         // Per run and bucket b of the key's range: the first point of the run whose key lies
         // in bucket b or later (so the bisection of a key starts within one bucket).
         std::vector<std::uint32_t> bucketStart_;
@@ -93,10 +94,6 @@ class InteractionRegion {
     MonotoneRuns forceRuns_;
     double minN_ = 0.0, maxN_ = 0.0;
     bool angleSearch_ = true;
-    bool indexed_ = true;
-    // Without the index: the angles (all of them) and the curve's N never fall along the
-    // boundary, so a bisection finds their crossings.
-    bool anglesRise_ = false, forcesRise_ = false;
 };
 
 } // namespace varnela

@@ -120,13 +120,19 @@ PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings
             ++s.lines;
         }
     }
-    for (const Section& s : sections) {
-        const auto section = cache.get(lines[s.firstLine].sectionKey);
+    std::vector<std::string_view> keys;
+    keys.reserve(sections.size());
+    for (const Section& s : sections)
+        keys.push_back(lines[s.firstLine].sectionKey);
+    const std::vector<SectionCache::SectionPtr> found = cache.find(keys);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const Section& s = sections[i];
+        const CalculatedSection& section = found[i]->calculated();
         std::optional<SectionCheck> check;
-        std::string error = section->error;
-        if (section->curves) {
+        std::string error = section.error;
+        if (section.curves) {
             try {
-                check.emplace(*section->curves, s.lines >= kLinesWorthAnIndex);
+                check.emplace(*section.curves, s.lines >= kLinesWorthAnIndex);
             } catch (const EngineError& e) {
                 error = e.what();
             }

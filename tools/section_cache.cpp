@@ -5,43 +5,58 @@
 #include "section_state.h"
 
 namespace varnela::cli {
-namespace {
 
-void calculate(const std::string& sectionKey, CalculatedSection& result) {
-    try {
-        thread_local SectionState state; // large tables: one per thread, off the stack
-        state.Oblicz(sectionTextsOf(sectionKey));
-        result.curves = curvesOf(state);
-    } catch (const EngineError& e) {
-        result.error = e.what();
+const CalculatedSection& SectionCache::Section::calculated() {
+    const std::lock_guard lock(calculating_);
+    if (!done_) {
+        try {
+            thread_local SectionState state; // large tables: one per thread, off the stack
+            state.Oblicz(sectionTextsOf(key_));
+            result_.curves = curvesOf(state);
+        } catch (const EngineError& e) {
+            result_.error = e.what();
+        }
+        done_ = true;
     }
+    return result_;
 }
 
-} // namespace
-
-std::shared_ptr<const CalculatedSection> SectionCache::get(const std::string& sectionKey) {
-    std::shared_ptr<Entry> entry;
+std::vector<SectionCache::SectionPtr> SectionCache::find(const std::vector<std::string_view>& keys) {
+    std::vector<SectionPtr> sections(keys.size());
+    auto takeKept = [&] {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (sections[k]) continue;
+            const auto it = index_.find(keys[k]);
+            if (it == index_.end()) continue;
+            order_.splice(order_.begin(), order_, it->second);
+            sections[k] = *it->second;
+        }
+    };
     {
         const std::lock_guard lock(mutex_);
-        if (const auto it = index_.find(sectionKey); it != index_.end()) {
-            order_.splice(order_.begin(), order_, it->second);
-            entry = it->second->second;
-        } else {
-            entry = std::make_shared<Entry>();
-            order_.emplace_front(sectionKey, entry);
-            index_.emplace(sectionKey, order_.begin());
+        takeKept();
+    }
+    // The new sections are made outside the lock; another thread may have added some of
+    // them meanwhile, and then its own are taken.
+    std::vector<SectionPtr> made(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (!sections[k]) made[k] = std::make_shared<Section>(keys[k]);
+    Order dropped; // destroyed after the lock is released
+    {
+        const std::lock_guard lock(mutex_);
+        takeKept();
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (sections[k]) continue;
+            sections[k] = made[k];
+            order_.push_front(made[k]);
+            index_.emplace(made[k]->key_, order_.begin());
             if (order_.size() > capacity_) {
-                index_.erase(order_.back().first);
-                order_.pop_back();
+                index_.erase(order_.back()->key_);
+                dropped.splice(dropped.end(), order_, std::prev(order_.end()));
             }
         }
     }
-    const std::lock_guard lock(entry->calculating);
-    if (!entry->calculated) {
-        calculate(sectionKey, entry->section);
-        entry->calculated = true;
-    }
-    return {entry, &entry->section};
+    return sections;
 }
 
 } // namespace varnela::cli

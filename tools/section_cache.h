@@ -1,5 +1,6 @@
 // The sections of a batch run: each distinct section is calculated once while it is among
-// the most recently asked for, by the first thread to ask; the others wait for it.
+// the most recently asked for, by the first thread to need it; another thread that needs it
+// meanwhile waits for it.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "design_check.h"
 
@@ -23,25 +26,37 @@ struct CalculatedSection {
 
 class SectionCache {
   public:
+    class Section {
+      public:
+        explicit Section(std::string_view key) : key_(key) {}
+        // Calculated on the first call (from the key, see sectionTextsOf); a call from
+        // another thread meanwhile waits for it.
+        const CalculatedSection& calculated();
+
+      private:
+        friend class SectionCache;
+        const std::string key_;
+        std::mutex calculating_; // a mutex, not std::call_once: that wakes waiters through
+                                 // the system every time
+        bool done_ = false;
+        CalculatedSection result_;
+    };
+    using SectionPtr = std::shared_ptr<Section>;
+
     explicit SectionCache(std::size_t capacity) : capacity_(capacity) {}
 
-    // The section of a batch line's key (see sectionTextsOf).
-    std::shared_ptr<const CalculatedSection> get(const std::string& sectionKey);
+    // The sections of the keys, in their order: the kept ones, and new ones (kept from now
+    // on) for the others, all under one lock, so threads that ask piece by piece seldom
+    // wait for each other.
+    std::vector<SectionPtr> find(const std::vector<std::string_view>& keys);
 
   private:
-    // Held locked while the section is calculated, so a thread that asks meanwhile waits
-    // (a mutex rather than std::call_once, which wakes waiters through the system each time).
-    struct Entry {
-        std::mutex calculating;
-        bool calculated = false;
-        CalculatedSection section;
-    };
-    using Order = std::list<std::pair<std::string, std::shared_ptr<Entry>>>;
+    using Order = std::list<SectionPtr>; // the most recently asked for first
 
     std::mutex mutex_;
     std::size_t capacity_;
-    Order order_; // the most recently asked for first
-    std::unordered_map<std::string, Order::iterator> index_;
+    Order order_;
+    std::unordered_map<std::string_view, Order::iterator> index_; // by the sections' own keys
 };
 
 } // namespace varnela::cli

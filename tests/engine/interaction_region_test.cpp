@@ -173,8 +173,8 @@ TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
     EXPECT_THROW(regionOf(kRectangle).etaRay(INFINITY, 0), EngineError);
 }
 
-// Curves whose angles or N turn back: several stretches are searched (or walked, without
-// the index), or (M < 0) every segment is walked. Loads on a grid and on every vertex against
+// Curves whose angles or N turn back: several stretches are searched, or (M < 0) every
+// segment is walked. Loads on a grid and on every vertex against
 // the reference.
 TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
     const Curve notch = {{100, -200}, {100, 100}, {20, 100}, {20, 150}, {100, 150}, {100, 400}};
@@ -252,9 +252,9 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
     }
 }
 
-// Without its index a region bisects the rising keys of a usual curve (and walks those of
-// one that turns back): the same crossings, the same formulas, so the same results to the
-// last bit, on and beside the stored points and anywhere else.
+// Without its index a region bisects each stretch of its keys whole: the same crossings, the
+// same formulas, so the same results to the last bit, on and beside the stored points and
+// anywhere else, for curves with flat stretches and curves that turn back.
 TEST(InteractionRegion, WithoutTheIndexTheResultsAreTheSameBitForBit) {
     const Curve plateaus = {{0, -300}, {80, -300}, {120, 0}, {120, 0}, {90, 250}, {90, 250},
                             {40, 400}, {0, 400}};
