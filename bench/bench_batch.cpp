@@ -103,19 +103,18 @@ void BM_BatchDistinctSections(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchDistinctSections)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The two figures of a batch run, each from runs taken in turn so that a machine whose speed
-// drifts over seconds slows them alike: time of one thread per time of the calculation runs
-// alone (the goal: at most 1,2), and one thread per two threads (at least 1,8), beside what
-// two threads of bare calculation runs reach on this machine. The best of the iterations
-// counts.
+// The two figures of a batch run, from runs taken in turn so that a machine whose speed drifts
+// over seconds slows them alike, each the median of its ratios over the iterations: time of
+// one thread per time of the calculation runs alone (the goal: at most 1,2), and one thread
+// per two threads (at least 1,8), beside what two threads of bare calculation runs reach on
+// this machine.
 void BM_BatchFigures(benchmark::State& state) {
     const BatchSections& sections = batchSections();
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
     };
-    double calculation = 1e300, calculationTwoThreads = 1e300, oneThread = 1e300,
-           twoThreads = 1e300;
+    std::vector<double> perCalculation, speedup, calculationSpeedup, oneThread;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         calculateEach(sections);
@@ -126,19 +125,20 @@ void BM_BatchFigures(benchmark::State& state) {
         const Clock::time_point t3 = Clock::now();
         calculateOnTwoThreads(sections);
         const Clock::time_point t4 = Clock::now();
-        calculation = std::min(calculation, seconds(t0, t1));
-        oneThread = std::min(oneThread, seconds(t1, t2));
-        twoThreads = std::min(twoThreads, seconds(t2, t3));
-        calculationTwoThreads = std::min(calculationTwoThreads, seconds(t3, t4));
+        perCalculation.push_back(seconds(t1, t2) / seconds(t0, t1));
+        speedup.push_back(seconds(t1, t2) / seconds(t2, t3));
+        calculationSpeedup.push_back(seconds(t0, t1) / seconds(t3, t4));
+        oneThread.push_back(seconds(t1, t2));
     }
-    const double perSection = 1e6 / static_cast<double>(kSections);
-    state.counters["calculation_us"] = calculation * perSection;
-    state.counters["batch_1_thread_us"] = oneThread * perSection;
-    state.counters["batch_2_threads_us"] = twoThreads * perSection;
-    state.counters["one_thread_per_calculation"] = oneThread / calculation;
-    state.counters["speedup_2_threads"] = oneThread / twoThreads;
-    state.counters["calculation_speedup_2_threads"] = calculation / calculationTwoThreads;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["batch_1_thread_us"] = median(oneThread) * 1e6 / static_cast<double>(kSections);
+    state.counters["one_thread_per_calculation"] = median(perCalculation);
+    state.counters["speedup_2_threads"] = median(speedup);
+    state.counters["calculation_speedup_2_threads"] = median(calculationSpeedup);
 }
-BENCHMARK(BM_BatchFigures)->Iterations(9)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BatchFigures)->Iterations(15)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -15,9 +15,9 @@ namespace {
 constexpr double kMinEccentricity = 0.020; // m, EN 1992-1-1, 6.1(4)
 
 InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, int layout,
-                               bool indexed) {
+                               RegionSearch search) {
     try {
-        return InteractionRegion(moments, forces, indexed);
+        return InteractionRegion(moments, forces, search);
     } catch (const EngineError& e) {
         throw EngineError("Layout " + std::to_string(layout) + ": " + e.what());
     }
@@ -32,14 +32,14 @@ double eccentricityOf(double diameter) {
 } // namespace
 
 // The members in their declared order, so that layout 1 is checked first.
-SectionCheck::SectionCheck(const SectionState& state, bool indexed)
-    : region1_(layoutRegion(state.moment1, state.sila1, 1, indexed)),
-      region2_(layoutRegion(state.moment2, state.sila2, 2, indexed)),
+SectionCheck::SectionCheck(const SectionState& state, RegionSearch search)
+    : region1_(layoutRegion(state.moment1, state.sila1, 1, search)),
+      region2_(layoutRegion(state.moment2, state.sila2, 2, search)),
       e0_(eccentricityOf(2.0 * state.promien)) {}
 
-SectionCheck::SectionCheck(const SectionCurves& curves, bool indexed)
-    : region1_(layoutRegion(curves.moment1, curves.sila1, 1, indexed)),
-      region2_(layoutRegion(curves.moment2, curves.sila2, 2, indexed)),
+SectionCheck::SectionCheck(const SectionCurves& curves, RegionSearch search)
+    : region1_(layoutRegion(curves.moment1, curves.sila1, 1, search)),
+      region2_(layoutRegion(curves.moment2, curves.sila2, 2, search)),
       e0_(eccentricityOf(curves.diameter)) {}
 
 SectionCurves curvesOf(const SectionState& state) {
@@ -50,14 +50,38 @@ SectionCheck::SectionCheck(InteractionRegion layout1, InteractionRegion layout2,
     : region1_(std::move(layout1)), region2_(std::move(layout2)), e0_(eccentricityOf(diameter)) {}
 
 double SectionCheck::momentUsed(double NEd, double MEd, const CheckOptions& options) const {
+    return momentUsedAt(e0_, NEd, MEd, options);
+}
+
+double SectionCheck::momentUsedAt(double e0, double NEd, double MEd, const CheckOptions& options) {
     if (!std::isfinite(NEd) || !std::isfinite(MEd))
         throw EngineError("The load is not a pair of finite numbers");
     const double m = std::fabs(MEd);
     if (!options.minEccentricity || !(NEd > 0.0)) return m;
-    const double minimum = NEd * e0_;
+    const double minimum = NEd * e0;
     if (!std::isfinite(minimum)) throw EngineError("Floating point overflow");
     return std::max(m, minimum);
 }
+
+namespace {
+
+// eta_n of a layout from its MRd; raises EngineError on an overflow.
+void rateAtConstantN(double MEdUsed, LayoutRating& l) {
+    if (l.MRd && *l.MRd > 0.0) {
+        l.etaN = MEdUsed / *l.MRd;
+        if (!std::isfinite(*l.etaN)) throw EngineError("Floating point overflow");
+    }
+}
+
+// The governing layout, the ratio and the verdict of both layouts' ratings.
+void conclude(LoadRating& r) {
+    r.governingLayout = r.layout[1].etaRay > r.layout[0].etaRay ? 2 : 1;
+    r.eta = r.layout[r.governingLayout - 1].etaRay;
+    r.pass = r.layout[0].etaRay <= 1.0 && r.layout[1].etaRay <= 1.0 && r.layout[0].MRd &&
+             r.layout[1].MRd;
+}
+
+} // namespace
 
 LoadRating SectionCheck::rate(double NEd, double MEd, const CheckOptions& options) const {
     LoadRating r;
@@ -67,15 +91,35 @@ LoadRating SectionCheck::rate(double NEd, double MEd, const CheckOptions& option
         LayoutRating& l = r.layout[k];
         l.etaRay = region.etaRay(NEd, r.MEdUsed);
         l.MRd = region.momentCapacity(NEd);
-        if (l.MRd && *l.MRd > 0.0) {
-            l.etaN = r.MEdUsed / *l.MRd;
-            if (!std::isfinite(*l.etaN)) throw EngineError("Floating point overflow");
-        }
+        rateAtConstantN(r.MEdUsed, l);
     }
-    r.governingLayout = r.layout[1].etaRay > r.layout[0].etaRay ? 2 : 1;
-    r.eta = r.layout[r.governingLayout - 1].etaRay;
-    r.pass = r.layout[0].etaRay <= 1.0 && r.layout[1].etaRay <= 1.0 && r.layout[0].MRd &&
-             r.layout[1].MRd;
+    conclude(r);
+    return r;
+}
+
+LoadRating SectionCheck::rateSingleLoad(const SectionCurves& curves, double NEd, double MEd,
+                                        const CheckOptions& options) {
+    // Anything unusual goes the whole way, which raises its errors in their order.
+    auto builtAndRated = [&] {
+        return SectionCheck(curves, RegionSearch::walk).rate(NEd, MEd, options);
+    };
+    if (!std::isfinite(curves.diameter) || curves.diameter <= 0.0) return builtAndRated();
+    LoadRating r;
+    try {
+        r.MEdUsed = momentUsedAt(eccentricityOf(curves.diameter), NEd, MEd, options);
+        const std::optional<InteractionRegion::SingleLoad> layouts[2] = {
+            InteractionRegion::rateSingleLoad(curves.moment1, curves.sila1, NEd, r.MEdUsed),
+            InteractionRegion::rateSingleLoad(curves.moment2, curves.sila2, NEd, r.MEdUsed)};
+        for (int k = 0; k < 2; ++k) {
+            if (!layouts[k]) return builtAndRated();
+            r.layout[k].etaRay = layouts[k]->etaRay;
+            r.layout[k].MRd = layouts[k]->MRd;
+            rateAtConstantN(r.MEdUsed, r.layout[k]);
+        }
+    } catch (const EngineError&) {
+        return builtAndRated();
+    }
+    conclude(r);
     return r;
 }
 

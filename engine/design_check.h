@@ -58,14 +58,19 @@ class SectionCheck {
     // Reads sila1/moment1/sila2/moment2 and promien of a state after a successful run.
     // Raises EngineError when the origin lies outside a region (a section without bars,
     // a state never calculated).
-    // Indexed (see InteractionRegion) unless it is to rate only a few loads.
-    SectionCheck(const SectionState& state, bool indexed = true);
-    SectionCheck(const SectionCurves& curves, bool indexed = true);
+    // The search of the regions suits the loads to rate (see searchForLoads).
+    SectionCheck(const SectionState& state, RegionSearch search = RegionSearch::index);
+    SectionCheck(const SectionCurves& curves, RegionSearch search = RegionSearch::index);
     // Regions given directly (hand-made curves); diameter in m.
     SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter);
 
     // Raises EngineError for a load that is not finite.
     LoadRating rate(double NEd, double MEd, const CheckOptions& options = {}) const;
+
+    // SectionCheck(curves).rate(NEd, MEd, options) to the last bit, with the same errors,
+    // without building the regions: for a section that rates a single load.
+    static LoadRating rateSingleLoad(const SectionCurves& curves, double NEd, double MEd,
+                                     const CheckOptions& options = {});
 
     // |MEd|, or for NEd > 0 with the minimum eccentricity max(|MEd|, NEd · e0), kNm.
     double momentUsed(double NEd, double MEd, const CheckOptions& options) const;
@@ -75,6 +80,7 @@ class SectionCheck {
     const InteractionRegion& region(int layout) const { return layout == 2 ? region2_ : region1_; }
 
   private:
+    static double momentUsedAt(double e0, double NEd, double MEd, const CheckOptions& options);
     InteractionRegion region1_, region2_;
     double e0_;
 };

@@ -33,9 +33,34 @@ long double vertexEta(long double m, long double n, long double vm, long double 
     return std::sqrt((m * m + n * n) / (vm * vm + vn * vn));
 }
 
+// The ray through the load (m, n) meets the boundary inside the segment A B: the largest
+// ratio so far, eta, takes it in.
+void rayInSegment(long double m, long double n, long double am, long double an, long double bm,
+                  long double bn, long double& eta) {
+    // t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
+    const long double ab = cross(am, an, bm, bn);
+    const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
+    if (e > 0.0L)
+        eta = std::max(eta, e);
+    else // A and B on one ray to rounding: the nearer one is met first
+        eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
+}
+
+// The line N = NEd meets the curve at the moment m: the smallest |M| so far, best (-1 for
+// none), takes it in.
+void keepCapacity(long double m, long double& best) {
+    if (best < 0.0L || std::fabs(m) < best) best = std::fabs(m);
+}
+
+// The line N = NEd crosses the segment A B of the curve.
+void capacityInSegment(long double NEd, long double am, long double an, long double bm,
+                       long double bn, long double& best) {
+    keepCapacity(am + (NEd - an) * (bm - am) / (bn - an), best);
+}
+
 } // namespace
 
-InteractionRegion::MonotoneRuns::MonotoneRuns(const std::vector<double>& key, std::size_t first,
+InteractionRegion::MonotoneRuns::MonotoneRuns(std::span<const double> key, std::size_t first,
                                               std::size_t last, bool indexed) {
     auto close = [&](std::size_t begin, std::size_t end, double sign) {
         // A stretch of one direction spans the keys between its ends.
@@ -90,7 +115,7 @@ std::size_t InteractionRegion::MonotoneRuns::bucketOf(const Run& r, double signe
 }
 
 template <typename AtPoints, typename InSegment>
-void InteractionRegion::MonotoneRuns::find(const std::vector<double>& key, double q,
+void InteractionRegion::MonotoneRuns::find(std::span<const double> key, double q,
                                            AtPoints&& atPoints, InSegment&& inSegment) const {
     for (const Run& r : runs_) {
         if (!(q >= r.lo && q <= r.hi)) continue;
@@ -122,25 +147,58 @@ void InteractionRegion::MonotoneRuns::find(const std::vector<double>& key, doubl
     }
 }
 
+namespace {
+
+// What MonotoneRuns::find reports, found by walking every point of key[first..last]: the
+// points whose key equals q, and the segments whose ends' keys lie strictly on either side
+// of q. Every monotone stretch that holds q holds exactly one of these (its points equal to
+// q or its one crossing segment), so both visit the same crossings, in another order.
+template <typename AtPoints, typename InSegment>
+void findByWalking(std::span<const double> key, std::size_t first, std::size_t last, double q,
+                   AtPoints&& atPoints, InSegment&& inSegment) {
+    bool wasBelow = key[first] < q, wasAbove = key[first] > q;
+    if (!wasBelow && !wasAbove) atPoints(first, first);
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        const bool below = key[i] < q, above = key[i] > q;
+        if ((wasBelow & above) | (wasAbove & below))
+            inSegment(i);
+        else if (!(below | above))
+            atPoints(i, i);
+        wasBelow = below;
+        wasAbove = above;
+    }
+}
+
+// Loads a region rates before the stretches pay for themselves, and before the buckets do.
+constexpr std::size_t kLoadsWorthStretches = 2, kLoadsWorthAnIndex = 16;
+
+} // namespace
+
+RegionSearch searchForLoads(std::size_t loads) {
+    if (loads >= kLoadsWorthAnIndex) return RegionSearch::index;
+    return loads >= kLoadsWorthStretches ? RegionSearch::bisect : RegionSearch::walk;
+}
+
 InteractionRegion::InteractionRegion(std::span<const double> moments,
-                                     std::span<const double> forces, bool indexed) {
+                                     std::span<const double> forces, RegionSearch search) {
     if (moments.size() != forces.size() || moments.empty())
         throw EngineError("An interaction curve needs as many moments as forces, at least one");
     const std::size_t points = moments.size(), count = points + 2;
+    const double firstN = forces.front(), lastN = forces.back();
 
-    chainM_.reserve(count);
-    chainN_.reserve(count);
-    chainM_.push_back(0.0);
-    chainN_.push_back(forces.front());
-    chainM_.insert(chainM_.end(), moments.begin(), moments.end());
-    chainN_.insert(chainN_.end(), forces.begin(), forces.end());
-    chainM_.push_back(0.0);
-    chainN_.push_back(forces.back());
-
-    // One pass over the curve (a region is often built to rate a single load): whether every
-    // point is finite and lies in M >= 0, and the range of N.
-    bool finite = true, nonNegative = true;
-    double lo = forces[0], hi = forces[0];
+    // One pass over the curve (a region is often built to rate a single load): the chain,
+    // the angles, whether every point is finite and lies in M >= 0, the range of N and the
+    // points on the N axis. The boundary in M >= 0 runs from the angle -90 degrees to +90
+    // degrees; it winds once around the origin (with its mirror image) when it starts below
+    // the origin, ends above it and never passes through it, which it can only do at a
+    // point of the curve on the N axis. In locals: members could alias what is written.
+    count_ = count;
+    points_.resize(3 * count);
+    double* const chainM = points_.data();
+    double* const chainN = chainM + count;
+    double* const angle = chainN + count;
+    bool finite = true, nonNegative = true, inside = firstN < 0.0 && lastN > 0.0;
+    double lo = firstN, hi = firstN;
     for (std::size_t i = 0; i < points; ++i) {
         const double m = moments[i], n = forces[i];
         finite &= (std::fabs(m) <= std::numeric_limits<double>::max()) &
@@ -148,34 +206,30 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
         nonNegative &= m >= 0.0;
         lo = n < lo ? n : lo; // the first smallest
         hi = n < hi ? hi : n; // the last largest
+        chainM[i + 1] = m;
+        chainN[i + 1] = n;
+        angle[i + 1] = pseudoAngle(m, n);
+        if (m != 0.0) continue;
+        const double nextM = i + 1 < points ? moments[i + 1] : 0.0;
+        const double nextN = i + 1 < points ? forces[i + 1] : lastN;
+        if (n == 0.0 || (nextM == 0.0 && (n < 0.0) != (nextN < 0.0))) inside = false;
     }
     if (!finite)
         throw EngineError("The interaction curve holds a value that is not a finite number");
+    chainM[0] = chainM[count - 1] = 0.0;
+    chainN[0] = firstN;
+    chainN[count - 1] = lastN;
+    angle[0] = pseudoAngle(0.0, firstN);
+    angle[count - 1] = pseudoAngle(0.0, lastN);
     minN_ = lo;
     maxN_ = hi;
-    forceRuns_ = MonotoneRuns(chainN_, 1, count - 2, indexed);
+    const bool indexed = search == RegionSearch::index;
+    if (search != RegionSearch::walk) forceRuns_ = MonotoneRuns(this->chainN(), 1, count - 2, indexed);
 
     angleSearch_ = nonNegative;
     if (angleSearch_) {
-        // A boundary in M >= 0 runs from the angle -90 degrees to +90 degrees. It winds once
-        // around the origin (with its mirror image) when it starts below the origin, ends
-        // above it and never passes through it; it can only pass through it at a point of
-        // the curve on the N axis.
-        const double* const chainM = chainM_.data();
-        const double* const chainN = chainN_.data();
-        bool inside = chainN[0] < 0.0 && chainN[count - 1] > 0.0;
-        angle_.resize(count);
-        double* const angle = angle_.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            const double m = chainM[i], n = chainN[i];
-            angle[i] = pseudoAngle(m, n);
-            if (m != 0.0) continue;
-            if (n == 0.0) inside = false;
-            if (i + 1 < count && chainM[i + 1] == 0.0 && (n < 0.0) != (chainN[i + 1] < 0.0))
-                inside = false;
-        }
         if (!inside) throw EngineError(kOriginOutside);
-        angleRuns_ = MonotoneRuns(angle_, 0, count - 1, indexed);
+        if (search != RegionSearch::walk) angleRuns_ = MonotoneRuns(angles(), 0, count - 1, indexed);
         return;
     }
 
@@ -189,9 +243,9 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
         turned += std::atan2(c, d);
     };
     for (std::size_t i = 0; i + 1 < count; ++i)
-        edge(chainM_[i], chainN_[i], chainM_[i + 1], chainN_[i + 1]);
+        edge(chainM[i], chainN[i], chainM[i + 1], chainN[i + 1]);
     for (std::size_t i = count - 1; i > 0; --i)
-        edge(-chainM_[i], chainN_[i], -chainM_[i - 1], chainN_[i - 1]);
+        edge(-chainM[i], chainN[i], -chainM[i - 1], chainN[i - 1]);
     if (std::fabs(std::round(turned / (2.0L * 3.141592653589793238462643383279502884L))) < 0.5L)
         throw EngineError(kOriginOutside);
 }
@@ -208,24 +262,20 @@ double InteractionRegion::etaRay(double NEd, double MEd) const {
 
 double InteractionRegion::etaRaySearch(long double m, long double n) const {
     const double q = pseudoAngle(static_cast<double>(m), static_cast<double>(n));
+    const std::span<const double> chainM = this->chainM(), chainN = this->chainN();
     long double eta = -1.0L;
     auto atPoints = [&](std::size_t first, std::size_t last) { // the ray passes through these
 
         for (std::size_t i = first; i <= last; ++i)
-            eta = std::max(eta, vertexEta(m, n, chainM_[i], chainN_[i]));
+            eta = std::max(eta, vertexEta(m, n, chainM[i], chainN[i]));
     };
     auto inSegment = [&](std::size_t i) {
-        // Inside the segment A B: t·d = A + s·(B - A) gives 1/t = (d × (B - A)) / (A × B).
-        const long double am = chainM_[i - 1], an = chainN_[i - 1];
-        const long double bm = chainM_[i], bn = chainN_[i];
-        const long double ab = cross(am, an, bm, bn);
-        const long double e = ab != 0.0L ? cross(m, n, bm - am, bn - an) / ab : -1.0L;
-        if (e > 0.0L)
-            eta = std::max(eta, e);
-        else // A and B on one ray to rounding: the nearer one is met first
-            eta = std::max({eta, vertexEta(m, n, am, an), vertexEta(m, n, bm, bn)});
+        rayInSegment(m, n, chainM[i - 1], chainN[i - 1], chainM[i], chainN[i], eta);
     };
-    angleRuns_.find(angle_, q, atPoints, inSegment);
+    if (angleRuns_.empty())
+        findByWalking(angles(), 0, count_ - 1, q, atPoints, inSegment);
+    else
+        angleRuns_.find(angles(), q, atPoints, inSegment);
     if (eta < 0.0L) return etaRayAllSegments(m, n); // not reached for a region around the origin
     return static_cast<double>(eta);
 }
@@ -246,10 +296,10 @@ double InteractionRegion::etaRayAllSegments(long double m, long double n) const 
         if (s < 0.0L || s > 1.0L || ab / denom <= 0.0L) return;
         eta = std::max(eta, denom / ab);
     };
-    const std::size_t count = chainM_.size();
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        segment(chainM_[i], chainN_[i], chainM_[i + 1], chainN_[i + 1]);
-        segment(-chainM_[i], chainN_[i], -chainM_[i + 1], chainN_[i + 1]);
+    const std::span<const double> chainM = this->chainM(), chainN = this->chainN();
+    for (std::size_t i = 0; i + 1 < count_; ++i) {
+        segment(chainM[i], chainN[i], chainM[i + 1], chainN[i + 1]);
+        segment(-chainM[i], chainN[i], -chainM[i + 1], chainN[i + 1]);
     }
     if (eta < 0.0L) throw EngineError(kOriginOutside);
     return static_cast<double>(eta);
@@ -258,22 +308,87 @@ double InteractionRegion::etaRayAllSegments(long double m, long double n) const 
 std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
     if (!std::isfinite(NEd)) throw EngineError("The load is not a pair of finite numbers");
     if (NEd < minN_ || NEd > maxN_) return std::nullopt;
+    const std::span<const double> chainM = this->chainM(), chainN = this->chainN();
     long double best = -1.0L;
-    auto keep = [&best](long double m) {
-        if (best < 0.0L || std::fabs(m) < best) best = std::fabs(m);
-    };
     auto atPoints = [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i <= last; ++i)
-            keep(chainM_[i]);
+            keepCapacity(chainM[i], best);
     };
     auto inSegment = [&](std::size_t i) {
-        const long double am = chainM_[i - 1], an = chainN_[i - 1];
-        const long double bm = chainM_[i], bn = chainN_[i];
-        keep(am + (NEd - an) * (bm - am) / (bn - an));
+        capacityInSegment(NEd, chainM[i - 1], chainN[i - 1], chainM[i], chainN[i], best);
     };
-    forceRuns_.find(chainN_, NEd, atPoints, inSegment);
+    if (forceRuns_.empty())
+        findByWalking(chainN, 1, count_ - 2, NEd, atPoints, inSegment);
+    else
+        forceRuns_.find(chainN, NEd, atPoints, inSegment);
     if (best < 0.0L) return std::nullopt; // not reached: the curve is continuous
     return static_cast<double>(best);
+}
+
+std::optional<InteractionRegion::SingleLoad>
+InteractionRegion::rateSingleLoad(std::span<const double> moments, std::span<const double> forces,
+                                  double NEd, double MEd) {
+    if (moments.size() != forces.size() || moments.empty() || !std::isfinite(NEd) ||
+        !std::isfinite(MEd))
+        return std::nullopt;
+    const long double m = std::fabs(MEd), n = NEd;
+    if (m == 0.0L && n == 0.0L) return std::nullopt;
+    const double q = pseudoAngle(static_cast<double>(m), NEd);
+    const std::size_t points = moments.size();
+    const double firstN = forces.front(), lastN = forces.back();
+
+    // The walks of etaRaySearch (over the angles of the whole boundary) and momentCapacity
+    // (over the curve's N) side by side with the checks of the constructor: each point is
+    // compared with the load's angle and with NEd as it comes, and a crossing taken in.
+    long double eta = -1.0L, best = -1.0L;
+    bool finite = true, nonNegative = true, inside = firstN < 0.0 && lastN > 0.0;
+    double lo = firstN, hi = firstN;
+    double previousM = 0.0, previousN = firstN; // the closing point (0, N_first) to start
+    const double firstAngle = pseudoAngle(0.0, firstN);
+    bool rayBelow = firstAngle < q, rayAbove = firstAngle > q;
+    if (!rayBelow && !rayAbove) eta = std::max(eta, vertexEta(m, n, 0.0L, firstN));
+    bool forceBelow = false, forceAbove = false; // no segment before the first point
+    auto rayStep = [&](double pm, double pn) {
+        const double angle = pseudoAngle(pm, pn);
+        const bool below = angle < q, above = angle > q;
+        if ((rayBelow & above) | (rayAbove & below))
+            rayInSegment(m, n, previousM, previousN, pm, pn, eta);
+        else if (!(below | above))
+            eta = std::max(eta, vertexEta(m, n, pm, pn));
+        rayBelow = below;
+        rayAbove = above;
+    };
+    for (std::size_t i = 0; i < points; ++i) {
+        const double pm = moments[i], pn = forces[i];
+        finite &= (std::fabs(pm) <= std::numeric_limits<double>::max()) &
+                  (std::fabs(pn) <= std::numeric_limits<double>::max());
+        nonNegative &= pm >= 0.0;
+        lo = pn < lo ? pn : lo;
+        hi = pn < hi ? hi : pn;
+        if (pm == 0.0) {
+            const double nextM = i + 1 < points ? moments[i + 1] : 0.0;
+            const double nextN = i + 1 < points ? forces[i + 1] : lastN;
+            if (pn == 0.0 || (nextM == 0.0 && (pn < 0.0) != (nextN < 0.0))) inside = false;
+        }
+        rayStep(pm, pn);
+        const bool below = pn < NEd, above = pn > NEd;
+        if ((forceBelow & above) | (forceAbove & below))
+            capacityInSegment(NEd, previousM, previousN, pm, pn, best);
+        else if (!(below | above))
+            keepCapacity(pm, best);
+        forceBelow = below;
+        forceAbove = above;
+        previousM = pm;
+        previousN = pn;
+    }
+    rayStep(0.0, lastN); // the closing point (0, N_last)
+    // Anything unusual is left to the region: its errors, a curve reaching into M < 0.
+    if (!finite || !nonNegative || !inside || eta < 0.0L) return std::nullopt;
+    SingleLoad r;
+    r.etaRay = static_cast<double>(eta);
+    if (!std::isfinite(r.etaRay)) return std::nullopt;
+    if (!(NEd < lo || NEd > hi) && best >= 0.0L) r.MRd = static_cast<double>(best);
+    return r;
 }
 
 std::optional<double> InteractionRegion::etaN(double NEd, double MEd) const {

@@ -18,16 +18,24 @@
 
 namespace varnela {
 
+// How a region finds where a load's ray or its line N = NEd crosses the boundary. All three
+// give the same results to the last bit: they find the same crossings and take the same
+// formulas; they differ in what is built first and what each load then costs.
+enum class RegionSearch {
+    walk,   // every point for each load; nothing built: for a single load
+    bisect, // each stretch of the key (over which it never falls or never rises) bisected
+    index,  // the bisection started from a bucket of the key: for many loads
+};
+
+// The cheapest search for a region that will rate about `loads` loads.
+RegionSearch searchForLoads(std::size_t loads);
+
 class InteractionRegion {
   public:
     // The curve points (M_i, N_i) in row order; at least one point, all finite. Raises
-    // EngineError when the origin is not strictly inside the region. Indexed, the searches
-    // start from a bucket of their key, fast for many loads; without the index (cheaper to
-    // build, for a region that rates a few loads) they bisect each stretch of the key whole.
-    // The two give the same results to the last bit: they find the same crossings and take
-    // the same formulas.
+    // EngineError when the origin is not strictly inside the region.
     InteractionRegion(std::span<const double> moments, std::span<const double> forces,
-                      bool indexed = true);
+                      RegionSearch search = RegionSearch::index);
 
     // |S_Ed| / |S_Rd|: S_Rd is the first point at which the ray from the origin through
     // (|MEd|, NEd) meets the boundary. 0 for a zero load. A load on the N axis meets the
@@ -43,6 +51,19 @@ class InteractionRegion {
     // no moment at this NEd, and a ratio of a moment to zero has no value).
     std::optional<double> etaN(double NEd, double MEd) const;
 
+    // etaRay(NEd, MEd) and momentCapacity(NEd) of the region of a curve, to the last bit,
+    // worked out in one pass over the curve without building the region: for a curve that
+    // rates a single load. Nothing for anything unusual (a curve that the constructor
+    // rejects or that reaches into M < 0, a load that is not finite or is zero, an
+    // overflow): the region then gives the answer or the error.
+    struct SingleLoad {
+        double etaRay = 0;
+        std::optional<double> MRd;
+    };
+    static std::optional<SingleLoad> rateSingleLoad(std::span<const double> moments,
+                                                    std::span<const double> forces, double NEd,
+                                                    double MEd);
+
     double minAxialForce() const { return minN_; } // kN, the largest tension
     double maxAxialForce() const { return maxN_; } // kN, the largest compression
 
@@ -54,19 +75,21 @@ class InteractionRegion {
   private:
     // A key along the boundary cut into stretches over which it never falls or never rises
     // (neighbouring stretches share their turning point), each searched by bisection: from a
-    // bucket of the key when indexed, whole otherwise.
+    // bucket of the key when indexed, whole otherwise. Without stretches (the walk) every
+    // point is visited.
     class MonotoneRuns {
       public:
         MonotoneRuns() = default;
         // Over key[first..last].
-        MonotoneRuns(const std::vector<double>& key, std::size_t first, std::size_t last,
+        MonotoneRuns(std::span<const double> key, std::size_t first, std::size_t last,
                      bool indexed);
         // Calls atPoints(i, j) for points i..j whose key equals q, and inSegment(i) for a
         // segment (i - 1, i) whose ends' keys lie on either side of q; once per stretch.
         // key is the one the runs were made of.
         template <typename AtPoints, typename InSegment>
-        void find(const std::vector<double>& key, double q, AtPoints&& atPoints,
+        void find(std::span<const double> key, double q, AtPoints&& atPoints,
                   InSegment&& inSegment) const;
+        bool empty() const { return runs_.empty(); }
 
       private:
         struct Run {
@@ -84,14 +107,18 @@ class InteractionRegion {
     double etaRaySearch(long double m, long double n) const;
     double etaRayAllSegments(long double m, long double n) const;
 
-    // The boundary from (0, N_first) through the curve to (0, N_last): M kNm, N kN.
-    std::vector<double> chainM_, chainN_;
-    // Pseudo-angle of each boundary point seen from the origin, N / (|M| + |N|), from -1
-    // (tension axis) to +1 (compression axis), rising with the angle for M >= 0.
-    std::vector<double> angle_;
-    MonotoneRuns angleRuns_;
+    // The boundary from (0, N_first) through the curve to (0, N_last): M kNm, N kN; and the
+    // pseudo-angle of each boundary point seen from the origin, N / (|M| + |N|), from -1
+    // (tension axis) to +1 (compression axis), rising with the angle for M >= 0. In one
+    // block (a region is often built for a single load).
+    std::span<const double> chainM() const { return {points_.data(), count_}; }
+    std::span<const double> chainN() const { return {points_.data() + count_, count_}; }
+    std::span<const double> angles() const { return {points_.data() + 2 * count_, count_}; }
+    std::vector<double> points_;
+    std::size_t count_ = 0;
+    MonotoneRuns angleRuns_; // none for the walk
     // The curve's N (the chain without its two closing points) for the search of MRd.
-    MonotoneRuns forceRuns_;
+    MonotoneRuns forceRuns_; // none for the walk
     double minN_ = 0.0, maxN_ = 0.0;
     bool angleSearch_ = true;
 };

@@ -71,9 +71,6 @@ std::string help() {
 constexpr std::size_t kPieceLines = 1024;
 // Calculated sections kept for lines that come back to them (about 4 KB each).
 constexpr std::size_t kKeptSections = 512;
-// A section that rates this many lines of a piece is worth the index of its regions; one
-// with fewer walks them (the same results, see InteractionRegion).
-constexpr std::size_t kLinesWorthAnIndex = 16;
 
 struct Settings {
     ReportFormat format = ReportFormat::text;
@@ -85,7 +82,7 @@ struct Settings {
 // A piece worked out: its rows and what the run needs of them.
 struct PieceResult {
     std::string rows;
-    ColumnSummaries columns;
+    ColumnStretches columns;
     std::size_t lines = 0;
     bool anyFail = false;
     std::size_t errorLine = 0; // the first bad line, 0: none
@@ -128,11 +125,21 @@ PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const Section& s = sections[i];
         const CalculatedSection& section = found[i]->calculated();
+        if (section.curves && s.lines == 1) { // the usual line of a distinct section
+            LineResult& r = results[s.firstLine];
+            try {
+                r.rating = SectionCheck::rateSingleLoad(*section.curves, lines[s.firstLine].NEd,
+                                                        lines[s.firstLine].MEd, settings.options);
+            } catch (const EngineError& e) {
+                r.error = e.what();
+            }
+            continue;
+        }
         std::optional<SectionCheck> check;
         std::string error = section.error;
         if (section.curves) {
             try {
-                check.emplace(*section.curves, s.lines >= kLinesWorthAnIndex);
+                check.emplace(*section.curves, searchForLoads(s.lines));
             } catch (const EngineError& e) {
                 error = e.what();
             }
@@ -271,7 +278,8 @@ int runBatch(const std::vector<std::string>& args) {
             // The first json row of the output has no comma before it.
             const bool firstJsonRow = settings.format == ReportFormat::json && done == 0;
             out->write(std::string_view(piece.rows).substr(firstJsonRow && !piece.rows.empty()));
-            columns.add(piece.columns);
+            for (const ColumnSummary& stretch : piece.columns.stretches())
+                columns.add(stretch);
             done += piece.lines;
             progress.update(done, piece.endOffset);
         });

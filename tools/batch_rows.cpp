@@ -103,39 +103,47 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
     out += "  " + verdictText(x) + "\n";
 }
 
-ColumnSummary& ColumnSummaries::column(const std::string& name) {
-    const auto [it, added] = index_.try_emplace(name, columns_.size());
-    if (added) columns_.push_back({name});
-    return columns_[it->second];
+namespace {
+
+// Lines of one column taken after those of `into`.
+void merge(ColumnSummary& into, const ColumnSummary& later) {
+    if (later.governingLine != 0 && (into.governingLine == 0 || later.eta > into.eta)) {
+        into.governingLine = later.governingLine;
+        into.eta = later.eta;
+    }
+    into.pass = into.pass && later.pass;
+    if (into.errorLine == 0) into.errorLine = later.errorLine;
 }
 
-void ColumnSummaries::add(const BatchLine& b, const LineResult& r) {
-    ColumnSummary& c = column(b.column);
-    if (!r.rating) {
-        c.pass = false;
-        if (c.errorLine == 0) c.errorLine = b.line;
+} // namespace
+
+void ColumnStretches::add(const BatchLine& b, const LineResult& r) {
+    ColumnSummary line{b.column};
+    if (r.rating) {
+        line.governingLine = b.line;
+        line.eta = r.rating->eta;
+        line.pass = r.rating->pass;
+    } else {
+        line.pass = false;
+        line.errorLine = b.line;
+    }
+    if (!stretches_.empty() && stretches_.back().column == b.column)
+        merge(stretches_.back(), line);
+    else
+        stretches_.push_back(std::move(line));
+}
+
+void ColumnSummaries::add(const ColumnSummary& later) {
+    const auto it = index_.find(later.column);
+    if (it != index_.end()) {
+        merge(columns_[it->second], later);
         return;
     }
-    if (c.governingLine == 0 || r.rating->eta > c.eta) {
-        c.governingLine = b.line;
-        c.eta = r.rating->eta;
-    }
-    c.pass = c.pass && r.rating->pass;
+    columns_.push_back(later);
+    index_.emplace(columns_.back().column, columns_.size() - 1);
 }
 
-void ColumnSummaries::add(const ColumnSummaries& later) {
-    for (const ColumnSummary& l : later.columns_) {
-        ColumnSummary& c = column(l.column);
-        if (l.governingLine != 0 && (c.governingLine == 0 || l.eta > c.eta)) {
-            c.governingLine = l.governingLine;
-            c.eta = l.eta;
-        }
-        c.pass = c.pass && l.pass;
-        if (c.errorLine == 0) c.errorLine = l.errorLine;
-    }
-}
-
-std::string formatColumns(const std::vector<ColumnSummary>& columns, ReportFormat format) {
+std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat format) {
     std::string out;
     switch (format) {
     case ReportFormat::csv:

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,23 +37,31 @@ struct ColumnSummary {
     std::size_t errorLine = 0; // the first bad line, 0: none
 };
 
+// The lines of a piece summed up per stretch of lines of one column (a column's cases
+// usually stand together), in input order: little to merge into the run's summaries.
+class ColumnStretches {
+  public:
+    void add(const BatchLine& line, const LineResult& result);
+    const std::vector<ColumnSummary>& stretches() const { return stretches_; }
+
+  private:
+    std::vector<ColumnSummary> stretches_;
+};
+
 // The columns in the order they first appear, each with its governing line (the first with
 // the largest eta).
 class ColumnSummaries {
   public:
-    // Lines are added in input order.
-    void add(const BatchLine& line, const LineResult& result);
-    // The summaries of later lines.
-    void add(const ColumnSummaries& later);
-    const std::vector<ColumnSummary>& columns() const { return columns_; }
+    // The summary of later lines of one column.
+    void add(const ColumnSummary& later);
+    const std::deque<ColumnSummary>& columns() const { return columns_; }
 
   private:
-    ColumnSummary& column(const std::string& name);
-    std::vector<ColumnSummary> columns_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::deque<ColumnSummary> columns_; // stays in place: the index holds views of the names
+    std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 // The rows of the columns and what closes the output.
-std::string formatColumns(const std::vector<ColumnSummary>& columns, ReportFormat format);
+std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat format);
 
 } // namespace varnela::cli

@@ -22,38 +22,22 @@ const CalculatedSection& SectionCache::Section::calculated() {
 }
 
 std::vector<SectionCache::SectionPtr> SectionCache::find(const std::vector<std::string_view>& keys) {
-    std::vector<SectionPtr> sections(keys.size());
-    auto takeKept = [&] {
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (sections[k]) continue;
-            const auto it = index_.find(keys[k]);
-            if (it == index_.end()) continue;
-            order_.splice(order_.begin(), order_, it->second);
-            sections[k] = *it->second;
-        }
-    };
-    {
-        const std::lock_guard lock(mutex_);
-        takeKept();
-    }
-    // The new sections are made outside the lock; another thread may have added some of
-    // them meanwhile, and then its own are taken.
-    std::vector<SectionPtr> made(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        if (!sections[k]) made[k] = std::make_shared<Section>(keys[k]);
+    std::vector<SectionPtr> sections;
+    sections.reserve(keys.size());
     Order dropped; // destroyed after the lock is released
-    {
-        const std::lock_guard lock(mutex_);
-        takeKept();
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (sections[k]) continue;
-            sections[k] = made[k];
-            order_.push_front(made[k]);
-            index_.emplace(made[k]->key_, order_.begin());
-            if (order_.size() > capacity_) {
-                index_.erase(order_.back()->key_);
-                dropped.splice(dropped.end(), order_, std::prev(order_.end()));
-            }
+    const std::lock_guard lock(mutex_);
+    for (const std::string_view key : keys) {
+        if (const auto it = index_.find(key); it != index_.end()) {
+            order_.splice(order_.begin(), order_, it->second);
+            sections.push_back(*it->second);
+            continue;
+        }
+        order_.push_front(std::make_shared<Section>(key));
+        index_.emplace(order_.front()->key_, order_.begin());
+        sections.push_back(order_.front());
+        if (order_.size() > capacity_) {
+            index_.erase(order_.back()->key_);
+            dropped.splice(dropped.end(), order_, std::prev(order_.end()));
         }
     }
     return sections;

@@ -46,8 +46,8 @@ class SectionCache {
     explicit SectionCache(std::size_t capacity) : capacity_(capacity) {}
 
     // The sections of the keys, in their order: the kept ones, and new ones (kept from now
-    // on) for the others, all under one lock, so threads that ask piece by piece seldom
-    // wait for each other.
+    // on) for the others. All under one lock: threads that ask a piece at a time (the
+    // calculations take far longer) seldom wait for each other.
     std::vector<SectionPtr> find(const std::vector<std::string_view>& keys);
 
   private:

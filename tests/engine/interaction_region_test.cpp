@@ -19,13 +19,13 @@ namespace {
 
 using Curve = std::vector<std::pair<double, double>>; // (M kNm, N kN) in row order
 
-InteractionRegion regionOf(const Curve& c, bool indexed = true) {
+InteractionRegion regionOf(const Curve& c, RegionSearch search = RegionSearch::index) {
     std::vector<double> m, n;
     for (const auto& [mi, ni] : c) {
         m.push_back(mi);
         n.push_back(ni);
     }
-    return InteractionRegion(m, n, indexed);
+    return InteractionRegion(m, n, search);
 }
 
 // The plain definition: the closed boundary is the curve, its two closing segments to the
@@ -177,12 +177,13 @@ TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
 // segment is walked. Loads on a grid and on every vertex against
 // the reference.
 TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
+    const RegionSearch kSearches[] = {RegionSearch::index, RegionSearch::bisect, RegionSearch::walk};
     const Curve notch = {{100, -200}, {100, 100}, {20, 100}, {20, 150}, {100, 150}, {100, 400}};
     const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
     const Curve intoNegativeM = {{100, -200}, {50, 0}, {-30, 100}, {60, 200}, {10, 400}};
-    for (const bool indexed : {true, false})
+    for (const RegionSearch search : kSearches)
         for (const Curve* c : {&notch, &zigzagN, &intoNegativeM}) {
-            const InteractionRegion r = regionOf(*c, indexed);
+            const InteractionRegion r = regionOf(*c, search);
             EXPECT_EQ(r.searchesAngles(), c != &intoNegativeM);
             for (double N = -700; N <= 900; N += 37.5)
                 for (double M = -300; M <= 300; M += 12.5)
@@ -191,6 +192,13 @@ TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
                 for (double scale : {0.5, 1.0, 2.0})
                     expectMatchesReference(*c, r, n * scale, m * scale, "vertex");
         }
+    // The single pass without a region leaves a curve in M < 0 to the region.
+    std::vector<double> m, n;
+    for (const auto& [mi, ni] : intoNegativeM) {
+        m.push_back(mi);
+        n.push_back(ni);
+    }
+    EXPECT_FALSE(InteractionRegion::rateSingleLoad(m, n, 100, 10));
 }
 
 // Texts of a random section in the ranges an engineer uses.
@@ -252,21 +260,50 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
     }
 }
 
-// Without its index a region bisects each stretch of its keys whole: the same crossings, the
-// same formulas, so the same results to the last bit, on and beside the stored points and
-// anywhere else, for curves with flat stretches and curves that turn back.
-TEST(InteractionRegion, WithoutTheIndexTheResultsAreTheSameBitForBit) {
+// The three searches find the same crossings and take the same formulas, so they give the
+// same results to the last bit, on and beside the stored points and anywhere else, for
+// curves with flat stretches, curves that turn back and the curves of random sections.
+TEST(InteractionRegion, EverySearchGivesTheSameResultsBitForBit) {
+    auto expectSameResults = [](const tab_dlu& m, const tab_dlu& n,
+                                const std::vector<std::pair<double, double>>& loads) {
+        const InteractionRegion indexed(m, n, RegionSearch::index);
+        for (const RegionSearch search : {RegionSearch::bisect, RegionSearch::walk}) {
+            const InteractionRegion other(m, n, search);
+            for (const auto& [NEd, MEd] : loads) {
+                EXPECT_EQ(indexed.etaRay(NEd, MEd), other.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
+                EXPECT_EQ(indexed.momentCapacity(NEd), other.momentCapacity(NEd)) << NEd;
+            }
+        }
+        // The single pass without a region, for every load but the zero one.
+        for (const auto& [NEd, MEd] : loads) {
+            const auto single = InteractionRegion::rateSingleLoad(m, n, NEd, MEd);
+            ASSERT_EQ(single.has_value(), NEd != 0 || MEd != 0) << NEd << ' ' << MEd;
+            if (!single) continue;
+            EXPECT_EQ(single->etaRay, indexed.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
+            EXPECT_EQ(single->MRd, indexed.momentCapacity(NEd)) << NEd;
+        }
+    };
+    auto curveArrays = [](const Curve& c) {
+        std::pair<tab_dlu, tab_dlu> mn{}; // padded with the last point, which changes nothing
+        for (int i = 0; i < kRows; ++i) {
+            const auto& [m, n] = c[std::min<std::size_t>(i, c.size() - 1)];
+            mn.first[i] = m;
+            mn.second[i] = n;
+        }
+        return mn;
+    };
     const Curve plateaus = {{0, -300}, {80, -300}, {120, 0}, {120, 0}, {90, 250}, {90, 250},
                             {40, 400}, {0, 400}};
     const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
+    std::vector<std::pair<double, double>> grid;
+    for (double N = -450; N <= 600; N += 12.5)
+        for (double M = -200; M <= 200; M += 10)
+            grid.emplace_back(N, M);
     for (const Curve* c : {&plateaus, &zigzagN}) {
-        const InteractionRegion indexed = regionOf(*c, true), bare = regionOf(*c, false);
-        for (double N = -450; N <= 600; N += 12.5)
-            for (double M = -200; M <= 200; M += 10) {
-                EXPECT_EQ(indexed.etaRay(N, M), bare.etaRay(N, M)) << N << ' ' << M;
-                EXPECT_EQ(indexed.momentCapacity(N), bare.momentCapacity(N)) << N;
-            }
+        const auto [m, n] = curveArrays(*c);
+        expectSameResults(m, n, grid);
     }
+
     RandomSection random;
     std::mt19937_64 loads(11);
     static SectionState s;
@@ -274,21 +311,17 @@ TEST(InteractionRegion, WithoutTheIndexTheResultsAreTheSameBitForBit) {
         random.run(s);
         for (const auto& [m, n] :
              {std::pair{&s.moment1, &s.sila1}, std::pair{&s.moment2, &s.sila2}}) {
-            const InteractionRegion indexed(*m, *n, true), walking(*m, *n, false);
-            const double nMin = indexed.minAxialForce(), nMax = indexed.maxAxialForce();
+            const auto [nMin, nMax] = std::minmax_element(n->begin(), n->end());
             const double mMax = *std::max_element(m->begin(), m->end());
-            std::uniform_real_distribution<double> N(1.2 * nMin, 1.2 * nMax),
+            std::uniform_real_distribution<double> N(1.2 * *nMin, 1.2 * *nMax),
                 M(-1.3 * mMax, 1.3 * mMax);
             std::vector<std::pair<double, double>> cases;
             for (int j = 0; j < 100; ++j)
                 cases.emplace_back(N(loads), M(loads));
             for (int i = 0; i < kRows; ++i)
                 cases.emplace_back((*n)[i], (*m)[i]);
-            cases.emplace_back(nMax * 1.5, 0.0);
-            for (const auto& [NEd, MEd] : cases) {
-                EXPECT_EQ(indexed.etaRay(NEd, MEd), walking.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
-                EXPECT_EQ(indexed.momentCapacity(NEd), walking.momentCapacity(NEd)) << NEd;
-            }
+            cases.emplace_back(*nMax * 1.5, 0.0);
+            expectSameResults(*m, *n, cases);
         }
     }
 }
@@ -373,6 +406,66 @@ TEST(SectionCheck, SectionWithoutBarsHasNoRatios) {
                                "ratios have no meaning");
     }
     EXPECT_THROW(SectionCheck(SectionState{}), EngineError); // never calculated
+}
+
+// Rating a single load without building the regions: the rating of the built check to the
+// last bit, on random sections with and without the minimum eccentricity, and the same
+// errors in the same order for what it leaves to the built check.
+TEST(SectionCheck, ASingleLoadIsRatedAsByTheBuiltCheck) {
+    RandomSection random;
+    std::mt19937_64 loads(3);
+    static SectionState s;
+    auto expectSame = [](const LoadRating& a, const LoadRating& b) {
+        EXPECT_EQ(a.MEdUsed, b.MEdUsed);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(a.layout[k].etaRay, b.layout[k].etaRay);
+            EXPECT_EQ(a.layout[k].MRd, b.layout[k].MRd);
+            EXPECT_EQ(a.layout[k].etaN, b.layout[k].etaN);
+        }
+        EXPECT_EQ(a.eta, b.eta);
+        EXPECT_EQ(a.governingLayout, b.governingLayout);
+        EXPECT_EQ(a.pass, b.pass);
+    };
+    for (int k = 0; k < 30; ++k) {
+        random.run(s);
+        const SectionCurves curves = curvesOf(s);
+        const SectionCheck check(curves);
+        const auto [nMin, nMax] = std::minmax_element(s.sila1.begin(), s.sila1.end());
+        std::uniform_real_distribution<double> N(1.2 * *nMin, 1.2 * *nMax), M(-800, 800);
+        for (int j = 0; j < 50; ++j) {
+            const double NEd = N(loads), MEd = M(loads);
+            for (const bool e0 : {true, false}) {
+                const CheckOptions options{.minEccentricity = e0};
+                expectSame(SectionCheck::rateSingleLoad(curves, NEd, MEd, options),
+                           check.rate(NEd, MEd, options));
+            }
+        }
+        expectSame(SectionCheck::rateSingleLoad(curves, 0, 0), check.rate(0, 0));
+    }
+
+    auto messageOf = [](auto&& f) {
+        try {
+            f();
+        } catch (const EngineError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    random.run(s);
+    SectionCurves faulty = curvesOf(s);
+    faulty.sila2.fill(100); // all compression: the origin outside layout 2
+    SectionCurves noDiameter = curvesOf(s);
+    noDiameter.diameter = 0;
+    const std::pair<const SectionCurves*, std::pair<double, double>> cases[] = {
+        {&faulty, {1000, 10}}, {&faulty, {NAN, 10}}, {&noDiameter, {1000, 10}},
+        {&noDiameter, {1000, INFINITY}}};
+    for (const auto& [curves, load] : cases) {
+        const auto [NEd, MEd] = load;
+        const std::string expected =
+            messageOf([&] { SectionCheck(*curves).rate(NEd, MEd); });
+        EXPECT_NE(expected, "no error");
+        EXPECT_EQ(messageOf([&] { SectionCheck::rateSingleLoad(*curves, NEd, MEd); }), expected);
+    }
 }
 
 TEST(SectionCheck, SummaryTakesTheFirstLargestEta) {
