@@ -8,7 +8,10 @@
 // M < 0 (which the mirror image then overlaps) makes the ray check walk every segment.
 #include "interaction_region.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -64,8 +67,15 @@ InteractionRegion::MonotoneRuns::MonotoneRuns(std::span<const double> key, std::
                                               std::size_t last, bool indexed) {
     auto close = [&](std::size_t begin, std::size_t end, double sign) {
         // A stretch of one direction spans the keys between its ends.
-        Run r{begin, end - begin + 1, sign, std::min(key[begin], key[end]),
-              std::max(key[begin], key[end]), 0, 0, sign * key[begin], 0.0};
+        Run r{begin,
+              end - begin + 1,
+              sign,
+              std::min(key[begin], key[end]),
+              std::max(key[begin], key[end]),
+              0,
+              0,
+              sign * key[begin],
+              0.0};
         if (indexed) {
             // About four buckets per point; a bucket holds the keys from which the bucketing
             // of a query sends it there, so its bounds need no care about rounding.
@@ -76,8 +86,7 @@ InteractionRegion::MonotoneRuns::MonotoneRuns(std::span<const double> key, std::
             // Bucket b starts at the first point whose key's bucket is b or later: each point
             // starts the buckets after its predecessor's, up to its own (buckets past the
             // last point start at the end).
-            bucketStart_.resize(r.bucketOffset + r.buckets + 1,
-                                static_cast<std::uint32_t>(r.size));
+            bucketStart_.resize(r.bucketOffset + r.buckets + 1, static_cast<std::uint32_t>(r.size));
             std::size_t bucket = 0;
             for (std::size_t k = 0; k < r.size; ++k)
                 for (const std::size_t own = bucketOf(r, sign * key[begin + k]); bucket <= own;
@@ -156,10 +165,10 @@ namespace {
 template <typename AtPoints, typename InSegment>
 void findByWalking(std::span<const double> key, std::size_t first, std::size_t last, double q,
                    AtPoints&& atPoints, InSegment&& inSegment) {
-    bool wasBelow = key[first] < q, wasAbove = key[first] > q;
+    bool wasBelow = key[first]<q, wasAbove = key[first]> q;
     if (!wasBelow && !wasAbove) atPoints(first, first);
     for (std::size_t i = first + 1; i <= last; ++i) {
-        const bool below = key[i] < q, above = key[i] > q;
+        const bool below = key[i]<q, above = key[i]> q;
         if ((wasBelow & above) | (wasAbove & below))
             inSegment(i);
         else if (!(below | above))
@@ -224,12 +233,14 @@ InteractionRegion::InteractionRegion(std::span<const double> moments,
     minN_ = lo;
     maxN_ = hi;
     const bool indexed = search == RegionSearch::index;
-    if (search != RegionSearch::walk) forceRuns_ = MonotoneRuns(this->chainN(), 1, count - 2, indexed);
+    if (search != RegionSearch::walk)
+        forceRuns_ = MonotoneRuns(this->chainN(), 1, count - 2, indexed);
 
     angleSearch_ = nonNegative;
     if (angleSearch_) {
         if (!inside) throw EngineError(kOriginOutside);
-        if (search != RegionSearch::walk) angleRuns_ = MonotoneRuns(angles(), 0, count - 1, indexed);
+        if (search != RegionSearch::walk)
+            angleRuns_ = MonotoneRuns(angles(), 0, count - 1, indexed);
         return;
     }
 
@@ -265,7 +276,6 @@ double InteractionRegion::etaRaySearch(long double m, long double n) const {
     const std::span<const double> chainM = this->chainM(), chainN = this->chainN();
     long double eta = -1.0L;
     auto atPoints = [&](std::size_t first, std::size_t last) { // the ray passes through these
-
         for (std::size_t i = first; i <= last; ++i)
             eta = std::max(eta, vertexEta(m, n, chainM[i], chainN[i]));
     };
@@ -328,66 +338,112 @@ std::optional<double> InteractionRegion::momentCapacity(double NEd) const {
 std::optional<InteractionRegion::SingleLoad>
 InteractionRegion::rateSingleLoad(std::span<const double> moments, std::span<const double> forces,
                                   double NEd, double MEd) {
-    if (moments.size() != forces.size() || moments.empty() || !std::isfinite(NEd) ||
-        !std::isfinite(MEd))
+    constexpr std::size_t kMostPoints = 1024; // the crossings are noted on the stack
+    if (moments.size() != forces.size() || moments.empty() || moments.size() > kMostPoints ||
+        !std::isfinite(NEd) || !std::isfinite(MEd))
         return std::nullopt;
     const long double m = std::fabs(MEd), n = NEd;
     if (m == 0.0L && n == 0.0L) return std::nullopt;
     const double q = pseudoAngle(static_cast<double>(m), NEd);
-    const std::size_t points = moments.size();
+    const std::size_t points = moments.size(), count = points + 2;
     const double firstN = forces.front(), lastN = forces.back();
-
-    // The walks of etaRaySearch (over the angles of the whole boundary) and momentCapacity
-    // (over the curve's N) side by side with the checks of the constructor: each point is
-    // compared with the load's angle and with NEd as it comes, and a crossing taken in.
-    long double eta = -1.0L, best = -1.0L;
-    bool finite = true, nonNegative = true, inside = firstN < 0.0 && lastN > 0.0;
-    double lo = firstN, hi = firstN;
-    double previousM = 0.0, previousN = firstN; // the closing point (0, N_first) to start
-    const double firstAngle = pseudoAngle(0.0, firstN);
-    bool rayBelow = firstAngle < q, rayAbove = firstAngle > q;
-    if (!rayBelow && !rayAbove) eta = std::max(eta, vertexEta(m, n, 0.0L, firstN));
-    bool forceBelow = false, forceAbove = false; // no segment before the first point
-    auto rayStep = [&](double pm, double pn) {
-        const double angle = pseudoAngle(pm, pn);
-        const bool below = angle < q, above = angle > q;
-        if ((rayBelow & above) | (rayAbove & below))
-            rayInSegment(m, n, previousM, previousN, pm, pn, eta);
-        else if (!(below | above))
-            eta = std::max(eta, vertexEta(m, n, pm, pn));
-        rayBelow = below;
-        rayAbove = above;
+    // Boundary point j: the closing points (0, N_first) and (0, N_last) around the curve.
+    auto pointM = [&](std::size_t j) { return j == 0 || j == count - 1 ? 0.0 : moments[j - 1]; };
+    auto pointN = [&](std::size_t j) {
+        return j == 0 ? firstN : (j == count - 1 ? lastN : forces[j - 1]);
     };
-    for (std::size_t i = 0; i < points; ++i) {
-        const double pm = moments[i], pn = forces[i];
-        finite &= (std::fabs(pm) <= std::numeric_limits<double>::max()) &
-                  (std::fabs(pn) <= std::numeric_limits<double>::max());
-        nonNegative &= pm >= 0.0;
-        lo = pn < lo ? pn : lo;
-        hi = pn < hi ? hi : pn;
-        if (pm == 0.0) {
-            const double nextM = i + 1 < points ? moments[i + 1] : 0.0;
-            const double nextN = i + 1 < points ? forces[i + 1] : lastN;
-            if (pn == 0.0 || (nextM == 0.0 && (pn < 0.0) != (nextN < 0.0))) inside = false;
-        }
-        rayStep(pm, pn);
-        const bool below = pn < NEd, above = pn > NEd;
-        if ((forceBelow & above) | (forceAbove & below))
-            capacityInSegment(NEd, previousM, previousN, pm, pn, best);
-        else if (!(below | above))
-            keepCapacity(pm, best);
-        forceBelow = below;
-        forceAbove = above;
-        previousM = pm;
-        previousN = pn;
+
+    // The walks of etaRaySearch (the angles of the whole boundary against the load's) and of
+    // momentCapacity (the curve's N against NEd) in one pass, which only notes where the key
+    // crosses or meets its value; the pass also checks the curve as the constructor does,
+    // for the usual curve: every point finite and at M > 0 (a point on the N axis, or beyond
+    // it, is left to the region).
+    // A key lies below (-1), at (0) or above (+1) its value; the walk stops at a key at the
+    // value and at one on the other side of the previous key's (side + previous side = 0
+    // for both). No segment ends at the first point of the curve's N.
+    auto side = [](double key, double value) { return int{key > value} - int{key < value}; };
+    auto stops = [](int side, int previous) { return side * (side + previous) == 0; };
+    std::array<std::uint16_t, kMostPoints + 2> rayMet, forceMet;
+    std::size_t rays = 0, forcesMet = 0;
+    int raySide = side(pseudoAngle(0.0, firstN), q), forceSide = 2;
+    rayMet[rays] = 0;
+    rays += raySide == 0;
+    auto note = [&](std::size_t j, int ray, int force) { // at boundary point j
+        rayMet[rays] = static_cast<std::uint16_t>(j);
+        rays += stops(ray, raySide);
+        forceMet[forcesMet] = static_cast<std::uint16_t>(j);
+        forcesMet += stops(force, forceSide);
+        raySide = ray;
+        forceSide = force;
+    };
+    // Two points at a time in SSE2 (every x86-64 processor has it): the same operations on
+    // each lane as pseudoAngle and the comparisons of side, so the same keys to the bit.
+    const __m128d absMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    const __m128d angleOfLoad = _mm_set1_pd(q), force = _mm_set1_pd(NEd);
+    __m128d sum = _mm_setzero_pd(), smallestM = _mm_set1_pd(moments[0]);
+    __m128d lo = _mm_set1_pd(firstN), hi = lo;
+    std::size_t i = 0;
+    for (; i + 2 <= points; i += 2) {
+        const __m128d pm = _mm_loadu_pd(moments.data() + i), pn = _mm_loadu_pd(forces.data() + i);
+        sum = _mm_add_pd(sum, _mm_add_pd(pm, pn)); // not finite when any point is not
+        smallestM = _mm_min_pd(smallestM, pm);
+        lo = _mm_min_pd(lo, pn);
+        hi = _mm_max_pd(hi, pn);
+        const __m128d angle =
+            _mm_div_pd(pn, _mm_add_pd(_mm_and_pd(pm, absMask), _mm_and_pd(pn, absMask)));
+        const int rayAbove = _mm_movemask_pd(_mm_cmpgt_pd(angle, angleOfLoad));
+        const int rayBelow = _mm_movemask_pd(_mm_cmplt_pd(angle, angleOfLoad));
+        const int forceAbove = _mm_movemask_pd(_mm_cmpgt_pd(pn, force));
+        const int forceBelow = _mm_movemask_pd(_mm_cmplt_pd(pn, force));
+        // Mostly both keys stay on the side they were on: nothing to note.
+        auto stay = [](int side, int above, int below) {
+            return (side == 1 && above == 3) || (side == -1 && below == 3);
+        };
+        if (stay(raySide, rayAbove, rayBelow) && stay(forceSide, forceAbove, forceBelow))
+            continue;
+        note(i + 1, (rayAbove & 1) - (rayBelow & 1), (forceAbove & 1) - (forceBelow & 1));
+        note(i + 2, (rayAbove >> 1) - (rayBelow >> 1), (forceAbove >> 1) - (forceBelow >> 1));
     }
-    rayStep(0.0, lastN); // the closing point (0, N_last)
-    // Anything unusual is left to the region: its errors, a curve reaching into M < 0.
-    if (!finite || !nonNegative || !inside || eta < 0.0L) return std::nullopt;
+    double total = _mm_cvtsd_f64(_mm_add_sd(sum, _mm_unpackhi_pd(sum, sum)));
+    double leastM =
+        std::min(_mm_cvtsd_f64(smallestM), _mm_cvtsd_f64(_mm_unpackhi_pd(smallestM, smallestM)));
+    double leastN = std::min(_mm_cvtsd_f64(lo), _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo)));
+    double mostN = std::max(_mm_cvtsd_f64(hi), _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi)));
+    for (; i < points; ++i) { // an odd point left
+        const double pm = moments[i], pn = forces[i];
+        total += pm + pn;
+        leastM = std::min(leastM, pm);
+        leastN = std::min(leastN, pn);
+        mostN = std::max(mostN, pn);
+        note(i + 1, side(pseudoAngle(pm, pn), q), side(pn, NEd));
+    }
+    rayMet[rays] = static_cast<std::uint16_t>(count - 1);
+    rays += stops(side(pseudoAngle(0.0, lastN), q), raySide);
+    if (!std::isfinite(total) || !(leastM > 0.0) || !(firstN < 0.0 && lastN > 0.0))
+        return std::nullopt;
+
+    // What the walks take in where they stopped: a point whose key equals the value, or the
+    // segment that ends at a point whose key lies beyond it.
+    long double eta = -1.0L, best = -1.0L;
+    for (std::size_t k = 0; k < rays; ++k) {
+        const std::size_t j = rayMet[k];
+        if (pseudoAngle(pointM(j), pointN(j)) == q)
+            eta = std::max(eta, vertexEta(m, n, pointM(j), pointN(j)));
+        else
+            rayInSegment(m, n, pointM(j - 1), pointN(j - 1), pointM(j), pointN(j), eta);
+    }
+    for (std::size_t k = 0; k < forcesMet; ++k) {
+        const std::size_t j = forceMet[k];
+        if (pointN(j) == NEd)
+            keepCapacity(pointM(j), best);
+        else
+            capacityInSegment(NEd, pointM(j - 1), pointN(j - 1), pointM(j), pointN(j), best);
+    }
+    if (eta < 0.0L) return std::nullopt;
     SingleLoad r;
     r.etaRay = static_cast<double>(eta);
     if (!std::isfinite(r.etaRay)) return std::nullopt;
-    if (!(NEd < lo || NEd > hi) && best >= 0.0L) r.MRd = static_cast<double>(best);
+    if (!(NEd < leastN || NEd > mostN) && best >= 0.0L) r.MRd = static_cast<double>(best);
     return r;
 }
 

@@ -54,8 +54,8 @@ class InteractionRegion {
     // etaRay(NEd, MEd) and momentCapacity(NEd) of the region of a curve, to the last bit,
     // worked out in one pass over the curve without building the region: for a curve that
     // rates a single load. Nothing for anything unusual (a curve that the constructor
-    // rejects or that reaches into M < 0, a load that is not finite or is zero, an
-    // overflow): the region then gives the answer or the error.
+    // rejects or that touches or crosses the N axis, a load that is not finite or is zero,
+    // an overflow): the region then gives the answer or the error.
     struct SingleLoad {
         double etaRay = 0;
         std::optional<double> MRd;

@@ -177,7 +177,8 @@ TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
 // segment is walked. Loads on a grid and on every vertex against
 // the reference.
 TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
-    const RegionSearch kSearches[] = {RegionSearch::index, RegionSearch::bisect, RegionSearch::walk};
+    const RegionSearch kSearches[] = {RegionSearch::index, RegionSearch::bisect,
+                                      RegionSearch::walk};
     const Curve notch = {{100, -200}, {100, 100}, {20, 100}, {20, 150}, {100, 150}, {100, 400}};
     const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
     const Curve intoNegativeM = {{100, -200}, {50, 0}, {-30, 100}, {60, 200}, {10, 400}};
@@ -274,13 +275,25 @@ TEST(InteractionRegion, EverySearchGivesTheSameResultsBitForBit) {
                 EXPECT_EQ(indexed.momentCapacity(NEd), other.momentCapacity(NEd)) << NEd;
             }
         }
-        // The single pass without a region, for every load but the zero one.
+        // The single pass without a region, for every load but the zero one when every point
+        // lies off the N axis (it leaves the other curves to the region).
+        const bool offTheAxis = *std::min_element(m.begin(), m.end()) > 0;
+        // Also one point short: the pass takes two points at a time.
+        const std::span<const double> mOdd = std::span(m).first(kRows - 1),
+                                      nOdd = std::span(n).first(kRows - 1);
+        const InteractionRegion odd(mOdd, nOdd);
         for (const auto& [NEd, MEd] : loads) {
             const auto single = InteractionRegion::rateSingleLoad(m, n, NEd, MEd);
-            ASSERT_EQ(single.has_value(), NEd != 0 || MEd != 0) << NEd << ' ' << MEd;
+            if (offTheAxis) {
+                ASSERT_EQ(single.has_value(), NEd != 0 || MEd != 0) << NEd << ' ' << MEd;
+            }
             if (!single) continue;
             EXPECT_EQ(single->etaRay, indexed.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
             EXPECT_EQ(single->MRd, indexed.momentCapacity(NEd)) << NEd;
+            const auto singleOdd = InteractionRegion::rateSingleLoad(mOdd, nOdd, NEd, MEd);
+            if (!singleOdd) continue;
+            EXPECT_EQ(singleOdd->etaRay, odd.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
+            EXPECT_EQ(singleOdd->MRd, odd.momentCapacity(NEd)) << NEd;
         }
     };
     auto curveArrays = [](const Curve& c) {
@@ -292,8 +305,8 @@ TEST(InteractionRegion, EverySearchGivesTheSameResultsBitForBit) {
         }
         return mn;
     };
-    const Curve plateaus = {{0, -300}, {80, -300}, {120, 0}, {120, 0}, {90, 250}, {90, 250},
-                            {40, 400}, {0, 400}};
+    const Curve plateaus = {{0, -300}, {80, -300}, {120, 0},  {120, 0},
+                            {90, 250}, {90, 250},  {40, 400}, {0, 400}};
     const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
     std::vector<std::pair<double, double>> grid;
     for (double N = -450; N <= 600; N += 12.5)
@@ -457,12 +470,13 @@ TEST(SectionCheck, ASingleLoadIsRatedAsByTheBuiltCheck) {
     SectionCurves noDiameter = curvesOf(s);
     noDiameter.diameter = 0;
     const std::pair<const SectionCurves*, std::pair<double, double>> cases[] = {
-        {&faulty, {1000, 10}}, {&faulty, {NAN, 10}}, {&noDiameter, {1000, 10}},
+        {&faulty, {1000, 10}},
+        {&faulty, {NAN, 10}},
+        {&noDiameter, {1000, 10}},
         {&noDiameter, {1000, INFINITY}}};
     for (const auto& [curves, load] : cases) {
         const auto [NEd, MEd] = load;
-        const std::string expected =
-            messageOf([&] { SectionCheck(*curves).rate(NEd, MEd); });
+        const std::string expected = messageOf([&] { SectionCheck(*curves).rate(NEd, MEd); });
         EXPECT_NE(expected, "no error");
         EXPECT_EQ(messageOf([&] { SectionCheck::rateSingleLoad(*curves, NEd, MEd); }), expected);
     }
