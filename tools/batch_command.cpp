@@ -278,8 +278,8 @@ int runBatch(const std::vector<std::string>& args) {
             // The first json row of the output has no comma before it.
             const bool firstJsonRow = settings.format == ReportFormat::json && done == 0;
             out->write(std::string_view(piece.rows).substr(firstJsonRow && !piece.rows.empty()));
-            for (const ColumnSummary& stretch : piece.columns.stretches())
-                columns.add(stretch);
+            for (ColumnSummary& stretch : piece.columns.stretches())
+                columns.add(std::move(stretch));
             done += piece.lines;
             progress.update(done, piece.endOffset);
         });

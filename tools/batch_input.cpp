@@ -67,14 +67,14 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
 
 } // namespace
 
-SectionTexts sectionTextsOf(const std::string& sectionKey) {
-    SectionTexts texts;
-    texts[Input::ned] = "0";
-    texts[Input::med] = "0";
+std::array<std::string_view, kInputCount> sectionTextsOf(std::string_view sectionKey) {
+    std::array<std::string_view, kInputCount> texts;
+    texts[static_cast<std::size_t>(Input::ned)] = "0";
+    texts[static_cast<std::size_t>(Input::med)] = "0";
     std::size_t start = 0;
     for (const Input input : kSectionInputs) {
         const std::size_t end = sectionKey.find(kKeySeparator, start);
-        texts[input] = sectionKey.substr(start, end - start);
+        texts[static_cast<std::size_t>(input)] = sectionKey.substr(start, end - start);
         start = end + 1;
     }
     return texts;

@@ -4,10 +4,12 @@
 // ignored, LF or CR LF line ends.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "section_texts.h"
@@ -22,9 +24,9 @@ struct BatchLine {
     std::string error;    // what is wrong with the line, empty when nothing
 };
 
-// The section texts of a key (NEd and MEd "0": a batch line's load is read as a load table
-// reads it, into BatchLine::NEd and MEd).
-SectionTexts sectionTextsOf(const std::string& sectionKey);
+// The section texts of a key, as views into it, by Input (NEd and MEd "0": a batch line's
+// load is read as a load table reads it, into BatchLine::NEd and MEd).
+std::array<std::string_view, kInputCount> sectionTextsOf(std::string_view sectionKey);
 
 // Whole lines of the input, as they stand, the first of them numbered firstLine.
 struct BatchPiece {

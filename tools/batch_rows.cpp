@@ -1,6 +1,7 @@
 #include "batch_rows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <utility>
 
@@ -31,6 +32,11 @@ std::string textHeader() {
     return out + "  verdict\n";
 }
 
+void appendLineNumber(std::string& out, std::size_t line) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+}
+
 std::string verdictOf(const ColumnSummary& c) {
     if (c.errorLine) return "error on line " + std::to_string(c.errorLine);
     return c.pass ? "passes" : "fails";
@@ -54,7 +60,10 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
                     ReportFormat format) {
     switch (format) {
     case ReportFormat::csv:
-        out += std::to_string(b.line) + ';' + b.column + ';';
+        appendLineNumber(out, b.line);
+        out += ';';
+        out += b.column;
+        out += ';';
         if (!r.rating) {
             out += std::string(11, ';') + "error: " + r.error + "\r\n"; // NEd .. governing_layout empty
             return;
@@ -100,7 +109,9 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
         out += "  ";
         appendTextCell(out, l.etaN ? formatRatio(*l.etaN) : "-", 6, false);
     }
-    out += "  " + verdictText(x) + "\n";
+    out += "  ";
+    out += verdictText(x);
+    out += '\n';
 }
 
 namespace {
@@ -118,7 +129,7 @@ void merge(ColumnSummary& into, const ColumnSummary& later) {
 } // namespace
 
 void ColumnStretches::add(const BatchLine& b, const LineResult& r) {
-    ColumnSummary line{b.column};
+    ColumnSummary line;
     if (r.rating) {
         line.governingLine = b.line;
         line.eta = r.rating->eta;
@@ -127,19 +138,21 @@ void ColumnStretches::add(const BatchLine& b, const LineResult& r) {
         line.pass = false;
         line.errorLine = b.line;
     }
-    if (!stretches_.empty() && stretches_.back().column == b.column)
+    if (!stretches_.empty() && stretches_.back().column == b.column) {
         merge(stretches_.back(), line);
-    else
-        stretches_.push_back(std::move(line));
+        return;
+    }
+    line.column = b.column;
+    stretches_.push_back(std::move(line));
 }
 
-void ColumnSummaries::add(const ColumnSummary& later) {
+void ColumnSummaries::add(ColumnSummary&& later) {
     const auto it = index_.find(later.column);
     if (it != index_.end()) {
         merge(columns_[it->second], later);
         return;
     }
-    columns_.push_back(later);
+    columns_.push_back(std::move(later));
     index_.emplace(columns_.back().column, columns_.size() - 1);
 }
 
@@ -149,9 +162,19 @@ std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat
     case ReportFormat::csv:
         out = "\r\ncolumn;governing_line;eta;verdict\r\n";
         for (const ColumnSummary& c : columns) {
-            out += c.column + ';' + (c.governingLine ? std::to_string(c.governingLine) : "") + ';';
+            out += c.column;
+            out += ';';
+            if (c.governingLine) appendLineNumber(out, c.governingLine);
+            out += ';';
             if (c.governingLine) appendShortest(out, c.eta);
-            out += ';' + verdictOf(c) + "\r\n";
+            out += ';';
+            if (c.errorLine) {
+                out += "error on line ";
+                appendLineNumber(out, c.errorLine);
+            } else {
+                out += c.pass ? "passes" : "fails";
+            }
+            out += "\r\n";
         }
         return out;
     case ReportFormat::json:

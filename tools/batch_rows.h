@@ -42,7 +42,7 @@ struct ColumnSummary {
 class ColumnStretches {
   public:
     void add(const BatchLine& line, const LineResult& result);
-    const std::vector<ColumnSummary>& stretches() const { return stretches_; }
+    std::vector<ColumnSummary>& stretches() { return stretches_; }
 
   private:
     std::vector<ColumnSummary> stretches_;
@@ -53,7 +53,7 @@ class ColumnStretches {
 class ColumnSummaries {
   public:
     // The summary of later lines of one column.
-    void add(const ColumnSummary& later);
+    void add(ColumnSummary&& later);
     const std::deque<ColumnSummary>& columns() const { return columns_; }
 
   private:

@@ -12,6 +12,8 @@ namespace varnela::cli {
 namespace {
 
 const char* const kOutsideAxial = "NEd outside the axial capacity of the section";
+constexpr std::string_view kFailsOutsideAxial =
+    "fails: NEd outside the axial capacity of the section";
 
 void appendOptionalCsv(std::string& out, const std::optional<double>& v) {
     if (v) appendShortest(out, *v);
@@ -100,7 +102,7 @@ std::string checkText(const CheckReport& r, const CheckSummary& summary) {
             row.push_back(optionalFixed(l.MRd));
             row.push_back(optionalRatio(l.etaN));
         }
-        std::string verdict = verdictText(rating);
+        std::string verdict(verdictText(rating));
         if (k == summary.governingIndex) verdict += "  <- governing";
         row.push_back(verdict);
         table.add(std::move(row));
@@ -203,8 +205,8 @@ std::string formatCheck(const CheckReport& report, ReportFormat format) {
     return checkText(report, summary);
 }
 
-std::string verdictText(const LoadRating& rating) {
-    if (outsideAxialRange(rating)) return std::string("fails: ") + kOutsideAxial;
+std::string_view verdictText(const LoadRating& rating) {
+    if (outsideAxialRange(rating)) return kFailsOutsideAxial;
     return rating.pass ? "passes" : "fails";
 }
 

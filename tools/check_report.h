@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design_check.h"
@@ -28,7 +29,7 @@ struct CheckReport {
 std::string formatCheck(const CheckReport& report, ReportFormat format);
 
 // The verdict of one rating, as the text table says it.
-std::string verdictText(const LoadRating& rating);
+std::string_view verdictText(const LoadRating& rating);
 
 // CSV columns of a rating after NEd and MEd: MEd used, per layout eta_ray, MRd, eta_n, then
 // eta, governing layout and the verdict; numbers with every digit and the decimal comma.

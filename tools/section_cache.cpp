@@ -11,7 +11,11 @@ const CalculatedSection& SectionCache::Section::calculated() {
     if (!done_) {
         try {
             thread_local SectionState state; // large tables: one per thread, off the stack
-            state.Oblicz(sectionTextsOf(key_));
+            const auto t = sectionTextsOf(key_);
+            auto text = [&t](Input input) { return t[static_cast<std::size_t>(input)]; };
+            state.Oblicz(text(Input::diameter), text(Input::cover), text(Input::gammaC),
+                         text(Input::fck), text(Input::fyd), text(Input::es), text(Input::a0),
+                         text(Input::ned), text(Input::med), text(Input::bars));
             result_.curves = curvesOf(state);
         } catch (const EngineError& e) {
             result_.error = e.what();
