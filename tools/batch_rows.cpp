@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -11,8 +12,8 @@ namespace varnela::cli {
 namespace {
 
 void appendTextCell(std::string& out, const std::string& text, std::size_t width, bool left) {
-    const std::size_t length = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const std::size_t length = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     const std::string pad(length < width ? width - length : 0, ' ');
     out += left ? text + pad : pad + text;
 }
@@ -23,9 +24,15 @@ std::string textHeader() {
     out += "  ";
     appendTextCell(out, "column", 12, true);
     for (const auto& [title, width] :
-         std::initializer_list<std::pair<const char*, std::size_t>>{
-             {"NEd [kN]", 9}, {"MEd [kNm]", 9}, {"MEd used", 9}, {"eta_ray1", 9}, {"MRd1", 8},
-             {"eta_n1", 6}, {"eta_ray2", 9}, {"MRd2", 8}, {"eta_n2", 6}}) {
+         std::initializer_list<std::pair<const char*, std::size_t>>{{"NEd [kN]", 9},
+                                                                    {"MEd [kNm]", 9},
+                                                                    {"MEd used", 9},
+                                                                    {"eta_ray1", 9},
+                                                                    {"MRd1", 8},
+                                                                    {"eta_n1", 6},
+                                                                    {"eta_ray2", 9},
+                                                                    {"MRd2", 8},
+                                                                    {"eta_n2", 6}}) {
         out += "  ";
         appendTextCell(out, title, width, false);
     }
@@ -65,7 +72,8 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
         out += b.column;
         out += ';';
         if (!r.rating) {
-            out += std::string(11, ';') + "error: " + r.error + "\r\n"; // NEd .. governing_layout empty
+            out += std::string(11, ';') + "error: " + r.error +
+                   "\r\n"; // NEd .. governing_layout empty
             return;
         }
         appendShortest(out, b.NEd);
@@ -76,7 +84,8 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
         out += "\r\n";
         return;
     case ReportFormat::json:
-        out += ",\n  {\"line\": " + std::to_string(b.line) + ", \"column\": " + jsonString(b.column);
+        out +=
+            ",\n  {\"line\": " + std::to_string(b.line) + ", \"column\": " + jsonString(b.column);
         if (!r.rating) {
             out += ", \"error\": " + jsonString(r.error) + "}";
             return;
@@ -96,8 +105,8 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
         return;
     }
     const LoadRating& x = *r.rating;
-    for (const std::string& cell : {formatShortest(b.NEd), formatShortest(b.MEd),
-                                    formatFixed(x.MEdUsed, 2)}) {
+    for (const std::string& cell :
+         {formatShortest(b.NEd), formatShortest(b.MEd), formatFixed(x.MEdUsed, 2)}) {
         out += "  ";
         appendTextCell(out, cell, 9, false);
     }
@@ -146,14 +155,33 @@ void ColumnStretches::add(const BatchLine& b, const LineResult& r) {
     stretches_.push_back(std::move(line));
 }
 
+std::size_t& ColumnSummaries::slotOf(std::string_view column, std::size_t hash) {
+    const std::size_t mask = slots_.size() - 1; // a power of two
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::size_t position = slots_[slot];
+        if (position == 0 ||
+            (hashes_[position - 1] == hash && columns_[position - 1].column == column))
+            return slots_[slot];
+    }
+}
+
+void ColumnSummaries::grow() {
+    slots_.assign(2 * slots_.size(), 0);
+    for (std::size_t k = 0; k < columns_.size(); ++k)
+        slotOf(columns_[k].column, hashes_[k]) = k + 1;
+}
+
 void ColumnSummaries::add(ColumnSummary&& later) {
-    const auto it = index_.find(later.column);
-    if (it != index_.end()) {
-        merge(columns_[it->second], later);
+    const std::size_t hash = std::hash<std::string_view>{}(later.column);
+    std::size_t& slot = slotOf(later.column, hash);
+    if (slot != 0) {
+        merge(columns_[slot - 1], later);
         return;
     }
     columns_.push_back(std::move(later));
-    index_.emplace(columns_.back().column, columns_.size() - 1);
+    hashes_.push_back(hash);
+    slot = columns_.size();
+    if (2 * columns_.size() > slots_.size()) grow(); // at most half full
 }
 
 std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat format) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "batch_input.h"
@@ -57,8 +56,14 @@ class ColumnSummaries {
     const std::deque<ColumnSummary>& columns() const { return columns_; }
 
   private:
-    std::deque<ColumnSummary> columns_; // stays in place: the index holds views of the names
-    std::unordered_map<std::string_view, std::size_t> index_;
+    // Open addressing over the columns' positions: a table of distinct columns adds one per
+    // line, and a node-based map takes several times as long for each (an allocation and
+    // scattered nodes).
+    std::size_t& slotOf(std::string_view column, std::size_t hash);
+    void grow();
+    std::deque<ColumnSummary> columns_;
+    std::vector<std::size_t> hashes_; // of the columns' names, by position
+    std::vector<std::size_t> slots_ = std::vector<std::size_t>(1024); // position + 1; 0: free
 };
 
 // The rows of the columns and what closes the output.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <regex>
 
 #include "design_check.h"
@@ -107,6 +108,33 @@ TEST(BatchCommand, TheSameBytesForAnyNumberOfThreads) {
             EXPECT_EQ(r.out, first) << threads << " threads";
     }
     EXPECT_GT(first.size(), 3000u * 100);
+}
+
+// Thousands of columns, each coming back after all the others: one row per column in the
+// order they first appear, each with its governing line among both of its lines.
+TEST(BatchCommand, ManyColumnsComingBackKeepOneSummaryEach) {
+    constexpr int kColumns = 3000;
+    std::string table;
+    for (const int NEd : {1000, 2000}) // the second line of each column has the larger eta
+        for (int k = 0; k < kColumns; ++k)
+            table += "K" + std::to_string(k) + ";0,5;0,05;1,4;35;435;200;2,02;8;" +
+                     std::to_string(NEd + k % 7) + ";50\n";
+    TempDir dir;
+    writeFile(dir.file("in.txt"), table);
+    const ToolRun r = runTool({"batch", dir.file("in.txt"), "--format", "csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::size_t start = r.out.find("column;governing_line;eta;verdict\r\n");
+    ASSERT_NE(start, std::string::npos);
+    std::istringstream columns(r.out.substr(start));
+    std::string row;
+    std::getline(columns, row);
+    for (int k = 0; k < kColumns; ++k) {
+        ASSERT_TRUE(std::getline(columns, row)) << k;
+        EXPECT_EQ(row.substr(0, row.find(';', row.find(';') + 1)),
+                  "K" + std::to_string(k) + ";" + std::to_string(kColumns + k + 1))
+            << row;
+    }
+    EXPECT_FALSE(std::getline(columns, row));
 }
 
 TEST(BatchCommand, ABadLineStopsTheRunBeforeAnythingIsWritten) {
