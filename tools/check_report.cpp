@@ -95,8 +95,8 @@ std::string checkText(const CheckReport& r, const CheckSummary& summary) {
     for (std::size_t k = 0; k < r.loads.size(); ++k) {
         const LoadCase& load = r.loads[k];
         const LoadRating& rating = r.ratings[k];
-        std::vector<std::string> row{load.name, formatShortest(load.NEd),
-                                     formatShortest(load.MEd), formatFixed(rating.MEdUsed, 2)};
+        std::vector<std::string> row{load.name, formatShortest(load.NEd), formatShortest(load.MEd),
+                                     formatFixed(rating.MEdUsed, 2)};
         for (const LayoutRating& l : rating.layout) {
             row.push_back(formatRatio(l.etaRay));
             row.push_back(optionalFixed(l.MRd));
@@ -115,8 +115,8 @@ std::string checkText(const CheckReport& r, const CheckSummary& summary) {
            ", eta = " + formatRatio(summary.eta) + " (layout " +
            std::to_string(governing.governingLayout) + ")";
     out += failing == 0 ? ". All " + std::to_string(r.loads.size()) + " cases pass.\n"
-                        : ". " + std::to_string(failing) + " of " +
-                              std::to_string(r.loads.size()) + " cases fail.\n";
+                        : ". " + std::to_string(failing) + " of " + std::to_string(r.loads.size()) +
+                              " cases fail.\n";
 
     out += "\nKey points (M; N):\n";
     TextTable points;
@@ -215,16 +215,23 @@ const char* const kRatingCsvHeader = "MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2
 
 void appendRatingCsv(std::string& out, const LoadRating& r) {
     appendShortest(out, r.MEdUsed);
-    for (const LayoutRating& l : r.layout) {
+    std::size_t etaRayText[2][2]; // where each layout's eta_ray stands in out: from, to
+    for (int k = 0; k < 2; ++k) {
+        const LayoutRating& l = r.layout[k];
         out += ';';
+        etaRayText[k][0] = out.size();
         appendShortest(out, l.etaRay);
+        etaRayText[k][1] = out.size();
         out += ';';
         appendOptionalCsv(out, l.MRd);
         out += ';';
         appendOptionalCsv(out, l.etaN);
     }
     out += ';';
-    appendShortest(out, r.eta);
+    // eta is the governing layout's eta_ray: the same number, the same text.
+    const auto [from, to] = etaRayText[r.governingLayout - 1];
+    char eta[32]; // a shortest double takes at most 24 characters
+    out.append(eta, out.copy(eta, std::min(to - from, sizeof eta), from));
     out += r.governingLayout == 1 ? ";1;" : ";2;";
     out += verdictText(r);
 }

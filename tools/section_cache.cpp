@@ -6,6 +6,13 @@
 
 namespace varnela::cli {
 
+void SectionCache::Section::reset(std::string_view key) {
+    key_.assign(key);
+    done_ = false;
+    result_.curves.reset();
+    result_.error.clear();
+}
+
 const CalculatedSection& SectionCache::Section::calculated() {
     const std::lock_guard lock(calculating_);
     if (!done_) {
@@ -25,7 +32,8 @@ const CalculatedSection& SectionCache::Section::calculated() {
     return result_;
 }
 
-std::vector<SectionCache::SectionPtr> SectionCache::find(const std::vector<std::string_view>& keys) {
+std::vector<SectionCache::SectionPtr>
+SectionCache::find(const std::vector<std::string_view>& keys) {
     std::vector<SectionPtr> sections;
     sections.reserve(keys.size());
     Order dropped; // destroyed after the lock is released
@@ -36,13 +44,20 @@ std::vector<SectionCache::SectionPtr> SectionCache::find(const std::vector<std::
             sections.push_back(*it->second);
             continue;
         }
-        order_.push_front(std::make_shared<Section>(key));
+        if (order_.size() < capacity_) {
+            order_.push_front(std::make_shared<Section>(key));
+        } else { // the least recently asked for makes room
+            index_.erase(order_.back()->key_);
+            if (order_.back().use_count() == 1) { // nobody else has it: used again
+                order_.splice(order_.begin(), order_, std::prev(order_.end()));
+                order_.front()->reset(key);
+            } else {
+                dropped.splice(dropped.end(), order_, std::prev(order_.end()));
+                order_.push_front(std::make_shared<Section>(key));
+            }
+        }
         index_.emplace(order_.front()->key_, order_.begin());
         sections.push_back(order_.front());
-        if (order_.size() > capacity_) {
-            index_.erase(order_.back()->key_);
-            dropped.splice(dropped.end(), order_, std::prev(order_.end()));
-        }
     }
     return sections;
 }

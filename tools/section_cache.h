@@ -3,6 +3,7 @@
 // meanwhile waits for it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <list>
 #include <memory>
@@ -35,7 +36,8 @@ class SectionCache {
 
       private:
         friend class SectionCache;
-        const std::string key_;
+        void reset(std::string_view key); // another section, not yet calculated
+        std::string key_;
         std::mutex calculating_; // a mutex, not std::call_once: that wakes waiters through
                                  // the system every time
         bool done_ = false;
@@ -43,7 +45,7 @@ class SectionCache {
     };
     using SectionPtr = std::shared_ptr<Section>;
 
-    explicit SectionCache(std::size_t capacity) : capacity_(capacity) {}
+    explicit SectionCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
     // The sections of the keys, in their order: the kept ones, and new ones (kept from now
     // on) for the others. All under one lock: threads that ask a piece at a time (the
