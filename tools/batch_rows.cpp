@@ -76,11 +76,7 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
                    "\r\n"; // NEd .. governing_layout empty
             return;
         }
-        appendShortest(out, b.NEd);
-        out += ';';
-        appendShortest(out, b.MEd);
-        out += ';';
-        appendRatingCsv(out, *r.rating);
+        appendRatedLoadCsv(out, b.NEd, b.MEd, *r.rating);
         out += "\r\n";
         return;
     case ReportFormat::json:

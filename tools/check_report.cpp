@@ -144,11 +144,7 @@ std::string checkCsv(const CheckReport& r, const CheckSummary& summary) {
     for (std::size_t k = 0; k < r.loads.size(); ++k) {
         out += r.loads[k].name;
         out += ';';
-        appendShortest(out, r.loads[k].NEd);
-        out += ';';
-        appendShortest(out, r.loads[k].MEd);
-        out += ';';
-        appendRatingCsv(out, r.ratings[k]);
+        appendRatedLoadCsv(out, r.loads[k].NEd, r.loads[k].MEd, r.ratings[k]);
         out += k == summary.governingIndex ? ";1\r\n" : ";0\r\n";
     }
     return out;
@@ -213,8 +209,21 @@ std::string_view verdictText(const LoadRating& rating) {
 const char* const kRatingCsvHeader = "MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;"
                                      "eta;governing_layout;verdict";
 
-void appendRatingCsv(std::string& out, const LoadRating& r) {
-    appendShortest(out, r.MEdUsed);
+void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRating& r) {
+    appendShortest(out, NEd);
+    out += ';';
+    const std::size_t medFrom = out.size();
+    appendShortest(out, MEd);
+    const std::size_t medTo = out.size();
+    out += ';';
+    if (r.MEdUsed == std::fabs(MEd)) { // mostly: the same number, the same text but a sign
+        char used[32];                 // a shortest double takes at most 24 characters
+        const std::size_t sign = out[medFrom] == '-' ? 1 : 0;
+        out.append(used,
+                   out.copy(used, std::min(medTo - medFrom - sign, sizeof used), medFrom + sign));
+    } else {
+        appendShortest(out, r.MEdUsed);
+    }
     std::size_t etaRayText[2][2]; // where each layout's eta_ray stands in out: from, to
     for (int k = 0; k < 2; ++k) {
         const LayoutRating& l = r.layout[k];

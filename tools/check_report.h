@@ -21,7 +21,7 @@ struct CheckReport {
     std::vector<LoadRating> ratings; // one per load, same order
     KeyPoints keyPoints;
     CheckOptions options;
-    double diameter = 0;     // m
+    double diameter = 0; // m
     int bars = 0;
     double eccentricity = 0; // e0, m
 };
@@ -31,10 +31,11 @@ std::string formatCheck(const CheckReport& report, ReportFormat format);
 // The verdict of one rating, as the text table says it.
 std::string_view verdictText(const LoadRating& rating);
 
-// CSV columns of a rating after NEd and MEd: MEd used, per layout eta_ray, MRd, eta_n, then
-// eta, governing layout and the verdict; numbers with every digit and the decimal comma.
+// CSV columns of a load and its rating: NEd, MEd, then (kRatingCsvHeader) MEd used, per
+// layout eta_ray, MRd, eta_n, then eta, governing layout and the verdict; numbers with every
+// digit and the decimal comma.
 extern const char* const kRatingCsvHeader;
-void appendRatingCsv(std::string& out, const LoadRating& rating);
+void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRating& rating);
 
 // JSON members of a rating: "MEd_used", "layout1", "layout2", "eta", "governing_layout",
 // "pass" (no braces around them).
