@@ -128,6 +128,7 @@ double readLoadNumber(std::string_view field, std::string_view what, std::size_t
 
 std::vector<std::string_view> splitTableFields(std::string_view line, std::size_t expected) {
     std::vector<std::string_view> fields;
+    fields.reserve(expected);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= line.size(); ++i) {
         if (i < line.size() && line[i] != ';' && line[i] != '\t') continue;

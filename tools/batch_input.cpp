@@ -47,6 +47,7 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
                   std::to_string(f.size());
         return b;
     }
+    b.sectionKey.reserve(text.size());
     for (std::size_t k = 0; k < 8; ++k) {
         b.sectionKey += f[k + 1];
         b.sectionKey += kKeySeparator;
