@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -72,6 +73,10 @@ constexpr std::size_t kPieceLines = 1024;
 // Calculated sections kept for lines that come back to them (about 4 KB each).
 constexpr std::size_t kKeptSections = 512;
 
+// About the bytes of a row in text, csv and json: the rows of a piece are written without
+// growing their text again and again.
+constexpr std::array<std::size_t, 3> kRowBytes = {144, 192, 384};
+
 struct Settings {
     ReportFormat format = ReportFormat::text;
     CheckOptions options;
@@ -100,6 +105,7 @@ PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings
     };
     std::vector<Section> sections; // in order of first appearance
     std::unordered_map<std::string_view, std::size_t> sectionOf;
+    sectionOf.reserve(lines.size());
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> nextOfSection(lines.size(), kNone); // the section's next line
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -161,6 +167,7 @@ PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings
     PieceResult out;
     out.lines = lines.size();
     out.endOffset = piece.endOffset;
+    out.rows.reserve(lines.size() * kRowBytes.at(static_cast<std::size_t>(settings.format)));
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const LineResult& r = results[k];
         if (!r.error.empty() && out.errorLine == 0) {
