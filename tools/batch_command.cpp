@@ -32,9 +32,8 @@
 namespace varnela::cli {
 namespace {
 
-const char* const kUsage =
-    "usage: varnela-nm batch FILE|- [--keep-going] [--no-min-eccentricity]\n"
-    "                        [--format text|csv|json] [-j N] [-o FILE]";
+const char* const kUsage = "usage: varnela-nm batch FILE|- [--keep-going] [--no-min-eccentricity]\n"
+                           "                        [--format text|csv|json] [-j N] [-o FILE]";
 
 std::string help() {
     return std::string(kUsage) +
@@ -202,8 +201,8 @@ class Progress {
         if (inputSize_ && bytesDone > 0) {
             const double done = static_cast<double>(bytesDone) /
                                 static_cast<double>(std::max<std::uint64_t>(*inputSize_, 1));
-            text += ", " + std::to_string(static_cast<long long>(seconds / done - seconds)) +
-                    " s left";
+            text +=
+                ", " + std::to_string(static_cast<long long>(seconds / done - seconds)) + " s left";
         }
         std::fprintf(stderr, "%s\x1b[K", text.c_str());
         written_ = true;
@@ -226,10 +225,10 @@ int runBatch(const std::vector<std::string>& args) {
     std::optional<std::string> input, outputFile;
     try {
         const std::vector<KnownOption> known{{"--keep-going", false},
-                                            {"--no-min-eccentricity", false},
-                                            {"--format", true},
-                                            {"-j", true},
-                                            {"-o", true}};
+                                             {"--no-min-eccentricity", false},
+                                             {"--format", true},
+                                             {"-j", true},
+                                             {"-o", true}};
         const Arguments parsed = parseArguments(args, known);
         if (parsed.help) {
             WholeFileWriter out;

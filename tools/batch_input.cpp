@@ -136,12 +136,12 @@ void BatchReader::skipLeadingLines() {
     if (std::string_view(buffer_).substr(position_).starts_with("\xEF\xBB\xBF")) position_ += 3;
     while (position_ < buffer_.size() || fill()) {
         const std::size_t end = lineEnd();
-        const std::string_view line = withoutCarriageReturn(
-            std::string_view(buffer_).substr(position_, end - position_));
+        const std::string_view line =
+            withoutCarriageReturn(std::string_view(buffer_).substr(position_, end - position_));
         const bool ignored = isIgnoredTableLine(line);
         // A header names the columns: neither its NEd nor its MEd field is a number.
-        const std::vector<std::string_view> f = ignored ? std::vector<std::string_view>{}
-                                                        : splitFields(line);
+        const std::vector<std::string_view> f =
+            ignored ? std::vector<std::string_view>{} : splitFields(line);
         const bool header =
             f.size() == kFields && !isNumber(f[kNEdField]) && !isNumber(f[kMEdField]);
         if (!ignored && !header) return;
@@ -165,12 +165,13 @@ std::optional<BatchPiece> BatchReader::next(std::size_t lines) {
             continue;
         }
         const std::size_t scanned = end - position_;
-        if (!fill()) {
+        const bool more = fill(); // which may move what is left to the buffer's start
+        end = position_ + scanned;
+        if (!more) {
             if (buffer_.size() > end) ++count; // the last line, without a line end
             end = buffer_.size();
             break;
         }
-        end = position_ + scanned;
     }
     if (count == 0) return std::nullopt;
     BatchPiece piece;

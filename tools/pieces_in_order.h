@@ -71,7 +71,7 @@ void processInOrder(unsigned threads, std::size_t window, Produce&& produce, Wor
                 changed.notify_all();
                 continue;
             }
-            if (!producing && !exhausted && slots.size() < window) {
+            if (!producing && !exhausted && slots.size() + (consuming ? 1 : 0) < window) {
                 producing = true;
                 lock.unlock();
                 std::optional<Piece> piece;
