@@ -94,74 +94,88 @@ struct PieceResult {
     std::uint64_t endOffset = 0;
 };
 
-// Rates the lines of a piece: the lines of one section one after another, right after the
-// section is found or calculated, then the rows in input order.
-PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings& settings) {
-    const std::vector<BatchLine> lines = readBatchPiece(piece);
-    std::vector<LineResult> results(lines.size());
-    struct Section {
-        std::size_t firstLine, lastLine, lines;
-    };
-    std::vector<Section> sections; // in order of first appearance
+// The lines of one section in a piece: the first, the last and how many; the others are
+// chained through nextLine.
+struct SectionLines {
+    std::size_t firstLine, lastLine, lines;
+};
+constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
+// The sections of a piece's good lines in order of first appearance, each line chained to
+// the next of its section.
+std::vector<SectionLines> groupBySection(const std::vector<BatchLine>& lines,
+                                         std::vector<std::size_t>& nextLine) {
+    std::vector<SectionLines> sections;
     std::unordered_map<std::string_view, std::size_t> sectionOf;
     sectionOf.reserve(lines.size());
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> nextOfSection(lines.size(), kNone); // the section's next line
+    nextLine.assign(lines.size(), kNoLine);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k].error.empty()) {
-            results[k].error = lines[k].error;
-            continue;
-        }
+        if (!lines[k].error.empty()) continue;
         const auto [it, added] = sectionOf.try_emplace(lines[k].sectionKey, sections.size());
         if (added) {
             sections.push_back({k, k, 1});
         } else {
-            Section& s = sections[it->second];
-            nextOfSection[s.lastLine] = k;
+            SectionLines& s = sections[it->second];
+            nextLine[s.lastLine] = k;
             s.lastLine = k;
             ++s.lines;
         }
     }
-    std::vector<std::string_view> keys;
-    keys.reserve(sections.size());
-    for (const Section& s : sections)
-        keys.push_back(lines[s.firstLine].sectionKey);
-    const std::vector<SectionCache::SectionPtr> found = cache.find(keys);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const Section& s = sections[i];
-        const CalculatedSection& section = found[i]->calculated();
-        if (section.curves && s.lines == 1) { // the usual line of a distinct section
-            LineResult& r = results[s.firstLine];
-            try {
-                r.rating = SectionCheck::rateSingleLoad(*section.curves, lines[s.firstLine].NEd,
-                                                        lines[s.firstLine].MEd, settings.options);
-            } catch (const EngineError& e) {
-                r.error = e.what();
-            }
-            continue;
+    return sections;
+}
+
+// Rates the lines of one section: a single line straight from the curves, more with a check
+// built for their number.
+void rateSection(const CalculatedSection& section, const SectionLines& s,
+                 const std::vector<std::size_t>& nextLine, const std::vector<BatchLine>& lines,
+                 const CheckOptions& options, std::vector<LineResult>& results) {
+    auto rateLine = [&](std::size_t k, auto&& rate) {
+        try {
+            results[k].rating = rate(lines[k].NEd, lines[k].MEd);
+        } catch (const EngineError& e) {
+            results[k].error = e.what();
         }
-        std::optional<SectionCheck> check;
-        std::string error = section.error;
-        if (section.curves) {
-            try {
-                check.emplace(*section.curves, searchForLoads(s.lines));
-            } catch (const EngineError& e) {
-                error = e.what();
-            }
-        }
-        for (std::size_t k = s.firstLine; k != kNone; k = nextOfSection[k]) {
-            LineResult& r = results[k];
-            if (!check) {
-                r.error = error;
-                continue;
-            }
-            try {
-                r.rating = check->rate(lines[k].NEd, lines[k].MEd, settings.options);
-            } catch (const EngineError& e) {
-                r.error = e.what();
-            }
+    };
+    if (section.curves && s.lines == 1) { // the usual line of a distinct section
+        rateLine(s.firstLine, [&](double NEd, double MEd) {
+            return SectionCheck::rateSingleLoad(*section.curves, NEd, MEd, options);
+        });
+        return;
+    }
+    std::optional<SectionCheck> check;
+    std::string error = section.error;
+    if (section.curves) {
+        try {
+            check.emplace(*section.curves, searchForLoads(s.lines));
+        } catch (const EngineError& e) {
+            error = e.what();
         }
     }
+    for (std::size_t k = s.firstLine; k != kNoLine; k = nextLine[k]) {
+        if (check)
+            rateLine(k, [&](double NEd, double MEd) { return check->rate(NEd, MEd, options); });
+        else
+            results[k].error = error;
+    }
+}
+
+// Works out a piece: its lines read, their sections found (or calculated) and each section's
+// lines rated right after it, then the rows in input order.
+PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings& settings) {
+    const std::vector<BatchLine> lines = readBatchPiece(piece);
+    std::vector<LineResult> results(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        results[k].error = lines[k].error;
+    std::vector<std::size_t> nextLine;
+    const std::vector<SectionLines> sections = groupBySection(lines, nextLine);
+    std::vector<std::string_view> keys;
+    keys.reserve(sections.size());
+    for (const SectionLines& s : sections)
+        keys.push_back(lines[s.firstLine].sectionKey);
+    const std::vector<SectionCache::SectionPtr> found = cache.find(keys);
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        rateSection(found[i]->calculated(), sections[i], nextLine, lines, settings.options,
+                    results);
 
     PieceResult out;
     out.lines = lines.size();
