@@ -209,7 +209,8 @@ class Progress {
         if (!shown_) return;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        if (seconds < 1.0) return;
+        if (seconds < 1.0 || seconds < shownAt_ + 0.1) return; // ten times a second at most
+        shownAt_ = seconds;
         std::string text = "\rbatch: " + std::to_string(lines) + " lines, " +
                            std::to_string(static_cast<long long>(lines / seconds)) + " lines/s";
         if (inputSize_ && bytesDone > 0) {
@@ -228,6 +229,7 @@ class Progress {
   private:
     std::optional<std::uint64_t> inputSize_;
     bool shown_, written_ = false;
+    double shownAt_ = 0; // s after the start
     std::chrono::steady_clock::time_point start_;
 };
 
