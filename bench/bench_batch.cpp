@@ -33,7 +33,9 @@ const BatchSections& batchSections() {
         std::ofstream out(s.file, std::ios::binary | std::ios::trunc);
         out << "column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd\n";
         std::mt19937_64 gen(11);
-        auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+        auto pick = [&gen](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(gen);
+        };
         auto comma = [](std::string t) {
             for (char& c : t)
                 if (c == '.') c = ',';
@@ -49,9 +51,10 @@ const BatchSections& batchSections() {
             t[varnela::Input::bars] = std::to_string(2 * pick(2, 6));
             const int NEd = pick(-500, 6000), MEd = pick(-300, 300);
             out << 'C' << k;
-            for (varnela::Input i : {varnela::Input::diameter, varnela::Input::cover,
-                                     varnela::Input::gammaC, varnela::Input::fck, varnela::Input::fyd,
-                                     varnela::Input::es, varnela::Input::a0, varnela::Input::bars})
+            for (varnela::Input i :
+                 {varnela::Input::diameter, varnela::Input::cover, varnela::Input::gammaC,
+                  varnela::Input::fck, varnela::Input::fyd, varnela::Input::es, varnela::Input::a0,
+                  varnela::Input::bars})
                 out << ';' << t[i];
             out << ';' << NEd << ';' << MEd << '\n';
             s.texts.push_back(std::move(t));

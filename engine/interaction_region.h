@@ -93,8 +93,8 @@ class InteractionRegion {
 
       private:
         struct Run {
-            std::size_t first, size; // points first..first+size-1
-            double sign, lo, hi;     // +1 rising, -1 falling; range of the key
+            std::size_t first, size;           // points first..first+size-1
+            double sign, lo, hi;               // +1 rising, -1 falling; range of the key
             std::size_t buckets, bucketOffset; // no buckets without the index
             double origin, scale; // sign · key of the first point; buckets per unit of the key
         };

@@ -21,7 +21,7 @@ struct BatchLine {
     std::string column;
     std::string sectionKey; // the eight section texts joined: equal keys share one calculation
     double NEd = 0, MEd = 0;
-    std::string error;    // what is wrong with the line, empty when nothing
+    std::string error; // what is wrong with the line, empty when nothing
 };
 
 // The section texts of a key, as views into it, by Input (NEd and MEd "0": a batch line's
@@ -55,8 +55,8 @@ class BatchReader {
     std::optional<std::uint64_t> size() const { return size_; } // of a regular file
 
   private:
-    bool fill();            // reads more of the input; false at its end
-    std::size_t lineEnd();  // of the line at position_, reading more as needed
+    bool fill();           // reads more of the input; false at its end
+    std::size_t lineEnd(); // of the line at position_, reading more as needed
     void skipLeadingLines();
 
     std::string name_;
