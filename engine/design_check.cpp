@@ -103,7 +103,6 @@ LoadRating SectionCheck::rateSingleLoad(const SectionCurves& curves, double NEd,
     auto builtAndRated = [&] {
         return SectionCheck(curves, RegionSearch::walk).rate(NEd, MEd, options);
     };
-    if (!std::isfinite(curves.diameter) || curves.diameter <= 0.0) return builtAndRated();
     LoadRating r;
     try {
         r.MEdUsed = momentUsedAt(eccentricityOf(curves.diameter), NEd, MEd, options);

@@ -11,9 +11,14 @@
 namespace varnela::cli {
 namespace {
 
-const char* const kOutsideAxial = "NEd outside the axial capacity of the section";
 constexpr std::string_view kFailsOutsideAxial =
     "fails: NEd outside the axial capacity of the section";
+
+// Appends again the text out holds at [from, to): a number already written once.
+void appendAgain(std::string& out, std::size_t from, std::size_t to) {
+    char text[32]; // a shortest double takes at most 24 characters
+    out.append(text, out.copy(text, std::min(to - from, sizeof text), from));
+}
 
 void appendOptionalCsv(std::string& out, const std::optional<double>& v) {
     if (v) appendShortest(out, *v);
@@ -216,14 +221,10 @@ void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRati
     appendShortest(out, MEd);
     const std::size_t medTo = out.size();
     out += ';';
-    if (r.MEdUsed == std::fabs(MEd)) { // mostly: the same number, the same text but a sign
-        char used[32];                 // a shortest double takes at most 24 characters
-        const std::size_t sign = out[medFrom] == '-' ? 1 : 0;
-        out.append(used,
-                   out.copy(used, std::min(medTo - medFrom - sign, sizeof used), medFrom + sign));
-    } else {
+    if (r.MEdUsed == std::fabs(MEd)) // mostly: the same number, the same text but a sign
+        appendAgain(out, medFrom + (out[medFrom] == '-' ? 1 : 0), medTo);
+    else
         appendShortest(out, r.MEdUsed);
-    }
     std::size_t etaRayText[2][2]; // where each layout's eta_ray stands in out: from, to
     for (int k = 0; k < 2; ++k) {
         const LayoutRating& l = r.layout[k];
@@ -238,9 +239,7 @@ void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRati
     }
     out += ';';
     // eta is the governing layout's eta_ray: the same number, the same text.
-    const auto [from, to] = etaRayText[r.governingLayout - 1];
-    char eta[32]; // a shortest double takes at most 24 characters
-    out.append(eta, out.copy(eta, std::min(to - from, sizeof eta), from));
+    appendAgain(out, etaRayText[r.governingLayout - 1][0], etaRayText[r.governingLayout - 1][1]);
     out += r.governingLayout == 1 ? ";1;" : ";2;";
     out += verdictText(r);
 }
