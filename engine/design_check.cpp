@@ -23,31 +23,32 @@ InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, in
     }
 }
 
-double eccentricityOf(double diameter) {
+} // namespace
+
+double minimumEccentricityOf(double diameter) {
     if (!std::isfinite(diameter) || diameter <= 0.0)
         throw EngineError("The diameter must be a positive number for the minimum eccentricity");
     return std::max(diameter / 30.0, kMinEccentricity);
 }
 
-} // namespace
-
 // The members in their declared order, so that layout 1 is checked first.
 SectionCheck::SectionCheck(const SectionState& state, RegionSearch search)
     : region1_(layoutRegion(state.moment1, state.sila1, 1, search)),
       region2_(layoutRegion(state.moment2, state.sila2, 2, search)),
-      e0_(eccentricityOf(2.0 * state.promien)) {}
+      e0_(minimumEccentricityOf(2.0 * state.promien)) {}
 
 SectionCheck::SectionCheck(const SectionCurves& curves, RegionSearch search)
     : region1_(layoutRegion(curves.moment1, curves.sila1, 1, search)),
       region2_(layoutRegion(curves.moment2, curves.sila2, 2, search)),
-      e0_(eccentricityOf(curves.diameter)) {}
+      e0_(minimumEccentricityOf(curves.diameter)) {}
 
 SectionCurves curvesOf(const SectionState& state) {
     return {state.moment1, state.sila1, state.moment2, state.sila2, 2.0 * state.promien};
 }
 
 SectionCheck::SectionCheck(InteractionRegion layout1, InteractionRegion layout2, double diameter)
-    : region1_(std::move(layout1)), region2_(std::move(layout2)), e0_(eccentricityOf(diameter)) {}
+    : region1_(std::move(layout1)), region2_(std::move(layout2)),
+      e0_(minimumEccentricityOf(diameter)) {}
 
 double SectionCheck::momentUsed(double NEd, double MEd, const CheckOptions& options) const {
     return momentUsedAt(e0_, NEd, MEd, options);
@@ -105,7 +106,7 @@ LoadRating SectionCheck::rateSingleLoad(const SectionCurves& curves, double NEd,
     };
     LoadRating r;
     try {
-        r.MEdUsed = momentUsedAt(eccentricityOf(curves.diameter), NEd, MEd, options);
+        r.MEdUsed = momentUsedAt(minimumEccentricityOf(curves.diameter), NEd, MEd, options);
         const std::optional<InteractionRegion::SingleLoad> layouts[2] = {
             InteractionRegion::rateSingleLoad(curves.moment1, curves.sila1, NEd, r.MEdUsed),
             InteractionRegion::rateSingleLoad(curves.moment2, curves.sila2, NEd, r.MEdUsed)};

@@ -1,0 +1,264 @@
+// Member moments against an evaluation of EN 1992-1-1 5.8 written out again here from the
+// definitions, in extended precision, sharing nothing with the engine but the inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "design_check.h"
+#include "engine_error.h"
+#include "member_moments.h"
+#include "number_format.h"
+#include "section_state.h"
+
+namespace varnela {
+namespace {
+
+using LD = long double;
+
+// A section as an engineer types it.
+struct Typed {
+    LD D, a, fck, gammaC, fyd, Es, A0; // m, m, MPa, -, MPa, GPa, cm²
+    int bars;
+};
+
+struct RefPlane {
+    LD M01, M02, lambda, lambdaLim; // lambdaLim < 0: none
+    bool slender;
+    LD M0Ed, M2, with, without;
+};
+struct Ref {
+    LD n, omega;
+    char plane;
+    RefPlane y, z;
+    LD used;
+};
+
+RefPlane refPlane(const Typed& t, LD l0, LD phi, bool braced, LD c, LD NEd, LD Mt, LD Mb, LD n,
+                  LD omega) {
+    RefPlane p{};
+    p.M02 = std::max(std::fabs(Mt), std::fabs(Mb));
+    p.M01 = std::min(std::fabs(Mt), std::fabs(Mb)) * (Mt * Mb < 0 ? -1 : 1);
+    const LD ei = l0 / 400, i = t.D / 4;
+    p.lambda = l0 / i;
+    const LD A = 1 / (1 + 0.2L * phi), B = std::sqrt(1 + 2 * omega);
+    const LD rm = p.M02 == 0 ? 1 : p.M01 / p.M02;
+    const LD C = braced ? 1.7L - rm : 0.7L;
+    p.lambdaLim = NEd > 0 ? 20 * A * B * C / std::sqrt(n) : -1;
+    p.slender = l0 > 0 && NEd > 0 && p.lambda > p.lambdaLim;
+    const LD M0e = braced ? std::max(0.6L * p.M02 + 0.4L * p.M01, 0.4L * p.M02) : p.M02;
+    if (p.slender) {
+        const LD nu = 1 + omega;
+        const LD Kr = std::min<LD>(1, std::max<LD>(0, (nu - n) / (nu - 0.4L)));
+        const LD beta = 0.35L + t.fck / 200 - p.lambda / 150;
+        const LD Kphi = std::max<LD>(1, 1 + beta * phi);
+        const LD epsYd = t.fyd / (t.Es * 1000);
+        const LD d = t.D / 2 + (t.D / 2 - t.a) / std::sqrt(2.0L);
+        const LD e2 = Kr * Kphi * epsYd / (0.45L * d) * l0 * l0 / c;
+        p.M2 = NEd * e2;
+    }
+    auto design = [&](LD eN) {
+        return p.slender ? std::max({M0e + eN + p.M2, p.M02 + eN, p.M01 + eN + p.M2 / 2})
+                         : p.M02 + eN;
+    };
+    const LD eN = NEd > 0 ? ei * NEd : 0;
+    p.M0Ed = M0e + eN;
+    p.with = design(eN);
+    p.without = design(0);
+    return p;
+}
+
+Ref reference(const Typed& t, const MemberData& m, LD NEd, const EndMoments& e, bool minEcc) {
+    Ref r{};
+    const LD Ac = 3.14159265358979323846264338327950288L * t.D * t.D / 4;
+    const LD fcd = t.fck * 1000 / t.gammaC; // kN/m²
+    r.n = NEd / (Ac * fcd);
+    r.omega = t.bars * t.A0 * 1e-4L * t.fyd * 1000 / (Ac * fcd);
+    const LD e0 = std::max<LD>(t.D / 30, 0.02L);
+    const LD e0N = minEcc && NEd > 0 ? e0 * NEd : 0;
+    r.y = refPlane(t, m.l0y, m.phiEf, m.braced, m.c, NEd, e.yTop, e.yBottom, r.n, r.omega);
+    r.z = refPlane(t, m.l0z, m.phiEf, m.braced, m.c, NEd, e.zTop, e.zBottom, r.n, r.omega);
+    const LD inY = std::sqrt(r.y.with * r.y.with + r.z.without * r.z.without);
+    const LD inZ = std::sqrt(r.y.without * r.y.without + r.z.with * r.z.with);
+    r.plane = inZ > inY ? 'z' : 'y';
+    r.used = std::max({inY, inZ, e0N});
+    return r;
+}
+
+std::string text(LD v) {
+    return formatShortest(static_cast<double>(v));
+}
+
+MemberSection calculated(const Typed& t) {
+    SectionTexts texts = SectionTexts::start();
+    texts[Input::diameter] = text(t.D);
+    texts[Input::cover] = text(t.a);
+    texts[Input::fck] = text(t.fck);
+    texts[Input::gammaC] = text(t.gammaC);
+    texts[Input::fyd] = text(t.fyd);
+    texts[Input::es] = text(t.Es);
+    texts[Input::a0] = text(t.A0);
+    texts[Input::bars] = std::to_string(t.bars);
+    SectionState state;
+    state.Oblicz(texts);
+    return memberSectionOf(state, t.bars);
+}
+
+void expectNear(LD expected, double actual, const char* what) {
+    const LD tolerance = 1e-9L * std::max<LD>(1, std::fabs(expected));
+    EXPECT_NEAR(static_cast<double>(expected), actual, static_cast<double>(tolerance)) << what;
+}
+
+void expectPlane(const RefPlane& ref, const PlaneMoments& p, char plane) {
+    SCOPED_TRACE(std::string("plane ") + plane);
+    expectNear(ref.M01, p.M01, "M01");
+    expectNear(ref.M02, p.M02, "M02");
+    expectNear(ref.lambda, p.lambda, "lambda");
+    ASSERT_EQ(ref.lambdaLim >= 0, p.lambdaLim.has_value());
+    if (p.lambdaLim) expectNear(ref.lambdaLim, *p.lambdaLim, "lambda_lim");
+    EXPECT_EQ(ref.slender, p.slender);
+    expectNear(ref.M0Ed, p.M0Ed, "M0Ed");
+    expectNear(ref.M2, p.M2, "M2");
+    expectNear(ref.with, p.MEdWithImperfection, "MEd with imperfection");
+    expectNear(ref.without, p.MEdWithoutImperfection, "MEd without imperfection");
+}
+
+void expectMatches(const Typed& t, const MemberData& m, double NEd, const EndMoments& e,
+                   bool minEcc) {
+    const MemberMoments got = memberMoments(calculated(t), m, NEd, e, minEcc);
+    const Ref ref = reference(t, m, NEd, e, minEcc);
+    expectNear(ref.n, got.n, "n");
+    expectNear(ref.omega, got.omega, "omega");
+    expectPlane(ref.y, got.y, 'y');
+    expectPlane(ref.z, got.z, 'z');
+    EXPECT_EQ(ref.plane, got.imperfectionPlane);
+    expectNear(ref.used, got.MEdUsed, "MEd used");
+}
+
+const Typed kExample{0.5L, 0.05L, 30, 1.764705882352941L, 434.7826L, 200, 3.1416L, 8};
+
+TEST(MemberMoments, WorkedExample) {
+    const MemberData m{6, 0, 1, true, 10};
+    const MemberMoments r = memberMoments(calculated(kExample), m, 1500, {60, 30, 0, 0}, true);
+    EXPECT_EQ(formatFixed(r.n, 5), "0,44938");
+    EXPECT_EQ(formatFixed(r.omega, 5), "0,32737");
+    EXPECT_EQ(formatFixed(r.y.lambda, 3), "48,000");
+    EXPECT_EQ(formatFixed(*r.y.lambdaLim, 3), "38,378");
+    EXPECT_TRUE(r.y.slender);
+    EXPECT_FALSE(r.z.slender);
+    EXPECT_EQ(formatFixed(r.y.M0Ed, 3), "70,500");
+    EXPECT_EQ(formatFixed(r.y.M2, 3), "74,456");
+    EXPECT_EQ(formatFixed(r.MEdUsed, 3), "144,956");
+    EXPECT_EQ(r.imperfectionPlane, 'y');
+    expectMatches(kExample, m, 1500, {60, 30, 0, 0}, true);
+}
+
+// Each branch of the derivation, by hand, against the reference.
+TEST(MemberMoments, EveryBranch) {
+    struct Case {
+        const char* name;
+        MemberData member;
+        double NEd;
+        EndMoments moments;
+        bool slenderY, slenderZ;
+        double Kr; // of plane y; -1 when not slender
+    };
+    const Typed soft{0.4L, 0.05L, 25, 1.5L, 434.78L, 200, 1.13L, 4};
+    const Case cases[] = {
+        {"short column", {2, 2, 2, true, 10}, 1000, {50, 20, 10, 5}, false, false, -1},
+        {"slender in y", {8, 0, 2, true, 10}, 1000, {50, 20, 0, 0}, true, false, -1},
+        {"tension", {8, 8, 2, true, 10}, -500, {50, 20, 10, 5}, false, false, -1},
+        {"no first-order moment", {8, 8, 2, true, 10}, 800, {0, 0, 0, 0}, true, true, -1},
+        {"double curvature", {4, 0, 2, true, 10}, 1500, {60, -60, 0, 0}, false, false, -1},
+        {"single curvature", {4, 0, 2, true, 10}, 1500, {60, 60, 0, 0}, true, false, -1},
+        {"Kr held at 1", {9, 0, 2, true, 9}, 100, {30, 30, 0, 0}, true, false, 1},
+        {"Kr held at 0", {6, 0, 2, true, 8}, 4000, {30, 30, 0, 0}, true, false, 0},
+        {"unbraced", {6, 6, 1, false, 10}, 900, {40, -40, 10, 0}, true, true, -1},
+        {"one plane only", {0, 7, 2, true, 10}, 1200, {20, 20, 30, 10}, false, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool minEcc : {true, false}) {
+            const MemberMoments r =
+                memberMoments(calculated(soft), c.member, c.NEd, c.moments, minEcc);
+            EXPECT_EQ(r.y.slender, c.slenderY);
+            EXPECT_EQ(r.z.slender, c.slenderZ);
+            if (c.Kr >= 0) {
+                EXPECT_EQ(r.y.Kr, c.Kr);
+            }
+            if (c.NEd <= 0) {
+                EXPECT_FALSE(r.y.lambdaLim);
+            }
+            expectMatches(soft, c.member, c.NEd, c.moments, minEcc);
+        }
+    }
+}
+
+TEST(MemberMoments, RandomSectionsAgreeWithTheReference) {
+    std::mt19937_64 rng(20261217);
+    auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
+    for (int k = 0; k < 300; ++k) {
+        const int bars = 4 + 2 * static_cast<int>(rng() % 5);
+        const LD D = std::round(uniform(0.25, 1.2) * 100) / 100;
+        const Typed t{D,
+                      std::round(uniform(0.03, 0.08) * 1000) / 1000,
+                      std::round(uniform(20, 50)),
+                      1.4L,
+                      435,
+                      200,
+                      std::round(uniform(1, 8) * 10) / 10,
+                      bars};
+        const MemberData m{uniform(0, 1) < 0.2 ? 0 : uniform(1, 15),
+                           uniform(0, 1) < 0.2 ? 0 : uniform(1, 15), uniform(0, 3),
+                           uniform(0, 1) < 0.7, uniform(8, 10)};
+        const double NEd = uniform(-2000, 12000);
+        const bool sixFields = k % 2 == 0;
+        const EndMoments e = sixFields ? EndMoments{uniform(-300, 300), uniform(-300, 300),
+                                                    uniform(-300, 300), uniform(-300, 300)}
+                                       : EndMoments::constant(uniform(-300, 300));
+        SCOPED_TRACE("case " + std::to_string(k));
+        expectMatches(t, m, NEd, e, k % 3 != 0);
+    }
+}
+
+// Without column data a moment constant in plane y is today's moment, to the last bit.
+TEST(MemberMoments, WithoutColumnDataTheMomentIsTodays) {
+    SectionTexts texts = SectionTexts::start();
+    SectionState state;
+    state.Oblicz(texts);
+    const SectionCheck check(state);
+    const MemberSection s = memberSectionOf(state, 4);
+    for (const double NEd : {-300.0, 0.0, 150.0, 2500.0, 7000.0})
+        for (const double MEd : {-80.0, 0.0, 3.5, 120.0})
+            for (const bool minEcc : {true, false})
+                EXPECT_EQ(memberMoments(s, {}, NEd, EndMoments::constant(MEd), minEcc).MEdUsed,
+                          check.momentUsed(NEd, MEd, {minEcc}))
+                    << NEd << " " << MEd;
+}
+
+TEST(MemberMoments, ColumnDataOutOfRangeIsNamed) {
+    const struct {
+        MemberData m;
+        const char* name;
+    } bad[] = {{{-1, 0, 2, true, 10}, "l0y"},
+               {{0, NAN, 2, true, 10}, "l0z"},
+               {{0, 0, -0.5, true, 10}, "phi_ef"},
+               {{0, 0, 2, true, 7.9}, "c "},
+               {{0, 0, 2, true, 10.5}, "c "}};
+    for (const auto& b : bad) {
+        try {
+            checkMemberData(b.m);
+            ADD_FAILURE() << b.name;
+        } catch (const EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.name), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(checkMemberData({}));
+}
+
+} // namespace
+} // namespace varnela
