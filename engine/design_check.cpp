@@ -51,15 +51,11 @@ SectionCheck::SectionCheck(InteractionRegion layout1, InteractionRegion layout2,
       e0_(minimumEccentricityOf(diameter)) {}
 
 double SectionCheck::momentUsed(double NEd, double MEd, const CheckOptions& options) const {
-    return momentUsedAt(e0_, NEd, MEd, options);
-}
-
-double SectionCheck::momentUsedAt(double e0, double NEd, double MEd, const CheckOptions& options) {
     if (!std::isfinite(NEd) || !std::isfinite(MEd))
         throw EngineError("The load is not a pair of finite numbers");
     const double m = std::fabs(MEd);
     if (!options.minEccentricity || !(NEd > 0.0)) return m;
-    const double minimum = NEd * e0;
+    const double minimum = NEd * e0_;
     if (!std::isfinite(minimum)) throw EngineError("Floating point overflow");
     return std::max(m, minimum);
 }
@@ -85,39 +81,18 @@ void conclude(LoadRating& r) {
 } // namespace
 
 LoadRating SectionCheck::rate(double NEd, double MEd, const CheckOptions& options) const {
+    return rateMomentUsed(NEd, momentUsed(NEd, MEd, options));
+}
+
+LoadRating SectionCheck::rateMomentUsed(double NEd, double MEdUsed) const {
     LoadRating r;
-    r.MEdUsed = momentUsed(NEd, MEd, options);
+    r.MEdUsed = MEdUsed;
     for (int k = 0; k < 2; ++k) {
         const InteractionRegion& region = k == 0 ? region1_ : region2_;
         LayoutRating& l = r.layout[k];
         l.etaRay = region.etaRay(NEd, r.MEdUsed);
         l.MRd = region.momentCapacity(NEd);
         rateAtConstantN(r.MEdUsed, l);
-    }
-    conclude(r);
-    return r;
-}
-
-LoadRating SectionCheck::rateSingleLoad(const SectionCurves& curves, double NEd, double MEd,
-                                        const CheckOptions& options) {
-    // Anything unusual goes the whole way, which raises its errors in their order.
-    auto builtAndRated = [&] {
-        return SectionCheck(curves, RegionSearch::walk).rate(NEd, MEd, options);
-    };
-    LoadRating r;
-    try {
-        r.MEdUsed = momentUsedAt(minimumEccentricityOf(curves.diameter), NEd, MEd, options);
-        const std::optional<InteractionRegion::SingleLoad> layouts[2] = {
-            InteractionRegion::rateSingleLoad(curves.moment1, curves.sila1, NEd, r.MEdUsed),
-            InteractionRegion::rateSingleLoad(curves.moment2, curves.sila2, NEd, r.MEdUsed)};
-        for (int k = 0; k < 2; ++k) {
-            if (!layouts[k]) return builtAndRated();
-            r.layout[k].etaRay = layouts[k]->etaRay;
-            r.layout[k].MRd = layouts[k]->MRd;
-            rateAtConstantN(r.MEdUsed, r.layout[k]);
-        }
-    } catch (const EngineError&) {
-        return builtAndRated();
     }
     conclude(r);
     return r;

@@ -66,11 +66,8 @@ class SectionCheck {
 
     // Raises EngineError for a load that is not finite.
     LoadRating rate(double NEd, double MEd, const CheckOptions& options = {}) const;
-
-    // SectionCheck(curves).rate(NEd, MEd, options) to the last bit, with the same errors,
-    // without building the regions: for a section that rates a single load.
-    static LoadRating rateSingleLoad(const SectionCurves& curves, double NEd, double MEd,
-                                     const CheckOptions& options = {});
+    // The ratios of NEd with a moment already worked out (kNm, >= 0): a member's resultant.
+    LoadRating rateMomentUsed(double NEd, double MEdUsed) const;
 
     // |MEd|, or for NEd > 0 with the minimum eccentricity max(|MEd|, NEd · e0), kNm.
     double momentUsed(double NEd, double MEd, const CheckOptions& options) const;
@@ -80,7 +77,6 @@ class SectionCheck {
     const InteractionRegion& region(int layout) const { return layout == 2 ? region2_ : region1_; }
 
   private:
-    static double momentUsedAt(double e0, double NEd, double MEd, const CheckOptions& options);
     InteractionRegion region1_, region2_;
     double e0_;
 };

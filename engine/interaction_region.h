@@ -18,13 +18,12 @@
 
 namespace varnela {
 
-// How a region finds where a load's ray or its line N = NEd crosses the boundary. All three
-// give the same results to the last bit: they find the same crossings and take the same
-// formulas; they differ in what is built first and what each load then costs.
+// How a region finds where a load's ray or its line N = NEd crosses the boundary. Both give
+// the same results to the last bit: they find the same crossings and take the same formulas;
+// they differ in what is built first and what each load then costs.
 enum class RegionSearch {
-    walk,   // every point for each load; nothing built: for a single load
-    bisect, // each stretch of the key (over which it never falls or never rises) bisected
-    index,  // the bisection started from a bucket of the key: for many loads
+    walk,  // every point for each load; nothing built: for a few loads
+    index, // each stretch of a key bisected from a bucket of the key: for many loads
 };
 
 // The cheapest search for a region that will rate about `loads` loads.
@@ -47,23 +46,6 @@ class InteractionRegion {
     // points joined in row order), kNm. None when NEd lies outside [minN, maxN].
     std::optional<double> momentCapacity(double NEd) const;
 
-    // |MEd| / MRd. None when there is no MRd, and none when MRd is 0 (the section carries
-    // no moment at this NEd, and a ratio of a moment to zero has no value).
-    std::optional<double> etaN(double NEd, double MEd) const;
-
-    // etaRay(NEd, MEd) and momentCapacity(NEd) of the region of a curve, to the last bit,
-    // worked out in one pass over the curve without building the region: for a curve that
-    // rates a single load. Nothing for anything unusual (a curve that the constructor
-    // rejects or that touches or crosses the N axis, a load that is not finite or is zero,
-    // an overflow): the region then gives the answer or the error.
-    struct SingleLoad {
-        double etaRay = 0;
-        std::optional<double> MRd;
-    };
-    static std::optional<SingleLoad> rateSingleLoad(std::span<const double> moments,
-                                                    std::span<const double> forces, double NEd,
-                                                    double MEd);
-
     double minAxialForce() const { return minN_; } // kN, the largest tension
     double maxAxialForce() const { return maxN_; } // kN, the largest compression
 
@@ -74,15 +56,13 @@ class InteractionRegion {
 
   private:
     // A key along the boundary cut into stretches over which it never falls or never rises
-    // (neighbouring stretches share their turning point), each searched by bisection: from a
-    // bucket of the key when indexed, whole otherwise. Without stretches (the walk) every
-    // point is visited.
+    // (neighbouring stretches share their turning point), each searched by bisection from a
+    // bucket of the key. Without stretches (the walk) every point is visited.
     class MonotoneRuns {
       public:
         MonotoneRuns() = default;
         // Over key[first..last].
-        MonotoneRuns(std::span<const double> key, std::size_t first, std::size_t last,
-                     bool indexed);
+        MonotoneRuns(std::span<const double> key, std::size_t first, std::size_t last);
         // Calls atPoints(i, j) for points i..j whose key equals q, and inSegment(i) for a
         // segment (i - 1, i) whose ends' keys lie on either side of q; once per stretch.
         // key is the one the runs were made of.
@@ -93,9 +73,9 @@ class InteractionRegion {
 
       private:
         struct Run {
-            std::size_t first, size;           // points first..first+size-1
-            double sign, lo, hi;               // +1 rising, -1 falling; range of the key
-            std::size_t buckets, bucketOffset; // no buckets without the index
+            std::size_t first, size; // points first..first+size-1
+            double sign, lo, hi;     // +1 rising, -1 falling; range of the key
+            std::size_t buckets, bucketOffset;
             double origin, scale; // sign · key of the first point; buckets per unit of the key
         };
         std::size_t bucketOf(const Run& r, double signedKey) const;
@@ -109,8 +89,7 @@ class InteractionRegion {
 
     // The boundary from (0, N_first) through the curve to (0, N_last): M kNm, N kN; and the
     // pseudo-angle of each boundary point seen from the origin, N / (|M| + |N|), from -1
-    // (tension axis) to +1 (compression axis), rising with the angle for M >= 0. In one
-    // block (a region is often built for a single load).
+    // (tension axis) to +1 (compression axis), rising with the angle for M >= 0.
     std::span<const double> chainM() const { return {points_.data(), count_}; }
     std::span<const double> chainN() const { return {points_.data() + count_, count_}; }
     std::span<const double> angles() const { return {points_.data() + 2 * count_, count_}; }

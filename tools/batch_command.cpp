@@ -124,8 +124,7 @@ std::vector<SectionLines> groupBySection(const std::vector<BatchLine>& lines,
     return sections;
 }
 
-// Rates the lines of one section: a single line straight from the curves, more with a check
-// built for their number.
+// Rates the lines of one section with a check built for their number.
 void rateSection(const CalculatedSection& section, const SectionLines& s,
                  const std::vector<std::size_t>& nextLine, const std::vector<BatchLine>& lines,
                  const CheckOptions& options, std::vector<LineResult>& results) {
@@ -136,12 +135,6 @@ void rateSection(const CalculatedSection& section, const SectionLines& s,
             results[k].error = e.what();
         }
     };
-    if (section.curves && s.lines == 1) { // the usual line of a distinct section
-        rateLine(s.firstLine, [&](double NEd, double MEd) {
-            return SectionCheck::rateSingleLoad(*section.curves, NEd, MEd, options);
-        });
-        return;
-    }
     std::optional<SectionCheck> check;
     std::string error = section.error;
     if (section.curves) {

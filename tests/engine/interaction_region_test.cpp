@@ -145,10 +145,11 @@ TEST(InteractionRegion, HandDerivedCurves) {
 }
 
 TEST(InteractionRegion, EtaAtConstantNHasNoValueWithoutACapacity) {
-    const InteractionRegion diamond = regionOf(kDiamond);
-    EXPECT_EQ(diamond.etaN(150, 25), 0.5);
-    EXPECT_EQ(diamond.etaN(300, 0), std::nullopt);   // MRd = 0
-    EXPECT_EQ(diamond.etaN(300.5, 0), std::nullopt); // beyond the axial range
+    const SectionCheck diamond(regionOf(kDiamond), regionOf(kDiamond), 0.5);
+    const CheckOptions none{.minEccentricity = false};
+    EXPECT_EQ(diamond.rate(150, 25, none).layout[0].etaN, 0.5);
+    EXPECT_EQ(diamond.rate(300, 0, none).layout[0].etaN, std::nullopt);   // MRd = 0
+    EXPECT_EQ(diamond.rate(300.5, 0, none).layout[0].etaN, std::nullopt); // beyond the axial range
 }
 
 TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
@@ -177,8 +178,7 @@ TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
 // segment is walked. Loads on a grid and on every vertex against
 // the reference.
 TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
-    const RegionSearch kSearches[] = {RegionSearch::index, RegionSearch::bisect,
-                                      RegionSearch::walk};
+    const RegionSearch kSearches[] = {RegionSearch::index, RegionSearch::walk};
     const Curve notch = {{100, -200}, {100, 100}, {20, 100}, {20, 150}, {100, 150}, {100, 400}};
     const Curve zigzagN = {{50, -300}, {120, 200}, {90, 100}, {140, 350}, {30, 300}, {10, 500}};
     const Curve intoNegativeM = {{100, -200}, {50, 0}, {-30, 100}, {60, 200}, {10, 400}};
@@ -193,13 +193,6 @@ TEST(InteractionRegion, CurvesThatTurnBackAgreeWithTheReference) {
                 for (double scale : {0.5, 1.0, 2.0})
                     expectMatchesReference(*c, r, n * scale, m * scale, "vertex");
         }
-    // The single pass without a region leaves a curve in M < 0 to the region.
-    std::vector<double> m, n;
-    for (const auto& [mi, ni] : intoNegativeM) {
-        m.push_back(mi);
-        n.push_back(ni);
-    }
-    EXPECT_FALSE(InteractionRegion::rateSingleLoad(m, n, 100, 10));
 }
 
 // Texts of a random section in the ranges an engineer uses.
@@ -261,39 +254,17 @@ TEST(InteractionRegion, RandomSectionsAndLoadsAgreeWithTheReference) {
     }
 }
 
-// The three searches find the same crossings and take the same formulas, so they give the
+// Both searches find the same crossings and take the same formulas, so they give the
 // same results to the last bit, on and beside the stored points and anywhere else, for
 // curves with flat stretches, curves that turn back and the curves of random sections.
 TEST(InteractionRegion, EverySearchGivesTheSameResultsBitForBit) {
     auto expectSameResults = [](const tab_dlu& m, const tab_dlu& n,
                                 const std::vector<std::pair<double, double>>& loads) {
         const InteractionRegion indexed(m, n, RegionSearch::index);
-        for (const RegionSearch search : {RegionSearch::bisect, RegionSearch::walk}) {
-            const InteractionRegion other(m, n, search);
-            for (const auto& [NEd, MEd] : loads) {
-                EXPECT_EQ(indexed.etaRay(NEd, MEd), other.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
-                EXPECT_EQ(indexed.momentCapacity(NEd), other.momentCapacity(NEd)) << NEd;
-            }
-        }
-        // The single pass without a region, for every load but the zero one when every point
-        // lies off the N axis (it leaves the other curves to the region).
-        const bool offTheAxis = *std::min_element(m.begin(), m.end()) > 0;
-        // Also one point short: the pass takes two points at a time.
-        const std::span<const double> mOdd = std::span(m).first(kRows - 1),
-                                      nOdd = std::span(n).first(kRows - 1);
-        const InteractionRegion odd(mOdd, nOdd);
+        const InteractionRegion walked(m, n, RegionSearch::walk);
         for (const auto& [NEd, MEd] : loads) {
-            const auto single = InteractionRegion::rateSingleLoad(m, n, NEd, MEd);
-            if (offTheAxis) {
-                ASSERT_EQ(single.has_value(), NEd != 0 || MEd != 0) << NEd << ' ' << MEd;
-            }
-            if (!single) continue;
-            EXPECT_EQ(single->etaRay, indexed.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
-            EXPECT_EQ(single->MRd, indexed.momentCapacity(NEd)) << NEd;
-            const auto singleOdd = InteractionRegion::rateSingleLoad(mOdd, nOdd, NEd, MEd);
-            if (!singleOdd) continue;
-            EXPECT_EQ(singleOdd->etaRay, odd.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
-            EXPECT_EQ(singleOdd->MRd, odd.momentCapacity(NEd)) << NEd;
+            EXPECT_EQ(indexed.etaRay(NEd, MEd), walked.etaRay(NEd, MEd)) << NEd << ' ' << MEd;
+            EXPECT_EQ(indexed.momentCapacity(NEd), walked.momentCapacity(NEd)) << NEd;
         }
     };
     auto curveArrays = [](const Curve& c) {
@@ -419,67 +390,6 @@ TEST(SectionCheck, SectionWithoutBarsHasNoRatios) {
                                "ratios have no meaning");
     }
     EXPECT_THROW(SectionCheck(SectionState{}), EngineError); // never calculated
-}
-
-// Rating a single load without building the regions: the rating of the built check to the
-// last bit, on random sections with and without the minimum eccentricity, and the same
-// errors in the same order for what it leaves to the built check.
-TEST(SectionCheck, ASingleLoadIsRatedAsByTheBuiltCheck) {
-    RandomSection random;
-    std::mt19937_64 loads(3);
-    static SectionState s;
-    auto expectSame = [](const LoadRating& a, const LoadRating& b) {
-        EXPECT_EQ(a.MEdUsed, b.MEdUsed);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(a.layout[k].etaRay, b.layout[k].etaRay);
-            EXPECT_EQ(a.layout[k].MRd, b.layout[k].MRd);
-            EXPECT_EQ(a.layout[k].etaN, b.layout[k].etaN);
-        }
-        EXPECT_EQ(a.eta, b.eta);
-        EXPECT_EQ(a.governingLayout, b.governingLayout);
-        EXPECT_EQ(a.pass, b.pass);
-    };
-    for (int k = 0; k < 30; ++k) {
-        random.run(s);
-        const SectionCurves curves = curvesOf(s);
-        const SectionCheck check(curves);
-        const auto [nMin, nMax] = std::minmax_element(s.sila1.begin(), s.sila1.end());
-        std::uniform_real_distribution<double> N(1.2 * *nMin, 1.2 * *nMax), M(-800, 800);
-        for (int j = 0; j < 50; ++j) {
-            const double NEd = N(loads), MEd = M(loads);
-            for (const bool e0 : {true, false}) {
-                const CheckOptions options{.minEccentricity = e0};
-                expectSame(SectionCheck::rateSingleLoad(curves, NEd, MEd, options),
-                           check.rate(NEd, MEd, options));
-            }
-        }
-        expectSame(SectionCheck::rateSingleLoad(curves, 0, 0), check.rate(0, 0));
-    }
-
-    auto messageOf = [](auto&& f) {
-        try {
-            f();
-        } catch (const EngineError& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
-    random.run(s);
-    SectionCurves faulty = curvesOf(s);
-    faulty.sila2.fill(100); // all compression: the origin outside layout 2
-    SectionCurves noDiameter = curvesOf(s);
-    noDiameter.diameter = 0;
-    const std::pair<const SectionCurves*, std::pair<double, double>> cases[] = {
-        {&faulty, {1000, 10}},
-        {&faulty, {NAN, 10}},
-        {&noDiameter, {1000, 10}},
-        {&noDiameter, {1000, INFINITY}}};
-    for (const auto& [curves, load] : cases) {
-        const auto [NEd, MEd] = load;
-        const std::string expected = messageOf([&] { SectionCheck(*curves).rate(NEd, MEd); });
-        EXPECT_NE(expected, "no error");
-        EXPECT_EQ(messageOf([&] { SectionCheck::rateSingleLoad(*curves, NEd, MEd); }), expected);
-    }
 }
 
 TEST(SectionCheck, SummaryTakesTheFirstLargestEta) {
