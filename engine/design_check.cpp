@@ -98,6 +98,21 @@ LoadRating SectionCheck::rateMomentUsed(double NEd, double MEdUsed) const {
     return r;
 }
 
+bool hasMemberEffects(const LoadCase& load, const CheckOptions& options) {
+    return load.ends || options.member.l0y > 0 || options.member.l0z > 0;
+}
+
+LoadRating SectionCheck::rate(const LoadCase& load, const CheckOptions& options) const {
+    if (!hasMemberEffects(load, options)) return rate(load.NEd, load.MEd, options);
+    if (!memberSection_) throw EngineError("The member moments need the section's data");
+    MemberMoments member =
+        memberMoments(*memberSection_, options.member, load.NEd,
+                      load.ends.value_or(EndMoments::constant(load.MEd)), options.minEccentricity);
+    LoadRating r = rateMomentUsed(load.NEd, member.MEdUsed);
+    r.member = std::move(member);
+    return r;
+}
+
 CheckSummary summarize(const std::vector<LoadRating>& ratings) {
     if (ratings.empty()) throw EngineError("No load cases");
     CheckSummary s{0, ratings[0].eta, true};

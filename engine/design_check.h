@@ -11,24 +11,33 @@
 #include <vector>
 
 #include "interaction_region.h"
+#include "member_moments.h"
 #include "section_types.h"
 
 namespace varnela {
 
 class SectionState;
 
-// One load case as typed or read from a load table.
+// One load case as typed or read from a load table: NEd with MEd, or with the end moments
+// in two planes.
 struct LoadCase {
     std::string name;
-    double NEd = 0; // kN
-    double MEd = 0; // kNm
+    double NEd = 0;                   // kN
+    double MEd = 0;                   // kNm; 0 when the case gives end moments
+    std::optional<EndMoments> ends{}; // kNm, in both planes
     friend bool operator==(const LoadCase&, const LoadCase&) = default;
 };
 
 struct CheckOptions {
     // EN 1992-1-1, 6.1(4): a compressive NEd acts at least at e0 = max(D/30, 20 mm).
     bool minEccentricity = true;
+    // The column as a member (EN 1992-1-1 5.8); by default no member effects.
+    MemberData member{};
 };
+
+// Whether a case is rated with the member moments: it gives end moments, or the column
+// has an effective length in a plane. Otherwise its moment is max(|MEd|, e0 · NEd).
+bool hasMemberEffects(const LoadCase& load, const CheckOptions& options);
 
 struct LayoutRating {
     double etaRay = 0;          // |S_Ed| / |S_Rd| along the load ray
@@ -42,6 +51,7 @@ struct LoadRating {
     double eta = 0;          // the larger eta_ray
     int governingLayout = 1; // 1 or 2: the one with the larger eta_ray (1 on a tie)
     bool pass = false;       // eta_ray <= 1 for both layouts and NEd within both axial ranges
+    std::optional<MemberMoments> member; // how MEdUsed was found, for a case with member effects
 };
 
 // What a check is made of: the two curves of a calculation and the diameter, kept apart
@@ -68,6 +78,10 @@ class SectionCheck {
     LoadRating rate(double NEd, double MEd, const CheckOptions& options = {}) const;
     // The ratios of NEd with a moment already worked out (kNm, >= 0): a member's resultant.
     LoadRating rateMomentUsed(double NEd, double MEdUsed) const;
+    // A case, with the member moments where it has member effects (which need the section's
+    // data: setMemberSection). Raises EngineError as rate and memberMoments do.
+    LoadRating rate(const LoadCase& load, const CheckOptions& options) const;
+    void setMemberSection(const MemberSection& section) { memberSection_ = section; }
 
     // |MEd|, or for NEd > 0 with the minimum eccentricity max(|MEd|, NEd · e0), kNm.
     double momentUsed(double NEd, double MEd, const CheckOptions& options) const;
@@ -79,6 +93,7 @@ class SectionCheck {
   private:
     InteractionRegion region1_, region2_;
     double e0_;
+    std::optional<MemberSection> memberSection_;
 };
 
 // e0 = max(D/30, 0.020 m) of EN 1992-1-1 6.1(4), m, for a diameter D in m. Raises EngineError

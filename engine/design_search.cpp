@@ -71,7 +71,7 @@ class Rater {
             const SectionCheck check = calculate(a);
             for (std::size_t k = 0; k < order_.size(); ++k) {
                 const std::size_t c = order_[k];
-                const LoadRating r = check.rate(loads_[c].NEd, loads_[c].MEd, options_);
+                const LoadRating r = check.rate(loads_[c], options_);
                 if (!keepGoing(r)) {
                     std::rotate(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k),
                                 order_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -93,7 +93,9 @@ class Rater {
         texts_[Input::a0] = formatShortest(a.a0);
         texts_[Input::bars] = std::to_string(a.bars);
         state_->Oblicz(texts_);
-        return SectionCheck(*state_);
+        SectionCheck check(*state_);
+        check.setMemberSection(memberSectionOf(*state_, a.bars)); // omega changes with the bars
+        return check;
     }
 
     SectionTexts texts_;
