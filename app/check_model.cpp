@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine_error.h"
 #include "number_text.h"
 
 namespace varnela {
@@ -129,13 +130,15 @@ const KeyPoints* CheckModel::keyPoints() {
 void CheckModel::ensureResults() {
     ensureBasis();
     if (resultsReady_) return;
-    resultsReady_ = true;
-    results_.assign(cases_.size(), CaseResult{});
-    governing_.reset();
+    // Worked out aside and taken over whole, so that nothing half made is ever kept. A case
+    // whose rating fails gets the message as its own result: the other cases keep theirs.
+    std::vector<CaseResult> results(cases_.size());
+    std::optional<Governing> governing;
     const CheckOptions options{minEccentricity_};
+    bool anyError = false;
     for (std::size_t i = 0; i < cases_.size(); ++i) {
         const ProjectLoad& c = cases_[i];
-        CaseResult& r = results_[i];
+        CaseResult& r = results[i];
         if (blank(c.name) && blank(c.NEd) && blank(c.MEd)) continue;
         const std::optional<double> NEd = readNumber(c.NEd), MEd = readNumber(c.MEd);
         if (!NEd || !MEd) {
@@ -143,19 +146,30 @@ void CheckModel::ensureResults() {
             continue;
         }
         r.NEd = *NEd;
-        if (check_) r.rating = check_->rate(*NEd, *MEd, options);
+        if (!check_) continue;
+        try {
+            r.rating = check_->rate(*NEd, *MEd, options);
+        } catch (const EngineError& e) {
+            r.error = e.what();
+            anyError = true;
+        }
     }
     std::vector<LoadRating> rated;
     std::vector<std::size_t> rows;
-    for (std::size_t i = 0; i < results_.size(); ++i)
-        if (results_[i].rating) {
-            rated.push_back(*results_[i].rating);
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i].rating) {
+            rated.push_back(*results[i].rating);
             rows.push_back(i);
         }
-    if (rated.empty()) return;
-    const CheckSummary summary = summarize(rated);
-    governing_ = Governing{rows[summary.governingIndex], summary.eta,
-                           rated[summary.governingIndex].governingLayout, summary.allPass};
+    if (!rated.empty()) {
+        const CheckSummary summary = summarize(rated);
+        governing =
+            Governing{rows[summary.governingIndex], summary.eta,
+                      rated[summary.governingIndex].governingLayout, summary.allPass && !anyError};
+    }
+    results_ = std::move(results);
+    governing_ = governing;
+    resultsReady_ = true;
 }
 
 const std::vector<CaseResult>& CheckModel::results() {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "check_markers.h"
@@ -18,12 +19,14 @@
 
 namespace varnela {
 
-// A case's outcome: its rating, or why it has none (a text that is not a number). A row
-// whose three texts are all blank is a row being typed, and has neither.
+// A case's outcome: its rating, or why it has none (a text that is not a number, or the
+// engine's message when rating it failed, an overflow say). A row whose three texts are all
+// blank is a row being typed, and has neither.
 struct CaseResult {
     std::optional<LoadRating> rating;
     double NEd = 0; // kN, as read from its text
     bool notANumber = false;
+    std::string error; // UTF-8, empty unless rating the case raised an error
 };
 
 class CheckModel : public QObject {
@@ -61,7 +64,8 @@ class CheckModel : public QObject {
     const QString& checkError();
     const KeyPoints* keyPoints();
     const std::vector<CaseResult>& results();
-    // The governing case among the rated ones, by its row.
+    // The governing case among the rated ones, by its row; allPass is false when a case
+    // could not be rated.
     struct Governing {
         std::size_t row;
         double eta;

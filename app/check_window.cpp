@@ -313,6 +313,7 @@ void CheckWindow::refreshResults() {
         for (int column = kMEdUsed; column < kColumnCount; ++column)
             setResult(cells[column], QString());
         if (r.notANumber) setResult(cells[kVerdict], caption(kNotANumberVerdict));
+        if (!r.error.empty()) setResult(cells[kVerdict], fromUtf8(r.error));
         if (const std::optional<LoadRating>& rating = r.rating) {
             setResult(cells[kMEdUsed], fixedText(rating->MEdUsed, kMomentDecimals),
                       rating->MEdUsed);
@@ -328,7 +329,7 @@ void CheckWindow::refreshResults() {
             if (governingRow == static_cast<std::size_t>(row)) verdict += caption(kGoverningMark);
             setResult(cells[kVerdict], verdict);
         }
-        const bool fails = r.notANumber || (r.rating && !r.rating->pass);
+        const bool fails = r.notANumber || !r.error.empty() || (r.rating && !r.rating->pass);
         const bool governs = governingRow == static_cast<std::size_t>(row);
         for (QTableWidgetItem* cell : cells) {
             cell->setForeground(fails ? failing : normal);

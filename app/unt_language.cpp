@@ -224,6 +224,8 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "N-M interaction diagram: red curve – bar layout 1, blue – layout 2",
     "Sprawdzenie przypadków obciążeń względem krzywych",
     "Design check of load cases against the curves",
+    "otulina a musi leżeć między 0 a D/2 (tu D/2 = %1 m)",
+    "the cover a must lie between 0 and D/2 (here D/2 = %1 m)",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 104;
+inline constexpr int kCaptionPairs = 105;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -131,6 +131,8 @@ enum CaptionPair : int {
     kPointerReadout = 101,
     kDiagramHint = 102, // before any calculation: what the diagram will show
     kCheckButtonHint = 103,
+    // Calculate refusing a cover outside the section; %1: D/2 in m, decimal comma.
+    kCoverOutsideSection = 104,
 };
 
 // The text of a pair in a language.

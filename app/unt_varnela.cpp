@@ -12,11 +12,12 @@
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_window.h"
+#include "cover_rule.h"
 #include "diagram.h"
+#include "extended_math.h"
 #include "field_text.h"
 #include "marker.h"
 #include "message_box.h"
-#include "extended_math.h"
 #include "number_format.h"
 #include "picture.h"
 #include "qt_translations.h"
@@ -97,8 +98,8 @@ void Tfrm_varnela::connectEvents() {
     img_Wykres_->installEventFilter(this);
 
     auto* enterClicks = new EnterClicksButton(this);
-    for (QPushButton* button : {btn_ZapiszMN_, btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_,
-                                btn_Sprawdzenie_})
+    for (QPushButton* button :
+         {btn_ZapiszMN_, btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Sprawdzenie_})
         enterClicks->watch(button);
 
     connect(t_Licznik_, &QTimer::timeout, this,
@@ -154,7 +155,8 @@ DiagramOptions Tfrm_varnela::diagramOptions() {
         // The step fields show the steps in use; Enter in them still takes a typed step until
         // the next paint chooses again.
         const GridSteps steps = autoGridSteps(curves(), options.previous);
-        for (const auto& [edit, step] : {std::pair{lbe_SkN_, steps.N}, std::pair{lbe_SkM_, steps.M}}) {
+        for (const auto& [edit, step] :
+             {std::pair{lbe_SkN_, steps.N}, std::pair{lbe_SkM_, steps.M}}) {
             const QString text = QString::fromStdString(formatGeneral(step));
             if (edit->text() != text) edit->setText(text);
         }
@@ -168,11 +170,12 @@ QString Tfrm_varnela::pointerReadout(QPoint position) const {
     try {
         const ExtendedPrecisionScope precision;
         const QSize size = pictureSize(img_Wykres_->image());
-        const DiagramScale scale = computeDiagramScale(curves(), lbe_SkN_->text(), lbe_SkM_->text(),
-                                                       size.width(), size.height(), comparedCurves());
+        const DiagramScale scale =
+            computeDiagramScale(curves(), lbe_SkN_->text(), lbe_SkM_->text(), size.width(),
+                                size.height(), comparedCurves());
         return napis(kPointerReadout, j)
-            .arg(QString::fromStdString(formatFixed(
-                     static_cast<double>(momentAtPixel(scale, position.x())), 1)),
+            .arg(QString::fromStdString(
+                     formatFixed(static_cast<double>(momentAtPixel(scale, position.x())), 1)),
                  QString::fromStdString(
                      formatFixed(static_cast<double>(forceAtPixel(scale, position.y())), 1)));
     } catch (const std::exception&) {
@@ -333,9 +336,17 @@ void Tfrm_varnela::btn_Oblicz_Click() {
     rysuj_kropke = false;
     // The curves of a successful run become the previous ones once the next run succeeds.
     std::optional<StoredCurves> before;
-    if (check_->hasCalculation()) before = StoredCurves{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
-    stan.Oblicz(utf8(lbe_Sre_), utf8(lbe_Otu_), utf8(lbe_gammaC_), utf8(lbe_Fck_), utf8(lbe_Fyd_),
-                utf8(lbe_Est_), utf8(lbe_Pol_), utf8(lbe_Sil_), utf8(lbe_Mom_), utf8(lbe_Lic_));
+    if (check_->hasCalculation())
+        before = StoredCurves{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
+    try {
+        // A section whose bars lie outside the concrete is refused after a run that would
+        // have succeeded; the last curves and their state stay.
+        obliczWithinRules(stan, sectionTexts());
+    } catch (const CoverOutsideSection& e) {
+        throw EngineError(napis(kCoverOutsideSection, wybrany_jezyk)
+                              .arg(QString::fromStdString(formatShortest(e.halfDiameter())))
+                              .toStdString());
+    }
     if (before) {
         previousCurves_ = before;
         previousTables_.emplace(previousCurves_->tables());
@@ -408,12 +419,20 @@ void Tfrm_varnela::Ustawienie_Jezyka() {
 }
 
 void Tfrm_varnela::setFieldHints(TOznacz_Jezyk j) {
-    const std::pair<QWidget*, CaptionPair> hints[] = {
-        {lbe_Sre_, kDiameterHint}, {lbe_Otu_, kCoverHint},   {lbe_gammaC_, kGammaCHint},
-        {lbe_Fck_, kFckHint},      {lbe_Fyd_, kFydHint},     {lbe_Est_, kEsHint},
-        {lbe_Pol_, kA0Hint},       {lbe_Lic_, kBarCountHint}, {upd_licz_pret_, kBarCountHint},
-        {lbe_SkN_, kGridNHint},    {lbe_SkM_, kGridMHint},   {lbe_Sil_, kNEdHint},
-        {lbe_Mom_, kMEdHint},      {btn_Sprawdzenie_, kCheckButtonHint}};
+    const std::pair<QWidget*, CaptionPair> hints[] = {{lbe_Sre_, kDiameterHint},
+                                                      {lbe_Otu_, kCoverHint},
+                                                      {lbe_gammaC_, kGammaCHint},
+                                                      {lbe_Fck_, kFckHint},
+                                                      {lbe_Fyd_, kFydHint},
+                                                      {lbe_Est_, kEsHint},
+                                                      {lbe_Pol_, kA0Hint},
+                                                      {lbe_Lic_, kBarCountHint},
+                                                      {upd_licz_pret_, kBarCountHint},
+                                                      {lbe_SkN_, kGridNHint},
+                                                      {lbe_SkM_, kGridMHint},
+                                                      {lbe_Sil_, kNEdHint},
+                                                      {lbe_Mom_, kMEdHint},
+                                                      {btn_Sprawdzenie_, kCheckButtonHint}};
     for (const auto& [widget, hint] : hints)
         widget->setToolTip(napis(hint, j));
 }

@@ -1,9 +1,11 @@
 // One whole calculation run from the window's start texts.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "alloc_counter.h"
+#include "json.h"
 #include "section_state.h"
 
 namespace {
@@ -21,5 +23,19 @@ void BM_Oblicz(benchmark::State& state) {
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Oblicz)->Arg(4)->Arg(12);
+
+// Reading one JSON object of n members (about 14 bytes each): linear in n.
+void BM_ReadJsonObject(benchmark::State& state) {
+    std::string text = "{";
+    for (std::int64_t k = 0; k < state.range(0); ++k)
+        text += (k ? ",\n\"k" : "\n\"k") + std::to_string(k) + "\": " + std::to_string(k);
+    text += "\n}";
+    for (auto _ : state) {
+        varnela::JsonValue value = varnela::parseJson(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadJsonObject)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "checked_math.h"
+#include "cover_rule.h"
 #include "engine_error.h"
 #include "number_format.h"
 #include "number_text.h"
@@ -64,6 +65,15 @@ class Rater {
         return rateWhile(a, [bound](const LoadRating& r) { return r.eta < bound; });
     }
 
+    // Calculates an arrangement without rating it, raising its errors as rating it would.
+    void calculateOnly(const Arrangement& a) {
+        try {
+            calculate(a);
+        } catch (const EngineError& e) {
+            throw EngineError(arrangementText(a) + ": " + e.what());
+        }
+    }
+
   private:
     template <typename Continue>
     std::optional<RatedArrangement> rateWhile(const Arrangement& a, Continue&& keepGoing) {
@@ -105,6 +115,28 @@ class Rater {
     std::vector<std::size_t> order_;      // the cases in the order they are tried
     std::vector<double> etas_;            // per case, of the arrangement being rated
 };
+
+// The bars must lie inside the concrete (cover_rule.h): an arrangement on a column whose D/2
+// the cover reaches is no candidate. A cover that no column of the catalogue can take is
+// refused, naming the largest D/2, once the first arrangement is calculated: the errors of
+// the calculation itself come first. A cover text that is not a number is left to the
+// calculation's own error.
+void keepCoverFitting(std::vector<Arrangement>& all, const std::string& coverText, Rater& rater) {
+    const std::optional<long double> read = tryParseFloatText(coverText);
+    if (!read || !(std::fabs(*read) <= std::numeric_limits<double>::max())) return;
+    const double cover = static_cast<double>(*read); // m, as the calculation stores it
+    double largestHalf = 0;
+    for (const Arrangement& a : all)
+        largestHalf = std::max(largestHalf, a.diameter / 2);
+    std::vector<Arrangement> fitting;
+    for (const Arrangement& a : all)
+        if (coverFits(cover, a.diameter / 2)) fitting.push_back(a);
+    if (fitting.empty()) {
+        rater.calculateOnly(all.front());
+        throw CoverOutsideSection(largestHalf);
+    }
+    all = std::move(fitting);
+}
 
 } // namespace
 
@@ -172,7 +204,9 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
                           std::size_t listed) {
     if (loads.empty()) throw EngineError("No load cases");
-    const std::vector<Arrangement> all = designArrangements(catalogue);
+    std::vector<Arrangement> all = designArrangements(catalogue);
+    Rater rater(section, loads, options);
+    keepCoverFitting(all, section[Input::cover], rater);
     DesignResult result;
     result.arrangements = all.size();
     for (const LoadCase& c : loads)
@@ -186,7 +220,6 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
         result.withinLimits += inside.back() ? 1 : 0;
     }
 
-    Rater rater(section, loads, options);
     for (std::size_t i = 0;
          i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i)
         if (inside[i])

@@ -79,9 +79,12 @@ struct DesignResult {
 // bar count come from each arrangement. `listed` arrangements are looked for (the choice and
 // the next ones). Every arrangement that passes is rated in full; one that fails is rated
 // only up to its first failing case, trying first the case that stopped the one before, and
-// the search stops once `listed` arrangements pass. Raises EngineError for no load cases, a
-// bad catalogue, an fyd that is not a positive number, or a calculation that fails (its
-// message after the arrangement, "8 x 16 mm on D = 0,5 m: ...").
+// the search stops once `listed` arrangements pass. Arrangements on a column whose D/2 the
+// cover reaches are no candidates (nor counted in `arrangements`): their bars would lie
+// outside the concrete. Raises EngineError for no load cases, a bad catalogue, an fyd that is
+// not a positive number, a calculation that fails (its message after the arrangement,
+// "8 x 16 mm on D = 0,5 m: ..."), or a cover that no column can take (CoverOutsideSection,
+// naming the largest D/2).
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
                           std::size_t listed = 4);

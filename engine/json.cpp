@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <unordered_set>
 
 namespace varnela {
 
@@ -158,6 +159,9 @@ class Parser {
         checkDepth(depth);
         ++pos_; // '{'
         JsonValue object{JsonValue::Object{}};
+        // The keys so far, for a repeated one in constant time: a look through the members
+        // would make reading an object quadratic in its keys.
+        std::unordered_set<std::string> keys;
         skipSpace();
         if (peek() == '}') {
             ++pos_;
@@ -168,7 +172,7 @@ class Parser {
             const std::size_t keyAt = pos_;
             if (peek() != '"') fail("expected a member name in double quotes");
             std::string key = parseString();
-            if (object.find(key)) failAt(keyAt, "the member \"" + key + "\" appears twice");
+            if (!keys.insert(key).second) failAt(keyAt, "the member \"" + key + "\" appears twice");
             skipSpace();
             expect(':', "':' after a member name");
             skipSpace();

@@ -18,20 +18,24 @@ class FileWriteError : public std::runtime_error {
 // unchanged; shownName is how messages name it, path when empty).
 // - A regular file, or a name that does not exist yet: the bytes go to a temporary file in
 //   the target's folder, are flushed to the disk and renamed over the target (through any
-//   symbolic link, which stays a link). A failed or short write leaves the target untouched
-//   and removes the temporary file. An existing file keeps its permissions.
+//   symbolic link, which stays a link; a dangling link creates the file it points at). A
+//   failed or short write, or SIGINT, SIGTERM or SIGHUP, leaves the target untouched and
+//   removes the temporary file. An existing file keeps its permissions, owner and group (or
+//   is not replaced), and one the user may not write is refused, as cp refuses it (the
+//   superuser may, as with cp).
 // - A target that is not a regular file (a terminal, a device such as /dev/null, a FIFO) is
-//   written directly and never replaced; /dev/stdout, /dev/stderr and /dev/fd/N write to the
-//   process's own descriptor.
+//   written directly, as the bytes come, and never replaced; /dev/stdout, /dev/stderr and
+//   /dev/fd/N write to the process's own descriptor.
 // Raises FileWriteError on any failure.
 void writeWholeFile(const std::string& path, std::string_view bytes,
                     std::string_view shownName = {});
 
 // The same writer for output made piece by piece (a long report streamed as it is worked
-// out): nothing reaches the target before commit(), and a writer destroyed without commit()
+// out): nothing reaches a file before commit(), and a writer destroyed without commit()
 // leaves the target as it was. For a regular file the pieces go to the temporary file beside
-// it; for a target written directly (and for standard output, when no path is given) they
-// are held aside (in memory, then in an unnamed temporary file) and copied at commit().
+// it; for standard output (no path, or the process's own descriptor) they are held aside (in
+// memory, then in an unnamed temporary file in TMPDIR, whose folder a failure names) and
+// copied at commit(); a device or FIFO is written as the pieces come.
 class WholeFileWriter {
   public:
     // Raises FileWriteError when the target cannot be written.
@@ -48,7 +52,10 @@ class WholeFileWriter {
   private:
     void spill();
     void copySpoolTo(int fd);
+    void openDirect();
+    void removeTemporary() noexcept;
     [[noreturn]] void fail(int error) const;
+    [[noreturn]] void failHolding(int error) const;
 
     std::string name_;
     bool direct_ = false;
@@ -57,11 +64,14 @@ class WholeFileWriter {
     int temporaryFd_ = -1;
     std::string temporaryPath_, target_, folder_;
     unsigned mode_ = 0;
-    // Writing directly: the path to open, or the process's own descriptor.
+    int heldSlot_ = -1; // where an interrupt finds the temporary file to remove
+    // Writing directly: the path to open (then its descriptor), or the process's own one.
     std::string directPath_;
+    int directFd_ = -1;
     int ownFd_ = -1;
     std::string held_;
     int spoolFd_ = -1;
+    std::string spoolFolder_;
 };
 
 // Writes all bytes to an open descriptor, retrying short writes and interruptions. Returns 0,

@@ -5,6 +5,7 @@
 #include "check_report.h"
 #include "cli_options.h"
 #include "commands.h"
+#include "cover_rule.h"
 #include "design_check.h"
 #include "engine_error.h"
 #include "key_points.h"
@@ -98,6 +99,7 @@ int runCheck(const std::vector<std::string>& args) {
 
     static SectionState state; // large tables: kept off the stack
     state.Oblicz(texts);
+    checkCoverFits(state);
     report.bars = parseIntegerText(texts[Input::bars]);
     report.diameter = 2.0 * state.promien;
     report.options = options;

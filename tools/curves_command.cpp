@@ -5,6 +5,7 @@
 
 #include "cli_options.h"
 #include "commands.h"
+#include "cover_rule.h"
 #include "number_format.h"
 #include "output.h"
 #include "section_state.h"
@@ -18,10 +19,12 @@ const char* const kUsage =
     "       varnela-nm COMMAND [OPTIONS]   (COMMAND --help for its options)";
 
 std::string help() {
-    return "varnela-nm computes the ultimate N-M interaction curves of a circular reinforced-concrete\n"
+    return "varnela-nm computes the ultimate N-M interaction curves of a circular "
+           "reinforced-concrete\n"
            "column for its two bar layouts and writes them as the window's results file.\n"
            "\n"
-           "Each value is a text exactly as typed in the window, with a decimal comma (\"0,5\").\n" +
+           "Each value is a text exactly as typed in the window, with a decimal comma "
+           "(\"0,5\").\n" +
            sectionOptionsHelp() +
            "  -o FILE        write to FILE instead of standard output: the file is written\n"
            "                 whole or not at all; a device or FIFO is written directly\n"
@@ -29,7 +32,8 @@ std::string help() {
            "\n"
            "Output: 130 lines, one per neutral-axis depth from nearly pure tension to nearly\n"
            "uniform compression, each \"M1; N1; M2; N2\" formatted %8.3f with a decimal comma and\n"
-           "ended by CR LF. M1, N1: curve of layout 1 (a bar at each end of the bending diameter);\n"
+           "ended by CR LF. M1, N1: curve of layout 1 (a bar at each end of the bending "
+           "diameter);\n"
            "M2, N2: curve of layout 2 (turned by half a bar spacing). M in kNm, N in kN,\n"
            "compression positive.\n"
            "\n"
@@ -63,6 +67,7 @@ int runCurves(const std::vector<std::string>& args) {
     }
     static SectionState state; // large tables: kept off the stack
     state.Oblicz(texts);
+    checkCoverFits(state);
     writeOutput(outputFile, formatResults(state.moment1, state.sila1, state.moment2, state.sila2));
     return 0;
 }

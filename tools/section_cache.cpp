@@ -1,17 +1,11 @@
 #include "section_cache.h"
 
 #include "batch_input.h"
+#include "cover_rule.h"
 #include "engine_error.h"
 #include "section_state.h"
 
 namespace varnela::cli {
-
-void SectionCache::Section::reset(std::string_view key) {
-    key_.assign(key);
-    done_ = false;
-    result_.curves.reset();
-    result_.error.clear();
-}
 
 const CalculatedSection& SectionCache::Section::calculated() {
     const std::lock_guard lock(calculating_);
@@ -23,6 +17,7 @@ const CalculatedSection& SectionCache::Section::calculated() {
             state.Oblicz(text(Input::diameter), text(Input::cover), text(Input::gammaC),
                          text(Input::fck), text(Input::fyd), text(Input::es), text(Input::a0),
                          text(Input::ned), text(Input::med), text(Input::bars));
+            checkCoverFits(state);
             result_.curves = curvesOf(state);
         } catch (const EngineError& e) {
             result_.error = e.what();
@@ -46,15 +41,13 @@ SectionCache::find(const std::vector<std::string_view>& keys) {
         }
         if (order_.size() < capacity_) {
             order_.push_front(std::make_shared<Section>(key));
-        } else { // the least recently asked for makes room
+        } else {
+            // The least recently asked for makes room. It is never reused in place: a thread
+            // that has just let go of it may still be reading it, and use_count() gives no
+            // ordering with that thread's reads.
             index_.erase(order_.back()->key_);
-            if (order_.back().use_count() == 1) { // nobody else has it: used again
-                order_.splice(order_.begin(), order_, std::prev(order_.end()));
-                order_.front()->reset(key);
-            } else {
-                dropped.splice(dropped.end(), order_, std::prev(order_.end()));
-                order_.push_front(std::make_shared<Section>(key));
-            }
+            dropped.splice(dropped.end(), order_, std::prev(order_.end()));
+            order_.push_front(std::make_shared<Section>(key));
         }
         index_.emplace(order_.front()->key_, order_.begin());
         sections.push_back(order_.front());

@@ -36,7 +36,6 @@ class SectionCache {
 
       private:
         friend class SectionCache;
-        void reset(std::string_view key); // another section, not yet calculated
         std::string key_;
         std::mutex calculating_; // a mutex, not std::call_once: that wakes waiters through
                                  // the system every time

@@ -147,8 +147,9 @@ TEST(DesignCommand, CatalogueOptions) {
     // FROM:TO:STEP includes TO when it lies on a step within rounding.
     const std::pair<const char*, const char*> ranges[] = {
         {"0,4:0,8:0,05", "9"}, {"0,1:0,3:0,1", "3"}, {"0,5:0,5:0,1", "1"}, {"0,4:0,85:0,1", "5"}};
+    // (A cover that fits D = 0,1 m: a column it does not fit is no candidate.)
     for (const auto& [range, count] : ranges)
-        EXPECT_EQ(arrangementsLine({"--diameters", range}), count) << range;
+        EXPECT_EQ(arrangementsLine({"--diameters", range, "--cover", "0,04"}), count) << range;
     // Repeated entries count once.
     EXPECT_EQ(arrangementsLine({"--bar-counts", "4:6:4", "--bar-diameters", "12:16:12,0"}), "4");
 

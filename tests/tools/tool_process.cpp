@@ -25,10 +25,9 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
         if (conditions.closeStdout) {
             close(1);
         } else if (conditions.stdoutPath) {
-            const int fd = open(conditions.stdoutPath->c_str(),
-                                O_WRONLY | O_CREAT |
-                                    (conditions.appendToStdoutPath ? O_APPEND : O_TRUNC),
-                                0644);
+            const int fd = open(
+                conditions.stdoutPath->c_str(),
+                O_WRONLY | O_CREAT | (conditions.appendToStdoutPath ? O_APPEND : O_TRUNC), 0644);
             dup2(fd, 1);
             close(fd);
         } else {
@@ -37,6 +36,10 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
+        for (const std::string& assignment : conditions.environment)
+            putenv(const_cast<char*>(assignment.c_str()));
+        if (conditions.user && (setgid(*conditions.user) != 0 || setuid(*conditions.user) != 0))
+            _exit(126);
         if (conditions.fileSizeLimit) {
             const rlimit limit{static_cast<rlim_t>(*conditions.fileSizeLimit),
                                static_cast<rlim_t>(*conditions.fileSizeLimit)};
@@ -90,6 +93,37 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+RunningTool startTool(const std::vector<std::string>& args) {
+    int in[2];
+    if (pipe(in)) throw std::runtime_error("pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        close(in[0]);
+        close(in[1]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        close(null);
+        std::vector<char*> argv{const_cast<char*>(VARNELA_NM)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(VARNELA_NM, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    return {pid, in[1]};
+}
+
+int finishTool(RunningTool& run) {
+    if (run.inputFd >= 0) close(run.inputFd);
+    run.inputFd = -1;
+    int status = 0;
+    waitpid(run.pid, &status, 0);
+    return status;
 }
 
 std::string lastLine(const std::string& text) {

@@ -14,14 +14,26 @@ struct ToolRun {
 };
 
 struct ToolConditions {
-    std::string input;                      // standard input
-    std::optional<long> fileSizeLimit;      // RLIMIT_FSIZE in bytes, SIGXFSZ left at default
-    std::optional<std::string> stdoutPath;  // standard output opened on this file instead
-    bool appendToStdoutPath = false;        // opened for appending (>>), not truncated (>)
-    bool closeStdout = false;               // standard output closed
+    std::string input;                     // standard input
+    std::optional<long> fileSizeLimit;     // RLIMIT_FSIZE in bytes, SIGXFSZ left at default
+    std::optional<std::string> stdoutPath; // standard output opened on this file instead
+    bool appendToStdoutPath = false;       // opened for appending (>>), not truncated (>)
+    bool closeStdout = false;              // standard output closed
+    std::vector<std::string> environment;  // NAME=VALUE, set in the tool's environment
+    std::optional<unsigned> user;          // user and group id to run as (tests run as root)
 };
 
 ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& conditions = {});
+
+// A run left going, to be signalled: its standard input a pipe the test writes (inputFd),
+// its outputs discarded.
+struct RunningTool {
+    int pid = -1;
+    int inputFd = -1;
+};
+RunningTool startTool(const std::vector<std::string>& args);
+// Closes its standard input and waits for it to end; the wait status.
+int finishTool(RunningTool& run);
 
 // The last line of a text, without its line end.
 std::string lastLine(const std::string& text);
