@@ -9,6 +9,7 @@
 #include "check_model.h"
 #include "check_texts.h"
 #include "check_window.h"
+#include "csv_cells.h"
 #include "load_table.h"
 #include "number_text.h"
 #include "unt_language.h"
@@ -55,16 +56,6 @@ std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases) {
 }
 
 // A field of the results table, quoted when it holds the separator, a quote or a line end.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string optionalText(const std::optional<double>& value) {
     return value ? shortestText(*value) : std::string();
 }
@@ -166,7 +157,7 @@ void CheckWindow::exportResults() {
     std::string csv;
     for (int pair = kCaseNameColumn; pair <= kVerdictColumn; ++pair) {
         if (pair != kCaseNameColumn) csv += ';';
-        csv += csvField(caption(pair).toStdString());
+        csv += csvCell(caption(pair).toStdString());
     }
     csv += "\r\n";
     const std::vector<CaseResult>& results = model_.results();
@@ -174,7 +165,7 @@ void CheckWindow::exportResults() {
     for (std::size_t i = 0; i < results.size(); ++i) {
         const ProjectLoad& c = model_.cases()[i];
         if (c == ProjectLoad{}) continue;
-        csv += csvField(c.name) + ';' + csvField(c.NEd) + ';' + csvField(c.MEd);
+        csv += csvCell(c.name) + ';' + csvCell(c.NEd) + ';' + csvCell(c.MEd);
         const std::optional<LoadRating>& r = results[i].rating;
         if (r) {
             csv += ';' + shortestText(r->MEdUsed);
@@ -183,10 +174,10 @@ void CheckWindow::exportResults() {
                        optionalText(l.MRd);
             QString verdict = caption(r->pass ? kPassVerdict : kFailVerdict);
             if (governing && governing->row == i) verdict += caption(kGoverningMark);
-            csv += ';' + csvField(verdict.toStdString());
+            csv += ';' + csvCell(verdict.toStdString());
         } else {
             csv += ";;;;;;;;";
-            if (results[i].notANumber) csv += csvField(caption(kNotANumberVerdict).toStdString());
+            if (results[i].notANumber) csv += csvCell(caption(kNotANumberVerdict).toStdString());
         }
         csv += "\r\n";
     }

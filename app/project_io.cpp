@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "bar_count.h"
 #include "check_model.h"
 #include "field_text.h"
 #include "unt_language.h"
@@ -60,11 +61,9 @@ void Tfrm_varnela::openProject(const QString& fileName) {
     ProjectData project;
     try {
         project = readProject(readWholeFile(fileName, j));
-        // The bar count comes from the spinner, which shows 4, 6, 8, 10 or 12 only.
-        const std::optional<std::int32_t> bars =
-            tryParseFieldInteger(fromUtf8(project.section[Input::bars]));
-        if (!bars || *bars < 4 || *bars > 12 || *bars % 2 != 0 ||
-            fromUtf8(project.section[Input::bars]) != QString::number(*bars))
+        // The bar count comes from the spinner, which shows 4, 6, 8, 10 or 12 only; it reads
+        // the text as varnela-nm does ("04" is 4).
+        if (!spinnerBarCount(project.section[Input::bars]))
             throw ProjectError(napis(kBarsNotOfSpinner, j)
                                    .arg(fromUtf8(project.section[Input::bars]))
                                    .toStdString());
@@ -82,7 +81,7 @@ void Tfrm_varnela::applyProject(const ProjectData& p) {
         {lbe_Pol_, Input::a0},       {lbe_Sil_, Input::ned},   {lbe_Mom_, Input::med}};
     for (const auto& [edit, input] : fields)
         edit->setText(fromUtf8(p.section[input]));
-    upd_licz_pret_->setPosition(fromUtf8(p.section[Input::bars]).toInt());
+    upd_licz_pret_->setPosition(spinnerBarCount(p.section[Input::bars]).value_or(4));
     lbe_SkN_->setText(fromUtf8(p.stepN));
     lbe_SkM_->setText(fromUtf8(p.stepM));
     {

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "checked_math.h"
+#include "echoed_text.h"
 #include "number_text.h"
+#include "utf8_text.h"
 
 namespace varnela {
 namespace {
@@ -42,8 +44,62 @@ LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t ca
 
 bool isHeader(std::string_view line) {
     const std::vector<std::string_view> fields = splitTableFields(line, kMaxFields);
-    return fields.size() == kMaxFields && !fields[1].empty() && !fields[2].empty() &&
-           !tryParseTableNumber(fields[1]) && !tryParseTableNumber(fields[2]);
+    return fields.size() == kMaxFields && isHeaderText(fields[1]) && isHeaderText(fields[2]);
+}
+
+// What a line of a table must be before its fields are read.
+void checkTableLine(std::string_view line, std::size_t lineNumber) {
+    if (line.size() > kMaxTableLineBytes)
+        throw LoadTableError(lineNumber, std::string(kLineTooLong));
+    if (!isUtf8(line)) throw LoadTableError(lineNumber, std::string(kNotUtf8));
+}
+
+bool isGroupSeparator(std::string_view rest, std::size_t& length) {
+    for (const std::string_view separator : {" ", "\xC2\xA0", "\xE2\x80\xAF"})
+        if (rest.starts_with(separator)) {
+            length = separator.size();
+            return true;
+        }
+    return false;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number text of a table field in the form tryParseFloatText reads: the digit groups of
+// its whole part joined ("9 000" as a spreadsheet copies 9000, with a space, U+00A0 or
+// U+202F between groups of three digits) and a decimal point made a comma. Nothing when the
+// field mixes a point and a comma or holds more than one point.
+std::optional<std::string> floatTextOf(std::string_view field) {
+    std::string text;
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ')
+        ++i;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+    std::size_t leading = 0; // digits of the first group
+    while (i + leading < field.size() && isDigit(field[i + leading]))
+        ++leading;
+    i += leading;
+    std::size_t copied = 0; // field[0, copied) is in text
+    for (std::size_t length = 0; leading >= 1 && leading <= 3 && i < field.size() &&
+                                 isGroupSeparator(field.substr(i), length);) {
+        const std::size_t group = i + length;
+        if (!(group + 3 <= field.size() && isDigit(field[group]) && isDigit(field[group + 1]) &&
+              isDigit(field[group + 2]) &&
+              (group + 3 == field.size() || !isDigit(field[group + 3]))))
+            break;
+        text.append(field.substr(copied, i - copied));
+        copied = group;
+        i = group + 3;
+    }
+    text.append(field.substr(copied));
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return text;
+    if (text.find(',') != std::string::npos || text.find('.', point + 1) != std::string::npos)
+        return std::nullopt;
+    text[point] = ',';
+    return text;
 }
 
 std::string_view withoutLineEnd(std::string_view line) {
@@ -72,6 +128,7 @@ std::string formatNumber(double v) {
 } // namespace
 
 std::vector<LoadCase> readLoadTable(std::string_view text) {
+    if (startsWithUtf16Mark(text)) throw LoadTableError(1, std::string(kUtf16Refused));
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<LoadCase> cases;
     bool first = true;
@@ -81,6 +138,7 @@ std::vector<LoadCase> readLoadTable(std::string_view text) {
         const std::string_view line = withoutLineEnd(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
+        checkTableLine(line, lineNumber);
         if (isIgnoredTableLine(line)) continue;
         if (std::exchange(first, false) && isHeader(line)) continue;
         cases.push_back(parseCase(line, lineNumber, cases.size() + 1));
@@ -93,6 +151,7 @@ LoadCase readLoadCase(std::string_view text, std::size_t caseNumber) {
     const std::string_view line = withoutLineEnd(text);
     if (line.find_first_of("\r\n") != std::string_view::npos)
         throw LoadTableError(0, "a load case is one line (name;NEd;MEd)");
+    checkTableLine(line, 0);
     return parseCase(line, 0, caseNumber);
 }
 
@@ -115,12 +174,14 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
 
 double readLoadNumber(std::string_view field, std::string_view what, std::size_t line) {
     if (field.empty()) throw LoadTableError(line, "the " + std::string(what) + " field is empty");
-    const std::optional<long double> v = tryParseTableNumber(field);
-    if (!v)
-        throw LoadTableError(line, "'" + std::string(field) + "' is not a number (" +
+    const std::optional<std::string> text = floatTextOf(field);
+    const std::optional<long double> v = text ? tryParseFloatText(*text) : std::nullopt;
+    // A text of the number grammar that does not read lies beyond the extended range.
+    if (!v && !(text && hasFloatGrammar(*text)))
+        throw LoadTableError(line, "'" + echoedText(field) + "' is not a number (" +
                                        std::string(what) + ")");
-    if (!(std::fabs(*v) < kDoubleOverflow))
-        throw LoadTableError(line, "'" + std::string(field) +
+    if (!v || !(std::fabs(*v) < kDoubleOverflow))
+        throw LoadTableError(line, "'" + echoedText(field) +
                                        "' lies beyond the range of numbers (" + std::string(what) +
                                        ")");
     return static_cast<double>(*v);
@@ -146,13 +207,17 @@ bool isIgnoredTableLine(std::string_view line) {
 }
 
 std::optional<long double> tryParseTableNumber(std::string_view field) {
-    const std::size_t point = field.find('.');
-    if (point == std::string_view::npos) return tryParseFloatText(field);
-    if (field.find(',') != std::string_view::npos || field.find('.', point + 1) != field.npos)
-        return std::nullopt;
-    std::string withComma(field);
-    withComma[point] = ',';
-    return tryParseFloatText(withComma);
+    if (field.find_first_of(". \xC2\xE2") == std::string_view::npos)
+        return tryParseFloatText(field); // the usual field: nothing to join or replace
+    const std::optional<std::string> text = floatTextOf(field);
+    return text ? tryParseFloatText(*text) : std::nullopt;
+}
+
+bool isHeaderText(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const char c = field[first];
+    return !isDigit(c) && c != '+' && c != '-' && c != ',' && c != '.';
 }
 
 } // namespace varnela

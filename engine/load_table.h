@@ -3,13 +3,17 @@
 //
 // - Fields are separated by ';' or a TAB; spaces around a field are dropped, and
 //   empty fields after the third are ignored (a spreadsheet's trailing separators).
-// - Numbers take a decimal comma or a decimal point ("-1250,5", "1.5E3"), no thousands
-//   separators; they must lie within the double range.
+// - Numbers take a decimal comma or a decimal point ("-1250,5", "1.5E3"); the digits of the
+//   whole part may stand in groups of three separated by a space, U+00A0 or U+202F, as a
+//   spreadsheet copies them ("9 000", "1 200,5"); they must lie within the double range.
 // - Blank lines and lines whose first non-blank character is '#' are ignored; LF or CR LF
-//   line ends; a UTF-8 byte-order mark at the start is skipped.
+//   line ends; a UTF-8 byte-order mark at the start is skipped. The text must be UTF-8 (a
+//   UTF-16 byte-order mark is refused by name) and a line may hold at most 64 KiB.
 // - Header: the first line that is neither blank nor a comment is a header, and is skipped,
-//   when it has three fields of which neither the second nor the third is a number
-//   ("Nazwa;NEd [kN];MEd [kNm]"). Any other line that breaks the format is an error.
+//   when it has three fields and neither the second nor the third begins (after spaces) with
+//   a digit, a sign or a decimal separator ("Nazwa;NEd [kN];MEd [kNm]"); a first line with a
+//   number-like field ("9 000", "-5x") is a case, and an error if it does not read. Any other
+//   line that breaks the format is an error.
 // - An empty name is given the name "LC<k>", k the case's position in the table from 1.
 // - A table without a case is an error.
 #pragma once
@@ -37,6 +41,11 @@ class LoadTableError : public EngineError {
     std::size_t line_;
 };
 
+// The longest line a table may hold, in bytes (without its line end): a longer one is no
+// spreadsheet's, and a reader need not hold more of an endless input to refuse it.
+inline constexpr std::size_t kMaxTableLineBytes = std::size_t{64} << 10;
+inline constexpr std::string_view kLineTooLong = "the line is longer than 64 KiB";
+
 // Every case of the table, in order. Raises LoadTableError.
 std::vector<LoadCase> readLoadTable(std::string_view text);
 
@@ -50,8 +59,12 @@ LoadCase readLoadCase(std::string_view text, std::size_t caseNumber = 1);
 std::vector<std::string_view> splitTableFields(std::string_view line, std::size_t expected);
 // A blank line, or one whose first non-blank character is '#'.
 bool isIgnoredTableLine(std::string_view line);
-// A number text with a decimal comma or a decimal point; nothing when it is not one.
+// A number text with a decimal comma or a decimal point and digit groups of the whole part
+// (see above); nothing when it is not one.
 std::optional<long double> tryParseTableNumber(std::string_view field);
+// A header's text in a number field: not empty, and its first character after spaces is not
+// a digit, a sign or a decimal separator ("NEd [kN]", "A0"; not "9 000", "-5x", ",5").
+bool isHeaderText(std::string_view field);
 
 // A load value (NEd in kN, MEd in kNm) as a table holds it: decimal comma or point, within
 // the double range; what names the field in messages. Raises LoadTableError on that line.

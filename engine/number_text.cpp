@@ -158,6 +158,13 @@ std::optional<long double> tryParseFloatText(std::string_view text) noexcept {
     }
 }
 
+bool hasFloatGrammar(std::string_view text) noexcept {
+    struct Discard {
+        void put(char) {}
+    } discard;
+    return toCForm(text, discard);
+}
+
 long double parseFloatText(std::string_view text) {
     const auto v = tryParseFloatText(text);
     if (!v) throwNotAFloat(text);

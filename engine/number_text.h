@@ -17,6 +17,10 @@ std::optional<long double> tryParseFloatText(std::string_view text) noexcept;
 // As above, raising "'<text>' is not a valid floating point value" on failure.
 long double parseFloatText(std::string_view text);
 
+// The text follows the grammar above, whatever its value: with tryParseFloatText failing, it
+// lies beyond the extended range ("1e5000").
+bool hasFloatGrammar(std::string_view text) noexcept;
+
 // A decimal integer: optional leading spaces, an optional sign, digits, within 32 bits.
 std::optional<std::int32_t> tryParseIntegerText(std::string_view text) noexcept;
 

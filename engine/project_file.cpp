@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "json.h"
+#include "utf8_text.h"
 
 namespace varnela {
 
@@ -88,6 +89,7 @@ void checkFormatAndVersion(const JsonValue& document) {
 } // namespace
 
 ProjectData readProject(std::string_view json) {
+    if (startsWithUtf16Mark(json)) throw ProjectError(std::string(kUtf16Refused));
     JsonValue document;
     try {
         document = parseJson(json);

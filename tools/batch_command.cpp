@@ -27,6 +27,7 @@
 #include "number_text.h"
 #include "pieces_in_order.h"
 #include "section_cache.h"
+#include "section_text_errors.h"
 #include "whole_file.h"
 
 namespace varnela::cli {
@@ -83,11 +84,13 @@ struct Settings {
     unsigned threads = 1;
 };
 
-// A piece worked out: its rows and what the run needs of them.
+// A piece worked out: its lines and what they came to, its rows and what the run needs of
+// them.
 struct PieceResult {
+    std::vector<BatchLine> lines;
+    std::vector<LineResult> results;
     std::string rows;
     ColumnStretches columns;
-    std::size_t lines = 0;
     bool anyFail = false;
     std::size_t errorLine = 0; // the first bad line, 0: none
     std::string error;
@@ -124,6 +127,17 @@ std::vector<SectionLines> groupBySection(const std::vector<BatchLine>& lines,
     return sections;
 }
 
+// A section's error, naming the field when it is about a text that does not read.
+std::string sectionError(const std::string& error, std::string_view sectionKey) {
+    SectionTexts texts;
+    const std::array<std::string_view, kInputCount> keyed = sectionTextsOf(sectionKey);
+    for (std::size_t k = 0; k < kInputCount; ++k)
+        texts.texts[k] = keyed[k];
+    if (const std::optional<Input> input = inputOfTextError(texts, error))
+        return std::string(sectionFieldName(*input)) + ": " + shortTextError(texts, *input);
+    return error;
+}
+
 // Rates the lines of one section with a check built for their number.
 void rateSection(const CalculatedSection& section, const SectionLines& s,
                  const std::vector<std::size_t>& nextLine, const std::vector<BatchLine>& lines,
@@ -136,7 +150,8 @@ void rateSection(const CalculatedSection& section, const SectionLines& s,
         }
     };
     std::optional<SectionCheck> check;
-    std::string error = section.error;
+    std::string error =
+        section.curves ? std::string() : sectionError(section.error, lines[s.firstLine].sectionKey);
     if (section.curves) {
         try {
             check.emplace(*section.curves, searchForLoads(s.lines));
@@ -152,10 +167,31 @@ void rateSection(const CalculatedSection& section, const SectionLines& s,
     }
 }
 
+// The rows of a piece's lines, its column stretches, its first error and whether a case
+// fails, from its lines and what they came to.
+void summarize(PieceResult& piece, ReportFormat format) {
+    piece.rows.clear();
+    piece.rows.reserve(piece.lines.size() * kRowBytes.at(static_cast<std::size_t>(format)));
+    piece.columns = ColumnStretches();
+    piece.anyFail = false;
+    piece.errorLine = 0;
+    for (std::size_t k = 0; k < piece.lines.size(); ++k) {
+        const BatchLine& b = piece.lines[k];
+        LineResult& r = piece.results[k];
+        piece.columns.add(b, r); // which may make the line an error
+        if (!r.error.empty() && piece.errorLine == 0) {
+            piece.errorLine = b.line;
+            piece.error = r.error;
+        }
+        piece.anyFail = piece.anyFail || (r.rating && !r.rating->pass);
+        appendBatchRow(piece.rows, b, r, format);
+    }
+}
+
 // Works out a piece: its lines read, their sections found (or calculated) and each section's
 // lines rated right after it, then the rows in input order.
 PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings& settings) {
-    const std::vector<BatchLine> lines = readBatchPiece(piece);
+    std::vector<BatchLine> lines = readBatchPiece(piece);
     std::vector<LineResult> results(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k)
         results[k].error = lines[k].error;
@@ -171,20 +207,44 @@ PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings
                     results);
 
     PieceResult out;
-    out.lines = lines.size();
+    out.lines = std::move(lines);
+    out.results = std::move(results);
     out.endOffset = piece.endOffset;
-    out.rows.reserve(lines.size() * kRowBytes.at(static_cast<std::size_t>(settings.format)));
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const LineResult& r = results[k];
-        if (!r.error.empty() && out.errorLine == 0) {
-            out.errorLine = lines[k].line;
-            out.error = r.error;
-        }
-        out.anyFail = out.anyFail || (r.rating && !r.rating->pass);
-        out.columns.add(lines[k], r);
-        appendBatchRow(out.rows, lines[k], r, settings.format);
-    }
+    summarize(out, settings.format);
     return out;
+}
+
+// Merges a piece's column stretches into the run's summaries. A stretch whose column has
+// another section on an earlier line (of an earlier piece, or earlier in this one) is not
+// merged as it is: its lines are made errors naming that line, the piece's rows are made anew
+// (rare, so simply), and the stretch is merged as errors. One column, one section.
+void mergeColumns(PieceResult& piece, ColumnSummaries& columns, ReportFormat format) {
+    struct OtherSection {
+        std::string column, sectionKey;
+        std::size_t earlierLine;
+    };
+    std::vector<OtherSection> refused;
+    std::vector<std::size_t> refusedStretches;
+    std::vector<ColumnSummary>& stretches = piece.columns.stretches();
+    for (std::size_t i = 0; i < stretches.size(); ++i)
+        if (const std::size_t line = columns.addUnlessOtherSection(stretches[i])) {
+            refused.push_back({stretches[i].column, stretches[i].sectionKey, line});
+            refusedStretches.push_back(i);
+        }
+    if (refused.empty()) return;
+    for (std::size_t k = 0; k < piece.lines.size(); ++k) {
+        BatchLine& b = piece.lines[k];
+        if (!b.error.empty() || b.sectionKey.empty()) continue;
+        for (const OtherSection& o : refused)
+            if (b.column == o.column && b.sectionKey == o.sectionKey) {
+                piece.results[k] = {std::nullopt, otherSectionError(b.column, o.earlierLine)};
+                b.sectionKey.clear(); // the line gives its column no section
+                break;
+            }
+    }
+    summarize(piece, format); // the same stretches, the refused ones now without a section
+    for (const std::size_t i : refusedStretches)
+        columns.addUnlessOtherSection(stretches[i]);
 }
 
 // --- Progress -----------------------------------------------------------------------------
@@ -283,6 +343,7 @@ int runBatch(const std::vector<std::string>& args) {
         settings.threads, 2 * settings.threads, [&] { return reader.next(kPieceLines); },
         [&](const BatchPiece& piece) { return workOut(piece, cache, settings); },
         [&](PieceResult& piece) {
+            mergeColumns(piece, columns, settings.format);
             if (piece.errorLine != 0) {
                 if (!settings.keepGoing)
                     throw EngineError(reader.name() + ":" + std::to_string(piece.errorLine) + ": " +
@@ -293,9 +354,7 @@ int runBatch(const std::vector<std::string>& args) {
             // The first json row of the output has no comma before it.
             const bool firstJsonRow = settings.format == ReportFormat::json && done == 0;
             out->write(std::string_view(piece.rows).substr(firstJsonRow && !piece.rows.empty()));
-            for (ColumnSummary& stretch : piece.columns.stretches())
-                columns.add(std::move(stretch));
-            done += piece.lines;
+            done += piece.lines.size();
             progress.update(done, piece.endOffset);
         });
     if (done == 0) throw EngineError(reader.name() + ": no load cases");

@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
 
+#include "echoed_text.h"
 #include "load_table.h"
 #include "number_text.h"
+#include "utf8_text.h"
 
 namespace varnela::cli {
 namespace {
@@ -25,11 +29,34 @@ std::vector<std::string_view> splitFields(std::string_view line) {
     return splitTableFields(line, kFields);
 }
 
-bool isNumber(std::string_view field) {
-    return tryParseTableNumber(field).has_value();
+constexpr std::string_view kFieldNames[kFields] = {
+    "column", "diameter", "cover", "gamma_C", "fck", "fyd", "Es", "A0", "bars", "NEd", "MEd"};
+
+// A header names the columns: none of its number fields looks like a number.
+bool isHeader(const std::vector<std::string_view>& f) {
+    return f.size() == kFields &&
+           std::all_of(f.begin() + 1, f.end(), [](std::string_view t) { return isHeaderText(t); });
 }
 
-constexpr char kKeySeparator = '\x1f';
+bool isControlCharacter(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
+}
+
+// What is wrong with the bytes of a line before its fields are read, or nothing.
+std::string lineFault(std::string_view line) {
+    if (line.size() > kMaxTableLineBytes) return std::string(kLineTooLong);
+    if (!isUtf8(line)) return std::string(kNotUtf8);
+    return {};
+}
+
+// The section key: each of the eight texts with its length before it ("3:0,5" ...), so no
+// text can run into the next whatever it holds.
+void appendKeyText(std::string& key, std::string_view text) {
+    char digits[24];
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, text.size()).ptr);
+    key += ':';
+    key += text;
+}
 
 std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -39,22 +66,32 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 BatchLine readLine(std::string_view text, std::size_t lineNumber) {
     BatchLine b;
     b.line = lineNumber;
+    if (std::string fault = lineFault(text); !fault.empty()) {
+        b.error = std::move(fault);
+        return b;
+    }
     const std::vector<std::string_view> f = splitFields(text);
     if (!f.empty()) b.column = std::string(f[kColumnField]);
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        const auto control = std::find_if(f[k].begin(), f[k].end(), isControlCharacter);
+        if (control == f[k].end()) continue;
+        b.column = echoedText(b.column);
+        b.error = "the " + std::string(k < kFields ? kFieldNames[k] : "extra") +
+                  " field holds a control character (" + echoedText({control, 1}) + ")";
+        return b;
+    }
     if (f.size() != kFields) {
         b.error = "expected 11 fields (column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd), "
                   "found " +
                   std::to_string(f.size());
         return b;
     }
-    b.sectionKey.reserve(text.size());
-    for (std::size_t k = 0; k < 8; ++k) {
-        b.sectionKey += f[k + 1];
-        b.sectionKey += kKeySeparator;
-    }
+    b.sectionKey.reserve(text.size() + 16);
+    for (std::size_t k = 0; k < 8; ++k)
+        appendKeyText(b.sectionKey, f[k + 1]);
     if (const auto n = tryParseIntegerText(f[kBarsField]);
         n && (*n < 4 || *n > 12 || *n % 2 != 0)) {
-        b.error = "bars must be 4, 6, 8, 10 or 12, not " + std::string(f[kBarsField]);
+        b.error = "bars must be 4, 6, 8, 10 or 12, not " + echoedText(f[kBarsField]);
         return b;
     }
     try {
@@ -74,9 +111,11 @@ std::array<std::string_view, kInputCount> sectionTextsOf(std::string_view sectio
     texts[static_cast<std::size_t>(Input::med)] = "0";
     std::size_t start = 0;
     for (const Input input : kSectionInputs) {
-        const std::size_t end = sectionKey.find(kKeySeparator, start);
-        texts[static_cast<std::size_t>(input)] = sectionKey.substr(start, end - start);
-        start = end + 1;
+        const std::size_t colon = sectionKey.find(':', start);
+        std::size_t length = 0;
+        std::from_chars(sectionKey.data() + start, sectionKey.data() + colon, length);
+        texts[static_cast<std::size_t>(input)] = sectionKey.substr(colon + 1, length);
+        start = colon + 1 + length;
     }
     return texts;
 }
@@ -120,10 +159,18 @@ bool BatchReader::fill() {
     }
 }
 
+void BatchReader::checkUnfinishedLine(std::size_t lineStart, std::size_t lineNumber) const {
+    // A line of the longest kind may still end in a CR before its LF.
+    if (buffer_.size() - lineStart > kMaxTableLineBytes + 1)
+        throw std::runtime_error(name_ + ":" + std::to_string(lineNumber) + ": " +
+                                 std::string(kLineTooLong));
+}
+
 std::size_t BatchReader::lineEnd() {
     for (std::size_t from = position_;;) {
         const std::size_t end = buffer_.find('\n', from);
         if (end != std::string::npos) return end;
+        checkUnfinishedLine(position_, lineNumber_ + 1);
         const std::size_t scanned = buffer_.size() - position_;
         if (!fill()) return buffer_.size();
         from = position_ + scanned;
@@ -133,17 +180,15 @@ std::size_t BatchReader::lineEnd() {
 void BatchReader::skipLeadingLines() {
     while (buffer_.size() - position_ < 3 && fill()) {
     }
+    if (startsWithUtf16Mark(std::string_view(buffer_).substr(position_)))
+        throw std::runtime_error(name_ + ":1: " + std::string(kUtf16Refused));
     if (std::string_view(buffer_).substr(position_).starts_with("\xEF\xBB\xBF")) position_ += 3;
     while (position_ < buffer_.size() || fill()) {
         const std::size_t end = lineEnd();
         const std::string_view line =
             withoutCarriageReturn(std::string_view(buffer_).substr(position_, end - position_));
         const bool ignored = isIgnoredTableLine(line);
-        // A header names the columns: neither its NEd nor its MEd field is a number.
-        const std::vector<std::string_view> f =
-            ignored ? std::vector<std::string_view>{} : splitFields(line);
-        const bool header =
-            f.size() == kFields && !isNumber(f[kNEdField]) && !isNumber(f[kMEdField]);
+        const bool header = !ignored && lineFault(line).empty() && isHeader(splitFields(line));
         if (!ignored && !header) return;
         position_ = std::min(end + 1, buffer_.size());
         ++lineNumber_;
@@ -164,6 +209,7 @@ std::optional<BatchPiece> BatchReader::next(std::size_t lines) {
             ++count;
             continue;
         }
+        checkUnfinishedLine(end, lineNumber_ + count + 1);
         const std::size_t scanned = end - position_;
         const bool more = fill(); // which may move what is left to the buffer's start
         end = position_ + scanned;

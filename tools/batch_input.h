@@ -1,7 +1,9 @@
 // Reading a batch table piece by piece: one line per column and load case,
 // COLUMN;DIAMETER;COVER;GAMMA_C;FCK;FYD;ES;A0;BARS;NED;MED with the section texts as typed in
 // the window, ';' or TAB between fields, an optional header line, '#' comments and blank lines
-// ignored, LF or CR LF line ends.
+// ignored, LF or CR LF line ends. The text must be UTF-8, a line at most 64 KiB long, and no
+// field may hold a control character. Digit groups ("9 000") are read in NEd and MEd only:
+// the section texts are read as the window reads them, so a line gives what the window gives.
 #pragma once
 
 #include <array>
@@ -19,7 +21,8 @@ namespace varnela::cli {
 struct BatchLine {
     std::size_t line = 0; // 1-based line of the input
     std::string column;
-    std::string sectionKey; // the eight section texts joined: equal keys share one calculation
+    std::string sectionKey; // the eight section texts, each after its length ("3:0,5"): equal
+                            // keys share one calculation
     double NEd = 0, MEd = 0;
     std::string error; // what is wrong with the line, empty when nothing
 };
@@ -57,6 +60,9 @@ class BatchReader {
   private:
     bool fill();           // reads more of the input; false at its end
     std::size_t lineEnd(); // of the line at position_, reading more as needed
+    // Raises "<name>:<lineNumber>: ..." when the line from lineStart, not yet ended, is
+    // already too long: an endless line is refused without holding it.
+    void checkUnfinishedLine(std::size_t lineStart, std::size_t lineNumber) const;
     void skipLeadingLines();
 
     std::string name_;

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "csv_cells.h"
+#include "echoed_text.h"
 #include "number_format.h"
 
 namespace varnela::cli {
@@ -69,11 +71,12 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
     case ReportFormat::csv:
         appendLineNumber(out, b.line);
         out += ';';
-        out += b.column;
+        appendCsvCell(out, b.column);
         out += ';';
         if (!r.rating) {
-            out += std::string(11, ';') + "error: " + r.error +
-                   "\r\n"; // NEd .. governing_layout empty
+            out += std::string(11, ';'); // NEd .. governing_layout empty
+            appendCsvCell(out, "error: " + r.error);
+            out += "\r\n";
             return;
         }
         appendRatedLoadCsv(out, b.NEd, b.MEd, *r.rating);
@@ -121,8 +124,12 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
 
 namespace {
 
-// Lines of one column taken after those of `into`.
-void merge(ColumnSummary& into, const ColumnSummary& later) {
+// Lines of one column taken after those of `into` (with no other section).
+void merge(ColumnSummary& into, ColumnSummary& later) {
+    if (into.sectionLine == 0 && later.sectionLine != 0) {
+        into.sectionKey = std::move(later.sectionKey);
+        into.sectionLine = later.sectionLine;
+    }
     if (later.governingLine != 0 && (into.governingLine == 0 || later.eta > into.eta)) {
         into.governingLine = later.governingLine;
         into.eta = later.eta;
@@ -133,8 +140,25 @@ void merge(ColumnSummary& into, const ColumnSummary& later) {
 
 } // namespace
 
-void ColumnStretches::add(const BatchLine& b, const LineResult& r) {
+std::string otherSectionError(const std::string& column, std::size_t sectionLine) {
+    return "column '" + echoedText(column) + "' has another section on line " +
+           std::to_string(sectionLine);
+}
+
+void ColumnStretches::add(const BatchLine& b, LineResult& r) {
+    const bool keyed = b.error.empty() && !b.sectionKey.empty();
+    const bool otherSection =
+        keyed && !stretches_.empty() && stretches_.back().column == b.column &&
+        stretches_.back().sectionLine != 0 && stretches_.back().sectionKey != b.sectionKey;
+    if (otherSection) {
+        r.rating.reset();
+        r.error = otherSectionError(b.column, stretches_.back().sectionLine);
+    }
     ColumnSummary line;
+    if (keyed && !otherSection) {
+        line.sectionKey = b.sectionKey;
+        line.sectionLine = b.line;
+    }
     if (r.rating) {
         line.governingLine = b.line;
         line.eta = r.rating->eta;
@@ -167,17 +191,21 @@ void ColumnSummaries::grow() {
         slotOf(columns_[k].column, hashes_[k]) = k + 1;
 }
 
-void ColumnSummaries::add(ColumnSummary&& later) {
+std::size_t ColumnSummaries::addUnlessOtherSection(ColumnSummary& later) {
     const std::size_t hash = std::hash<std::string_view>{}(later.column);
     std::size_t& slot = slotOf(later.column, hash);
     if (slot != 0) {
-        merge(columns_[slot - 1], later);
-        return;
+        ColumnSummary& into = columns_[slot - 1];
+        if (into.sectionLine != 0 && later.sectionLine != 0 && into.sectionKey != later.sectionKey)
+            return into.sectionLine;
+        merge(into, later);
+        return 0;
     }
     columns_.push_back(std::move(later));
     hashes_.push_back(hash);
     slot = columns_.size();
     if (2 * columns_.size() > slots_.size()) grow(); // at most half full
+    return 0;
 }
 
 std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat format) {
@@ -186,7 +214,7 @@ std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat
     case ReportFormat::csv:
         out = "\r\ncolumn;governing_line;eta;verdict\r\n";
         for (const ColumnSummary& c : columns) {
-            out += c.column;
+            appendCsvCell(out, c.column);
             out += ';';
             if (c.governingLine) appendLineNumber(out, c.governingLine);
             out += ';';

@@ -30,6 +30,10 @@ void appendBatchRow(std::string& out, const BatchLine& line, const LineResult& r
 
 struct ColumnSummary {
     std::string column;
+    // The section of the column's first line read whole, and that line (0: none yet): one
+    // column has one section, and a line with another is an error.
+    std::string sectionKey;
+    std::size_t sectionLine = 0;
     std::size_t governingLine = 0; // 0: no rated line
     double eta = 0;
     bool pass = true;
@@ -40,7 +44,8 @@ struct ColumnSummary {
 // usually stand together), in input order: little to merge into the run's summaries.
 class ColumnStretches {
   public:
-    void add(const BatchLine& line, const LineResult& result);
+    // A line whose section differs from that of its stretch's column is made an error first.
+    void add(const BatchLine& line, LineResult& result);
     std::vector<ColumnSummary>& stretches() { return stretches_; }
 
   private:
@@ -51,8 +56,10 @@ class ColumnStretches {
 // the largest eta).
 class ColumnSummaries {
   public:
-    // The summary of later lines of one column.
-    void add(ColumnSummary&& later);
+    // Merges the summary of later lines of one column (taking what it holds), unless the
+    // column has another section than `later`: then nothing changes, and the result is the
+    // line that gave the column its section (0 otherwise).
+    std::size_t addUnlessOtherSection(ColumnSummary& later);
     const std::deque<ColumnSummary>& columns() const { return columns_; }
 
   private:
@@ -65,6 +72,9 @@ class ColumnSummaries {
     std::vector<std::size_t> hashes_; // of the columns' names, by position
     std::vector<std::size_t> slots_ = std::vector<std::size_t>(1024); // position + 1; 0: free
 };
+
+// The error of a line whose column has another section on an earlier line.
+std::string otherSectionError(const std::string& column, std::size_t sectionLine);
 
 // The rows of the columns and what closes the output.
 std::string formatColumns(const std::deque<ColumnSummary>& columns, ReportFormat format);

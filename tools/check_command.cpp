@@ -88,17 +88,16 @@ int runCheck(const std::vector<std::string>& args) {
     const SectionTexts& texts = input.section;
     const CheckOptions options = input.options;
     // Only a project's count can be wrong here: the command line's was checked above.
-    try {
-        checkBarCount(texts);
-    } catch (const UsageError&) {
-        throw EngineError("the project's bar count '" + texts[Input::bars] +
-                          "' is not 4, 6, 8, 10 or 12");
-    }
+    checkProjectBarCount(input);
     CheckReport report;
     report.loads = std::move(input.loads);
 
     static SectionState state; // large tables: kept off the stack
-    state.Oblicz(texts);
+    try {
+        state.Oblicz(texts);
+    } catch (const EngineError& e) {
+        rethrowNamingProjectText(e, input);
+    }
     checkCoverFits(state);
     report.bars = parseIntegerText(texts[Input::bars]);
     report.diameter = 2.0 * state.promien;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli_options.h"
+#include "csv_cells.h"
 #include "json.h"
 #include "number_format.h"
 
@@ -147,7 +148,7 @@ std::string checkCsv(const CheckReport& r, const CheckSummary& summary) {
     std::string out = std::string("name;NEd;MEd;") + kRatingCsvHeader + ";governing_case\r\n";
     out.reserve(out.size() + r.loads.size() * 200);
     for (std::size_t k = 0; k < r.loads.size(); ++k) {
-        out += r.loads[k].name;
+        appendCsvCell(out, r.loads[k].name);
         out += ';';
         appendRatedLoadCsv(out, r.loads[k].NEd, r.loads[k].MEd, r.ratings[k]);
         out += k == summary.governingIndex ? ";1\r\n" : ";0\r\n";

@@ -9,6 +9,7 @@
 #include "check_report.h"
 #include "cli_options.h"
 #include "commands.h"
+#include "csv_cells.h"
 #include "design_search.h"
 #include "load_options.h"
 #include "number_format.h"
@@ -30,6 +31,9 @@ const char* const kUsage =
 constexpr std::size_t kListed = 4;
 // More column diameters than anyone compares, and few enough to answer at once.
 constexpr long double kMaxDiameters = 1000;
+// More bar counts and bar diameters than any catalogue holds: with the column diameters, the
+// arrangements (and the memory they take) stay bounded.
+constexpr std::size_t kMaxCatalogueItems = 64;
 
 // The section options that stay the user's: the diameter, A0 and the bar count are searched,
 // the load comes from the cases.
@@ -88,9 +92,12 @@ std::vector<KnownOption> designOptions() {
     return known;
 }
 
-std::vector<std::string> splitList(const std::string& text, const std::string& option) {
+std::vector<std::string> splitList(const std::string& text, const std::string& option,
+                                   std::size_t maxItems) {
     std::vector<std::string> items;
     for (std::size_t start = 0;;) {
+        if (items.size() == maxItems)
+            throw UsageError(option + " takes at most " + std::to_string(maxItems) + " items");
         const std::size_t end = text.find(':', start);
         items.push_back(text.substr(start, end == std::string::npos ? end : end - start));
         if (items.back().empty()) throw UsageError(option + " has an empty item: '" + text + "'");
@@ -101,7 +108,7 @@ std::vector<std::string> splitList(const std::string& text, const std::string& o
 
 std::vector<int> parseBarCounts(const std::string& text) {
     std::vector<int> counts;
-    for (const std::string& item : splitList(text, "--bar-counts")) {
+    for (const std::string& item : splitList(text, "--bar-counts", kMaxCatalogueItems)) {
         const std::optional<std::int32_t> n = tryParseIntegerText(item);
         if (!n || *n < 4 || *n > 12 || *n % 2 != 0)
             throw UsageError("--bar-counts: '" + item + "' is not 4, 6, 8, 10 or 12");
@@ -119,14 +126,14 @@ long double positiveNumber(const std::string& item, const std::string& option) {
 
 std::vector<double> parseBarDiameters(const std::string& text) {
     std::vector<double> diameters;
-    for (const std::string& item : splitList(text, "--bar-diameters"))
+    for (const std::string& item : splitList(text, "--bar-diameters", kMaxCatalogueItems))
         diameters.push_back(static_cast<double>(positiveNumber(item, "--bar-diameters")));
     return diameters;
 }
 
 // FROM:TO:STEP, TO included when it lies on a step within rounding.
 std::vector<std::string> parseDiameterRange(const std::string& text) {
-    const std::vector<std::string> parts = splitList(text, "--diameters");
+    const std::vector<std::string> parts = splitList(text, "--diameters", 4);
     if (parts.size() != 3) throw UsageError("--diameters takes FROM:TO:STEP, e.g. 0,4:0,8:0,05");
     const long double from = positiveNumber(parts[0], "--diameters");
     const long double to = positiveNumber(parts[1], "--diameters");
@@ -246,7 +253,7 @@ std::string designCsv(const Report& r) {
             std::to_string(k + 1) + ';' + formatShortest(a.diameter) + ';' + std::to_string(a.bars);
         for (const double v : {a.barDiameter, a.a0, a.as, limits.minimum, limits.maximum, x.eta})
             out += ';' + formatShortest(v);
-        out += ';' + r.loads[x.governing].name + "\r\n";
+        out += ';' + csvCell(r.loads[x.governing].name) + "\r\n";
     }
     return out;
 }

@@ -32,7 +32,8 @@ std::vector<LoadCase> readLoadOptions(const std::vector<Argument>& loadArguments
             if (a.name == "--load") {
                 loads.push_back(readLoadCase(a.value, loads.size() + 1));
             } else {
-                std::vector<LoadCase> table = readLoadTable(readInputFile(a.value));
+                std::vector<LoadCase> table =
+                    readLoadTable(readTableFile(a.value, kMaxTableLineBytes));
                 loads.insert(loads.end(), std::make_move_iterator(table.begin()),
                              std::make_move_iterator(table.end()));
             }

@@ -2,11 +2,14 @@
 
 #include <tuple>
 
+#include "bar_count.h"
+#include "echoed_text.h"
 #include "engine_error.h"
 #include "input_file.h"
 #include "load_options.h"
 #include "load_table.h"
 #include "project_file.h"
+#include "section_text_errors.h"
 
 namespace varnela::cli {
 namespace {
@@ -64,7 +67,7 @@ bool SectionSources::take(const Argument& a) {
 }
 
 SectionInput SectionSources::read() const {
-    SectionInput in{SectionTexts::start(), {}, {}};
+    SectionInput in{SectionTexts::start(), {}, {}, {}, {}};
     std::string place;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;
@@ -72,13 +75,34 @@ SectionInput SectionSources::read() const {
         in.section = project.section;
         in.loads = std::move(project.loads);
         in.options.minEccentricity = project.minEccentricity;
+        in.project = place;
+        in.fromProject.fill(true);
     }
-    for (const Argument& a : sectionArguments_)
+    for (const Argument& a : sectionArguments_) {
         takeSectionOption(a, in.section);
+        for (const InputDescription& d : kInputs)
+            if (a.name == d.option) in.fromProject[static_cast<std::size_t>(d.input)] = false;
+    }
     if (!loadArguments_.empty()) in.loads = readLoadOptions(loadArguments_);
     if (in.loads.empty()) throw EngineError(place + ": no load cases");
     if (noMinEccentricity_) in.options.minEccentricity = false;
     return in;
+}
+
+void rethrowNamingProjectText(const EngineError& error, const SectionInput& input) {
+    const std::optional<Input> field = inputOfTextError(input.section, error.what());
+    if (!field || !input.fromProject[static_cast<std::size_t>(*field)]) throw error;
+    const bool diagram = *field == Input::ned || *field == Input::med;
+    throw EngineError(input.project + (diagram ? ": diagram." : ": section.") +
+                      std::string(sectionFieldName(*field)) + ": " +
+                      shortTextError(input.section, *field));
+}
+
+void checkProjectBarCount(const SectionInput& input) {
+    const std::string& bars = input.section[Input::bars];
+    if (input.fromProject[static_cast<std::size_t>(Input::bars)] && !spinnerBarCount(bars))
+        throw EngineError(input.project + ": the project's bar count '" + echoedText(bars) +
+                          "' is not 4, 6, 8, 10 or 12");
 }
 
 const char* const kProjectOptionHelp =

@@ -365,6 +365,22 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(CheckWindowTest, AProjectsBarCountIsReadAsTheToolReadsIt) {
+    openCheck();
+    for (const char* four : {"04", " 4", "+4"}) {
+        SCOPED_TRACE(four);
+        w->upd_licz_pret_->setPosition(6);
+        ProjectData p;
+        p.section[Input::bars] = four;
+        nextFile = path("four.varnela");
+        write(nextFile, QByteArray::fromStdString(writeProject(p)));
+        trigger("openProjectAction");
+        settle();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(w->lbe_Lic_->text(), "4");
+    }
+}
+
 TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     click(w->btn_Oblicz_);
     openCheck();

@@ -154,6 +154,8 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
          "the text ends inside a string"},
         {"trailing comma", replaced(ok, "\"bars\": \"4\"", "\"bars\": \"4\","),
          "not a JSON file: line 13, column 3: expected a member name in double quotes"},
+        {"saved as UTF-16", std::string("\xFF\xFE{\0") + "\"\0",
+         "UTF-16 is not read; save as UTF-8"},
         {"other JSON", R"({"name": "x"})", "not a Varnela project"},
         {"other format", replaced(ok, "varnela-project", "varnela-loads"), "not a Varnela project"},
         {"array", "[1, 2]", "not a Varnela project"},

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <regex>
+#include <sstream>
 
 #include "design_check.h"
 #include "section_state.h"
@@ -20,8 +20,8 @@ const char* const kTable = "column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd
                            "\r\n"
                            "S1;0,5;0,05;1,4;35;435;200;2,02;4;2000.5;-250\r\n";
 
-LoadRating rate(const char* diameter, const char* fck, const char* a0, const char* bars,
-                double NEd, double MEd) {
+LoadRating rate(const char* diameter, const char* fck, const char* a0, const char* bars, double NEd,
+                double MEd) {
     SectionState s;
     s.Oblicz(diameter, "0,05", "1,4", fck, "435", "200", a0, "0", "0", bars);
     return SectionCheck(s).rate(NEd, MEd);
@@ -99,8 +99,8 @@ TEST(BatchCommand, TheSameBytesForAnyNumberOfThreads) {
     writeFile(dir.file("in.txt"), table);
     std::string first;
     for (const char* threads : {"1", "2", "5"}) {
-        const ToolRun r = runTool({"batch", dir.file("in.txt"), "--format", "csv", "--keep-going",
-                                   "-j", threads});
+        const ToolRun r = runTool(
+            {"batch", dir.file("in.txt"), "--format", "csv", "--keep-going", "-j", threads});
         EXPECT_EQ(r.exitCode, 1); // the bad lines
         if (first.empty())
             first = r.out;
@@ -146,8 +146,9 @@ TEST(BatchCommand, ABadLineStopsTheRunBeforeAnythingIsWritten) {
     const ToolRun r = runTool({"batch", dir.file("in.txt"), "-o", dir.file("out.txt")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(lastLine(r.err),
-              dir.file("in.txt") + ":7: expected 11 fields "
-                                   "(column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd), found 10");
+              dir.file("in.txt") +
+                  ":7: expected 11 fields "
+                  "(column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd), found 10");
     EXPECT_EQ(readFile(dir.file("out.txt")), "kept");
     EXPECT_TRUE(r.out.empty());
 
@@ -156,8 +157,11 @@ TEST(BatchCommand, ABadLineStopsTheRunBeforeAnythingIsWritten) {
     EXPECT_EQ(going.exitCode, 1);
     // The row keeps the columns of the header: NEd .. governing_layout empty, then the verdict.
     const std::string empty(11, ';');
-    EXPECT_NE(going.out.find("\r\n7;S3;" + empty + "error: expected 11 fields"), std::string::npos);
-    EXPECT_NE(going.out.find("\r\n8;S4;" + empty + "error: '0.5' is not a valid floating point value"),
+    // An error text holding ';' is one quoted cell; a section's error names its field.
+    EXPECT_NE(going.out.find("\r\n7;S3;" + empty + "\"error: expected 11 fields (column;"),
+              std::string::npos);
+    EXPECT_NE(going.out.find("\r\n8;S4;" + empty +
+                             "error: diameter: '0.5' is not a valid floating point value"),
               std::string::npos);
     EXPECT_NE(going.out.find("\r\nS4;;;error on line 8\r\n"), std::string::npos);
     EXPECT_NE(going.out.find("\r\n2;S1;1000;100;"), std::string::npos);
