@@ -99,7 +99,12 @@ LoadRating SectionCheck::rateMomentUsed(double NEd, double MEdUsed) const {
 }
 
 bool hasMemberEffects(const LoadCase& load, const CheckOptions& options) {
-    return load.ends || options.member.l0y > 0 || options.member.l0z > 0;
+    return options.memberMoments || load.ends || options.member.l0y > 0 || options.member.l0z > 0;
+}
+
+bool hasMemberEffects(const std::vector<LoadCase>& loads, const CheckOptions& options) {
+    return std::any_of(loads.begin(), loads.end(),
+                       [&](const LoadCase& c) { return hasMemberEffects(c, options); });
 }
 
 LoadRating SectionCheck::rate(const LoadCase& load, const CheckOptions& options) const {

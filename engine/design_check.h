@@ -33,11 +33,16 @@ struct CheckOptions {
     bool minEccentricity = true;
     // The column as a member (EN 1992-1-1 5.8); by default no member effects.
     MemberData member{};
+    // Every case rated with the member moments, as a run with member effects shows them.
+    bool memberMoments = false;
 };
 
-// Whether a case is rated with the member moments: it gives end moments, or the column
-// has an effective length in a plane. Otherwise its moment is max(|MEd|, e0 · NEd).
+// Whether a case is rated with the member moments: the options ask for them, the case gives
+// end moments, or the column has an effective length in a plane. Otherwise its moment is
+// max(|MEd|, e0 · NEd) (which the member moments give too, without member effects).
 bool hasMemberEffects(const LoadCase& load, const CheckOptions& options);
+// Whether a run's cases have member effects: any of them has.
+bool hasMemberEffects(const std::vector<LoadCase>& loads, const CheckOptions& options);
 
 struct LayoutRating {
     double etaRay = 0;          // |S_Ed| / |S_Rd| along the load ray

@@ -1,6 +1,7 @@
 // Reading and writing load tables (see load_table.h for the format).
 #include "load_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -15,8 +16,11 @@
 namespace varnela {
 namespace {
 
-constexpr std::size_t kMaxFields = 3;
-constexpr std::string_view kFieldNames[kMaxFields] = {"name", "NEd", "MEd"};
+// A case gives NEd with MEd, or NEd with the end moments in both planes.
+constexpr std::size_t kMomentFields = 3, kEndMomentFields = 6;
+constexpr std::string_view kMomentNames[kMomentFields] = {"name", "NEd", "MEd"};
+constexpr std::string_view kEndMomentNames[kEndMomentFields] = {"name",      "NEd",    "My,top",
+                                                                "My,bottom", "Mz,top", "Mz,bottom"};
 
 std::string_view trimSpaces(std::string_view t) {
     while (!t.empty() && t.front() == ' ')
@@ -26,25 +30,36 @@ std::string_view trimSpaces(std::string_view t) {
     return t;
 }
 
-double parseNumberField(std::string_view field, std::size_t index, std::size_t line) {
-    return readLoadNumber(field, kFieldNames[index], line);
+// The fields of a case line: three, or six (empty fields after the third are a
+// spreadsheet's trailing separators).
+std::vector<std::string_view> caseFields(std::string_view line) {
+    return splitTableFields(line, kMomentFields);
 }
 
 LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
-    const std::vector<std::string_view> fields = splitTableFields(line, kMaxFields);
-    if (fields.size() != kMaxFields)
-        throw LoadTableError(lineNumber, "expected 3 fields (name;NEd;MEd), found " +
+    const std::vector<std::string_view> fields = caseFields(line);
+    if (fields.size() != kMomentFields && fields.size() != kEndMomentFields)
+        throw LoadTableError(lineNumber, "expected 3 fields (name;NEd;MEd) or 6 "
+                                         "(name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), found " +
                                              std::to_string(fields.size()));
+    const bool ends = fields.size() == kEndMomentFields;
+    auto number = [&](std::size_t k) {
+        return readLoadNumber(fields[k], ends ? kEndMomentNames[k] : kMomentNames[k], lineNumber);
+    };
     LoadCase c;
     c.name = fields[0].empty() ? "LC" + std::to_string(caseNumber) : std::string(fields[0]);
-    c.NEd = parseNumberField(fields[1], 1, lineNumber);
-    c.MEd = parseNumberField(fields[2], 2, lineNumber);
+    c.NEd = number(1);
+    if (ends)
+        c.ends = EndMoments{number(2), number(3), number(4), number(5)};
+    else
+        c.MEd = number(2);
     return c;
 }
 
 bool isHeader(std::string_view line) {
-    const std::vector<std::string_view> fields = splitTableFields(line, kMaxFields);
-    return fields.size() == kMaxFields && isHeaderText(fields[1]) && isHeaderText(fields[2]);
+    const std::vector<std::string_view> fields = caseFields(line);
+    return (fields.size() == kMomentFields || fields.size() == kEndMomentFields) &&
+           std::all_of(fields.begin() + 1, fields.end(), isHeaderText);
 }
 
 // What a line of a table must be before its fields are read.
@@ -150,13 +165,18 @@ std::vector<LoadCase> readLoadTable(std::string_view text) {
 LoadCase readLoadCase(std::string_view text, std::size_t caseNumber) {
     const std::string_view line = withoutLineEnd(text);
     if (line.find_first_of("\r\n") != std::string_view::npos)
-        throw LoadTableError(0, "a load case is one line (name;NEd;MEd)");
+        throw LoadTableError(0, "a load case is one line (name;NEd;MEd or "
+                                "name;NEd;My,top;My,bottom;Mz,top;Mz,bottom)");
     checkTableLine(line, 0);
     return parseCase(line, 0, caseNumber);
 }
 
 std::string formatLoadTable(const std::vector<LoadCase>& cases) {
-    std::string out = "Nazwa;NEd [kN];MEd [kNm]\r\n";
+    const bool ends = std::any_of(cases.begin(), cases.end(),
+                                  [](const LoadCase& c) { return c.ends.has_value(); });
+    std::string out = ends ? "Nazwa;NEd [kN];My,top [kNm];My,bottom [kNm];Mz,top [kNm];"
+                             "Mz,bottom [kNm]\r\n"
+                           : "Nazwa;NEd [kN];MEd [kNm]\r\n";
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const std::string& name = cases[k].name;
         if (name.find_first_of(";\t\r\n") != std::string::npos || name.starts_with('#') ||
@@ -165,8 +185,15 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
         out += name.empty() ? "LC" + std::to_string(k + 1) : name;
         out += ';';
         out += formatNumber(cases[k].NEd);
-        out += ';';
-        out += formatNumber(cases[k].MEd);
+        if (const std::optional<EndMoments>& e = cases[k].ends) {
+            for (const double m : {e->yTop, e->yBottom, e->zTop, e->zBottom}) {
+                out += ';';
+                out += formatNumber(m);
+            }
+        } else {
+            out += ';';
+            out += formatNumber(cases[k].MEd);
+        }
         out += "\r\n";
     }
     return out;

@@ -1,5 +1,7 @@
 // Load tables as an engineer pastes them from a spreadsheet: one load case per line,
-// NAME;NEd;MEd (NEd in kN, compression positive; MEd in kNm).
+// NAME;NEd;MEd (NEd in kN, compression positive; MEd in kNm), or
+// NAME;NEd;My,top;My,bottom;Mz,top;Mz,bottom with the end moments of a member in two planes
+// (kNm); the two forms may stand in one table.
 //
 // - Fields are separated by ';' or a TAB; spaces around a field are dropped, and
 //   empty fields after the third are ignored (a spreadsheet's trailing separators).
@@ -10,7 +12,7 @@
 //   line ends; a UTF-8 byte-order mark at the start is skipped. The text must be UTF-8 (a
 //   UTF-16 byte-order mark is refused by name) and a line may hold at most 64 KiB.
 // - Header: the first line that is neither blank nor a comment is a header, and is skipped,
-//   when it has three fields and neither the second nor the third begins (after spaces) with
+//   when it has three or six fields and none after the name begins (after spaces) with
 //   a digit, a sign or a decimal separator ("Nazwa;NEd [kN];MEd [kNm]"); a first line with a
 //   number-like field ("9 000", "-5x") is a case, and an error if it does not read. Any other
 //   line that breaks the format is an error.
@@ -49,8 +51,8 @@ inline constexpr std::string_view kLineTooLong = "the line is longer than 64 KiB
 // Every case of the table, in order. Raises LoadTableError.
 std::vector<LoadCase> readLoadTable(std::string_view text);
 
-// One case from a single "NAME;NEd;MEd" text (as given on a command line); no header or
-// comment. An empty name becomes "LC<caseNumber>". Raises LoadTableError with line 0.
+// One case from a single "NAME;NEd;MEd" or six-field text (as given on a command line); no
+// header or comment. An empty name becomes "LC<caseNumber>". Raises LoadTableError with line 0.
 LoadCase readLoadCase(std::string_view text, std::size_t caseNumber = 1);
 
 // The pieces of a table line, shared by the load tables and the batch tables: the fields,
@@ -70,11 +72,12 @@ bool isHeaderText(std::string_view field);
 // the double range; what names the field in messages. Raises LoadTableError on that line.
 double readLoadNumber(std::string_view field, std::string_view what, std::size_t line);
 
-// The cases in the same format: a header line "Nazwa;NEd [kN];MEd [kNm]", then one line per
-// case with the decimal comma and the fewest digits that read back to the same double, each
-// line ended by CR LF. An empty name is written as "LC<k>", as it would be read. Raises
-// EngineError for a name that cannot be read back (holding ';', a TAB or a line end,
-// starting with '#', or with spaces at either end) or a number that is not finite.
+// The cases in the same format: a header line "Nazwa;NEd [kN];MEd [kNm]" (with the four end
+// moments' names when a case gives them), then one line per case with the decimal comma and the
+// fewest digits that read back to the same double, each line ended by CR LF. An empty name is
+// written as "LC<k>", as it would be read. Raises EngineError for a name that cannot be read back
+// (holding ';', a TAB or a line end, starting with '#', or with spaces at either end) or a number
+// that is not finite.
 std::string formatLoadTable(const std::vector<LoadCase>& cases);
 
 } // namespace varnela

@@ -50,9 +50,7 @@ PlaneMoments planeMoments(const MemberSection& s, const MemberData& m, const Mem
         r.Kr = std::clamp((nu - mm.n) / (nu - 0.4), 0.0, 1.0);
         r.beta = 0.35 + s.fck / 1000.0 / 200.0 - r.lambda / 150.0; // fck in MPa
         r.Kphi = std::max(1.0, 1.0 + r.beta * m.phiEf);
-        // d = h/2 + i_s, i_s = rs/sqrt(2) for bars equally spaced on the radius rs.
-        r.d = s.diameter / 2.0 + (s.diameter / 2.0 - s.cover) / std::numbers::sqrt2;
-        r.curvature = r.Kr * r.Kphi * s.epsYd / (0.45 * r.d);
+        r.curvature = r.Kr * r.Kphi * s.epsYd / (0.45 * mm.d);
         r.e2 = r.curvature * p.l0 * p.l0 / m.c;
         r.M2 = finite(NEd * r.e2);
     }
@@ -99,6 +97,8 @@ MemberMoments memberMoments(const MemberSection& s, const MemberData& m, double 
     r.n = finite(NEd / (Ac * s.fcd));
     r.omega = s.As * s.fyd / (Ac * s.fcd);
     r.i = s.diameter / 4.0;
+    // d = h/2 + i_s, i_s = rs/sqrt(2) for bars equally spaced on the radius rs.
+    r.d = s.diameter / 2.0 + (s.diameter / 2.0 - s.cover) / std::numbers::sqrt2;
     r.e0 = minimumEccentricityOf(s.diameter);
     if (minEccentricity && NEd > 0) r.e0N = finite(r.e0 * NEd);
 

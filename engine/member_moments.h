@@ -54,8 +54,8 @@ struct PlaneMoments {
     bool slender = false;
     double M0e = 0; // kNm, equivalent first-order moment (5.8.8.2(2))
     // Second-order steps; zero when the plane is not slender.
-    double Kr = 0, beta = 0, Kphi = 0, d = 0, curvature = 0, e2 = 0; // curvature 1/r in 1/m
-    double M2 = 0;                                                   // kNm
+    double Kr = 0, beta = 0, Kphi = 0, curvature = 0, e2 = 0; // curvature 1/r in 1/m
+    double M2 = 0;                                            // kNm
     // With the imperfection in this plane and without it.
     double eN = 0;                     // kNm, ei · NEd (0 for NEd <= 0)
     double M0Ed = 0;                   // kNm, M0e + eN
@@ -67,6 +67,7 @@ struct MemberMoments {
     double n = 0;     // relative axial force NEd / (Ac fcd)
     double omega = 0; // mechanical reinforcement ratio As fyd / (Ac fcd)
     double i = 0;     // m, radius of gyration D/4
+    double d = 0;     // m, effective depth D/2 + i_s (5.8.8.3(2))
     double e0 = 0;    // m, max(D/30, 20 mm) (6.1(4))
     double e0N = 0;   // kNm, e0 · NEd with the minimum eccentricity and NEd > 0, else 0
     char imperfectionPlane = 'y';

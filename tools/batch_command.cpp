@@ -24,6 +24,7 @@
 #include "commands.h"
 #include "design_check.h"
 #include "engine_error.h"
+#include "member_options.h"
 #include "number_text.h"
 #include "pieces_in_order.h"
 #include "section_cache.h"
@@ -34,6 +35,7 @@ namespace varnela::cli {
 namespace {
 
 const char* const kUsage = "usage: varnela-nm batch FILE|- [--keep-going] [--no-min-eccentricity]\n"
+                           "                        [--curvature-factor C]\n"
                            "                        [--format text|csv|json] [-j N] [-o FILE]";
 
 std::string help() {
@@ -46,13 +48,21 @@ std::string help() {
            "and MEd [kNm] with a decimal comma or point; fields separated by ';' or a TAB; an\n"
            "optional header line, '#' comments and blank lines are ignored. FILE '-' reads\n"
            "standard input. Lines of the same section share one calculation.\n"
+           "A line may instead give the column as a member (EN 1992-1-1, 5.8) with the end\n"
+           "moments in two planes [kNm], 18 fields:\n"
+           "  "
+           "column;diameter;...;bars;l0y;l0z;phi_ef;braced;NEd;My,top;My,bottom;Mz,top;Mz,bottom\n"
+           "with the effective lengths l0y, l0z [m], the effective creep ratio phi_ef and braced\n"
+           "1 or 0; MEd used is then the resultant of both planes with the imperfection and the\n"
+           "second-order moments (see 'varnela-nm check --help').\n"
            "\n"
            "  --keep-going           report a bad line in its row and go on (exit status 1 at\n"
            "                         the end); without it the run stops at the first bad\n"
            "                         line and writes nothing\n"
            "  --no-min-eccentricity  use MEd as given (by default a compressive NEd acts at\n"
            "                         least at e0 = max(D/30, 20 mm), EN 1992-1-1, 6.1(4))\n"
-           "  --format F             text (default), csv (';', decimal comma) or json\n"
+           "  --format F             text (default), csv (';', decimal comma) or json\n" +
+           std::string(kCurvatureFactorHelp) +
            "  -j N                   threads (default: the number of processors); the output\n"
            "                         is the same for any N\n"
            "  -o FILE                write to FILE, whole or not at all\n"
@@ -142,26 +152,36 @@ std::string sectionError(const std::string& error, std::string_view sectionKey) 
 void rateSection(const CalculatedSection& section, const SectionLines& s,
                  const std::vector<std::size_t>& nextLine, const std::vector<BatchLine>& lines,
                  const CheckOptions& options, std::vector<LineResult>& results) {
-    auto rateLine = [&](std::size_t k, auto&& rate) {
-        try {
-            results[k].rating = rate(lines[k].NEd, lines[k].MEd);
-        } catch (const EngineError& e) {
-            results[k].error = e.what();
-        }
-    };
     std::optional<SectionCheck> check;
     std::string error =
         section.curves ? std::string() : sectionError(section.error, lines[s.firstLine].sectionKey);
     if (section.curves) {
         try {
             check.emplace(*section.curves, searchForLoads(s.lines));
+            check->setMemberSection(section.member);
         } catch (const EngineError& e) {
             error = e.what();
         }
     }
+    auto rateLine = [&](std::size_t k) {
+        const BatchLine& b = lines[k];
+        try {
+            if (b.member) { // an 18-field line: its column data and end moments
+                CheckOptions member = options;
+                member.member = {b.member->l0y, b.member->l0z, b.member->phiEf, b.member->braced,
+                                 options.member.c};
+                member.memberMoments = true;
+                results[k].rating = check->rate(LoadCase{{}, b.NEd, 0, b.ends}, member);
+            } else {
+                results[k].rating = check->rate(b.NEd, b.MEd, options);
+            }
+        } catch (const EngineError& e) {
+            results[k].error = e.what();
+        }
+    };
     for (std::size_t k = s.firstLine; k != kNoLine; k = nextLine[k]) {
         if (check)
-            rateLine(k, [&](double NEd, double MEd) { return check->rate(NEd, MEd, options); });
+            rateLine(k);
         else
             results[k].error = error;
     }
@@ -296,6 +316,7 @@ int runBatch(const std::vector<std::string>& args) {
         const std::vector<KnownOption> known{{"--keep-going", false},
                                              {"--no-min-eccentricity", false},
                                              {"--format", true},
+                                             {"--curvature-factor", true},
                                              {"-j", true},
                                              {"-o", true}};
         const Arguments parsed = parseArguments(args, known);
@@ -312,6 +333,8 @@ int runBatch(const std::vector<std::string>& args) {
                 throw UsageError("unexpected argument '" + a.value + "'");
             else if (a.name == "--keep-going")
                 settings.keepGoing = true;
+            else if (takeMemberOption(a, settings.options.member))
+                continue;
             else if (a.name == "--no-min-eccentricity")
                 settings.options.minEccentricity = false;
             else if (a.name == "--format")

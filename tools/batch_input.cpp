@@ -19,8 +19,12 @@
 namespace varnela::cli {
 namespace {
 
-constexpr std::size_t kFields = 11;
+// A line gives NEd with MEd (11 fields), or the column data with NEd and the end moments in
+// two planes (18 fields).
+constexpr std::size_t kFields = 11, kMemberFields = 18;
 constexpr std::size_t kColumnField = 0, kBarsField = 8, kNEdField = 9, kMEdField = 10;
+constexpr std::size_t kL0yField = 9, kL0zField = 10, kPhiEfField = 11, kBracedField = 12,
+                      kMemberNEdField = 13;
 // Fields 1..8 in the order of the section texts.
 constexpr Input kSectionInputs[8] = {Input::diameter, Input::cover, Input::gammaC, Input::fck,
                                      Input::fyd,      Input::es,    Input::a0,     Input::bars};
@@ -31,11 +35,41 @@ std::vector<std::string_view> splitFields(std::string_view line) {
 
 constexpr std::string_view kFieldNames[kFields] = {
     "column", "diameter", "cover", "gamma_C", "fck", "fyd", "Es", "A0", "bars", "NEd", "MEd"};
+constexpr std::string_view kMemberFieldNames[kMemberFields] = {
+    "column", "diameter", "cover",  "gamma_C", "fck", "fyd",    "Es",        "A0",     "bars",
+    "l0y",    "l0z",      "phi_ef", "braced",  "NEd", "My,top", "My,bottom", "Mz,top", "Mz,bottom"};
 
 // A header names the columns: none of its number fields looks like a number.
 bool isHeader(const std::vector<std::string_view>& f) {
-    return f.size() == kFields &&
+    return (f.size() == kFields || f.size() == kMemberFields) &&
            std::all_of(f.begin() + 1, f.end(), [](std::string_view t) { return isHeaderText(t); });
+}
+
+// The column data and the end moments of an 18-field line; raises LoadTableError.
+void readMemberFields(const std::vector<std::string_view>& f, std::size_t lineNumber,
+                      BatchLine& b) {
+    auto atLeastZero = [&](std::size_t k, const char* what) {
+        const double v = readLoadNumber(f[k], kMemberFieldNames[k], lineNumber);
+        if (!(v >= 0))
+            throw LoadTableError(lineNumber, std::string(kMemberFieldNames[k]) + " must be " +
+                                                 what + ", not " + echoedText(f[k]));
+        return v;
+    };
+    MemberData m;
+    m.l0y = atLeastZero(kL0yField, "a length of 0 or more [m]");
+    m.l0z = atLeastZero(kL0zField, "a length of 0 or more [m]");
+    m.phiEf = atLeastZero(kPhiEfField, "0 or more");
+    if (f[kBracedField] != "0" && f[kBracedField] != "1")
+        throw LoadTableError(lineNumber,
+                             "braced must be 1 or 0, not '" + echoedText(f[kBracedField]) + "'");
+    m.braced = f[kBracedField] == "1";
+    b.member = m;
+    b.NEd = readLoadNumber(f[kMemberNEdField], "NEd", lineNumber);
+    double ends[4];
+    for (std::size_t k = 0; k < 4; ++k)
+        ends[k] = readLoadNumber(f[kMemberNEdField + 1 + k],
+                                 kMemberFieldNames[kMemberNEdField + 1 + k], lineNumber);
+    b.ends = EndMoments{ends[0], ends[1], ends[2], ends[3]};
 }
 
 bool isControlCharacter(char c) {
@@ -76,12 +110,16 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
         const auto control = std::find_if(f[k].begin(), f[k].end(), isControlCharacter);
         if (control == f[k].end()) continue;
         b.column = echoedText(b.column);
-        b.error = "the " + std::string(k < kFields ? kFieldNames[k] : "extra") +
-                  " field holds a control character (" + echoedText({control, 1}) + ")";
+        b.error =
+            "the " +
+            std::string(f.size() == kMemberFields ? kMemberFieldNames[k]
+                                                  : (k < kFields ? kFieldNames[k] : "extra")) +
+            " field holds a control character (" + echoedText({control, 1}) + ")";
         return b;
     }
-    if (f.size() != kFields) {
-        b.error = "expected 11 fields (column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd), "
+    if (f.size() != kFields && f.size() != kMemberFields) {
+        b.error = "expected 11 fields (column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd) "
+                  "or 18 (...;bars;l0y;l0z;phi_ef;braced;NEd;My,top;My,bottom;Mz,top;Mz,bottom), "
                   "found " +
                   std::to_string(f.size());
         return b;
@@ -95,8 +133,12 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
         return b;
     }
     try {
-        b.NEd = readLoadNumber(f[kNEdField], "NEd", lineNumber);
-        b.MEd = readLoadNumber(f[kMEdField], "MEd", lineNumber);
+        if (f.size() == kMemberFields) {
+            readMemberFields(f, lineNumber, b);
+        } else {
+            b.NEd = readLoadNumber(f[kNEdField], "NEd", lineNumber);
+            b.MEd = readLoadNumber(f[kMEdField], "MEd", lineNumber);
+        }
     } catch (const LoadTableError& e) {
         b.error = e.what();
     }

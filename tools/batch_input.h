@@ -1,9 +1,11 @@
 // Reading a batch table piece by piece: one line per column and load case,
 // COLUMN;DIAMETER;COVER;GAMMA_C;FCK;FYD;ES;A0;BARS;NED;MED with the section texts as typed in
-// the window, ';' or TAB between fields, an optional header line, '#' comments and blank lines
-// ignored, LF or CR LF line ends. The text must be UTF-8, a line at most 64 KiB long, and no
-// field may hold a control character. Digit groups ("9 000") are read in NEd and MEd only:
-// the section texts are read as the window reads them, so a line gives what the window gives.
+// the window, or with the column data and the end moments in two planes,
+// ...;BARS;L0Y;L0Z;PHI_EF;BRACED;NED;MY_TOP;MY_BOTTOM;MZ_TOP;MZ_BOTTOM (BRACED 1 or 0), ';' or TAB
+// between fields, an optional header line, '#' comments and blank lines ignored, LF or CR LF line
+// ends. The text must be UTF-8, a line at most 64 KiB long, and no field may hold a control
+// character. Digit groups ("9 000") are read in NEd and MEd only: the section texts are read as the
+// window reads them, so a line gives what the window gives.
 #pragma once
 
 #include <array>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "member_moments.h"
 #include "section_texts.h"
 
 namespace varnela::cli {
@@ -24,7 +27,9 @@ struct BatchLine {
     std::string sectionKey; // the eight section texts, each after its length ("3:0,5"): equal
                             // keys share one calculation
     double NEd = 0, MEd = 0;
-    std::string error; // what is wrong with the line, empty when nothing
+    std::optional<MemberData> member; // an 18-field line's column data (its c is the run's)
+    std::optional<EndMoments> ends;   // and its end moments, kNm
+    std::string error;                // what is wrong with the line, empty when nothing
 };
 
 // The section texts of a key, as views into it, by Input (NEd and MEd "0": a batch line's

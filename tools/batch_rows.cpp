@@ -79,7 +79,11 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
             out += "\r\n";
             return;
         }
-        appendRatedLoadCsv(out, b.NEd, b.MEd, *r.rating);
+        appendShortest(out, b.NEd);
+        out += ';';
+        if (!b.ends) appendShortest(out, b.MEd); // end moments: MEd used says the rest
+        out += ';';
+        appendRatingCsv(out, *r.rating);
         out += "\r\n";
         return;
     case ReportFormat::json:
@@ -89,7 +93,9 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
             out += ", \"error\": " + jsonString(r.error) + "}";
             return;
         }
-        out += ", \"NEd\": " + jsonNumber(b.NEd) + ", \"MEd\": " + jsonNumber(b.MEd) + ", ";
+        out += ", ";
+        appendLoadJson(out, LoadCase{{}, b.NEd, b.MEd, b.ends});
+        out += ", ";
         appendRatingJson(out, *r.rating);
         out += "}";
         return;
@@ -105,7 +111,8 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
     }
     const LoadRating& x = *r.rating;
     for (const std::string& cell :
-         {formatShortest(b.NEd), formatShortest(b.MEd), formatFixed(x.MEdUsed, 2)}) {
+         {formatShortest(b.NEd), b.ends ? std::string("-") : formatShortest(b.MEd),
+          formatFixed(x.MEdUsed, 2)}) {
         out += "  ";
         appendTextCell(out, cell, 9, false);
     }

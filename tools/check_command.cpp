@@ -10,6 +10,7 @@
 #include "engine_error.h"
 #include "key_points.h"
 #include "load_options.h"
+#include "member_options.h"
 #include "number_text.h"
 #include "output.h"
 #include "section_sources.h"
@@ -21,7 +22,8 @@ namespace {
 const char* const kUsage =
     "usage: varnela-nm check [SECTION OPTIONS]\n"
     "                        (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
-    "                        [--no-min-eccentricity] [--format text|csv|json] [-o FILE]";
+    "                        [MEMBER OPTIONS] [--no-min-eccentricity]\n"
+    "                        [--format text|csv|json] [-o FILE]";
 
 std::string help() {
     return std::string(kUsage) +
@@ -31,7 +33,11 @@ std::string help() {
            "Section options, as typed in the window (decimal comma):\n" +
            sectionOptionsHelp() + kProjectOptionHelp +
            "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
-           kLoadOptionsHelp + kReportOptionsHelp +
+           kLoadOptionsHelp +
+           "Member options, the column as a member (EN 1992-1-1, 5.8; numbers with a decimal\n"
+           "comma or point). With an effective length, or with end moments, MEd used is the\n"
+           "resultant of both planes with the imperfection and the second-order moments:\n" +
+           kMemberOptionsHelp + kReportOptionsHelp +
            "\n"
            "The ratios, per layout:\n"
            "  eta_ray  the load's distance from the origin over the distance to the curve\n"
@@ -102,13 +108,14 @@ int runCheck(const std::vector<std::string>& args) {
     report.bars = parseIntegerText(texts[Input::bars]);
     report.diameter = 2.0 * state.promien;
     report.options = options;
-    const SectionCheck check(state);
+    SectionCheck check(state);
+    check.setMemberSection(memberSectionOf(state, report.bars));
     report.eccentricity = check.minimumEccentricity();
     report.keyPoints = computeKeyPoints(state, report.bars);
     report.ratings.reserve(report.loads.size());
     bool allPass = true;
     for (const LoadCase& load : report.loads) {
-        report.ratings.push_back(check.rate(load.NEd, load.MEd, options));
+        report.ratings.push_back(check.rate(load, options));
         allPass = allPass && report.ratings.back().pass;
     }
     writeOutput(outputFile, formatCheck(report, format));

@@ -20,8 +20,8 @@ struct CheckReport {
     std::vector<LoadCase> loads;
     std::vector<LoadRating> ratings; // one per load, same order
     KeyPoints keyPoints;
-    CheckOptions options;
-    double diameter = 0; // m
+    CheckOptions options; // options.memberMoments: every rating holds its member moments
+    double diameter = 0;  // m
     int bars = 0;
     double eccentricity = 0; // e0, m
 };
@@ -36,10 +36,22 @@ std::string_view verdictText(const LoadRating& rating);
 // digit and the decimal comma.
 extern const char* const kRatingCsvHeader;
 void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRating& rating);
+// The columns of kRatingCsvHeader alone.
+void appendRatingCsv(std::string& out, const LoadRating& rating);
 
 // JSON members of a rating: "MEd_used", "layout1", "layout2", "eta", "governing_layout",
-// "pass" (no braces around them).
+// "pass" (no braces around them), then "slenderness" when it holds member moments.
 void appendRatingJson(std::string& out, const LoadRating& rating);
+
+// JSON members of a load: "NEd", then "MEd" or "MEd": null with "My_top", "My_bottom",
+// "Mz_top", "Mz_bottom" (no braces around them).
+void appendLoadJson(std::string& out, const LoadCase& load);
+
+// The "member" object of a run with member moments: the column data with i, d and e0 (m).
+std::string memberJson(const MemberData& member, const MemberMoments& moments);
+
+// The text report's line on the column data of a run with member moments.
+std::string memberText(const MemberData& member);
 
 // A JSON string literal, escaped.
 std::string jsonString(const std::string& text);

@@ -27,7 +27,7 @@ Arguments parseArguments(const std::vector<std::string>& args, std::span<const K
             hasValue = true;
         }
         const auto match = std::find_if(known.begin(), known.end(),
-                                       [&](const KnownOption& s) { return s.name == name; });
+                                        [&](const KnownOption& s) { return s.name == name; });
         if (match == known.end()) throw UsageError("unknown option '" + name + "'");
         if (!match->takesValue) {
             if (hasValue) throw UsageError("option '" + name + "' takes no value");

@@ -12,6 +12,7 @@
 #include "csv_cells.h"
 #include "design_search.h"
 #include "load_options.h"
+#include "member_options.h"
 #include "number_format.h"
 #include "number_text.h"
 #include "output.h"
@@ -25,7 +26,8 @@ const char* const kUsage =
     "                         (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
     "                         [--bar-counts N:N:...] [--bar-diameters D:D:...]\n"
     "                         [--diameter D | --diameters FROM:TO:STEP]\n"
-    "                         [--no-min-eccentricity] [--format text|csv|json] [-o FILE]";
+    "                         [MEMBER OPTIONS] [--no-min-eccentricity]\n"
+    "                         [--format text|csv|json] [-o FILE]";
 
 // Listed arrangements: the choice and the next three.
 constexpr std::size_t kListed = 4;
@@ -74,7 +76,10 @@ std::string help() {
            "  --bar-diameters D:...  bar diameters [mm], A0 = pi * d^2 / 4\n"
            "                         (default 12:14:16:20:25:28:32:40)\n"
            "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
-           kLoadOptionsHelp + kReportOptionsHelp +
+           kLoadOptionsHelp +
+           "Member options, the column as a member (EN 1992-1-1, 5.8), applied to every\n"
+           "arrangement with its own reinforcement (see 'varnela-nm check --help'):\n" +
+           kMemberOptionsHelp + kReportOptionsHelp +
            "\n"
            "Exit status: 0 when an arrangement is chosen, 3 when none passes, 1 on an error\n"
            "(the message is the last line of standard error), 2 on a usage error.\n";
@@ -315,7 +320,8 @@ std::string designText(const Report& r) {
         (r.options.minEccentricity
              ? "minimum eccentricity e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))"
              : "no minimum eccentricity") +
-        ".\nAreas in cm2; ratios rounded up to three decimals.\n\n";
+        ".\n" + (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
+        "Areas in cm2; ratios rounded up to three decimals.\n\n";
     if (d.passing.empty()) {
         std::string why = reason(r);
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));

@@ -50,7 +50,11 @@ const char* const kLoadOptionsHelp =
     "  --loads FILE           a table of cases, one \"NAME;NEd;MEd\" per line, fields\n"
     "                         separated by ';' or a TAB, decimal comma or point, an\n"
     "                         optional header line, '#' comments and blank lines\n"
-    "                         ignored; '-' reads standard input\n";
+    "                         ignored; '-' reads standard input\n"
+    "                         Either may give the end moments of the member in two\n"
+    "                         planes instead of MEd:\n"
+    "                         \"NAME;NEd;My,top;My,bottom;Mz,top;Mz,bottom\" (end moments\n"
+    "                         of one sign: single curvature)\n";
 
 const char* const kReportOptionsHelp =
     "  --no-min-eccentricity  use MEd as given; by default a compressive NEd acts at\n"

@@ -3,6 +3,7 @@
 #include "batch_input.h"
 #include "cover_rule.h"
 #include "engine_error.h"
+#include "number_text.h"
 #include "section_state.h"
 
 namespace varnela::cli {
@@ -19,6 +20,7 @@ const CalculatedSection& SectionCache::Section::calculated() {
                          text(Input::ned), text(Input::med), text(Input::bars));
             checkCoverFits(state);
             result_.curves = curvesOf(state);
+            result_.member = memberSectionOf(state, parseIntegerText(text(Input::bars)));
         } catch (const EngineError& e) {
             result_.error = e.what();
         }

@@ -22,6 +22,7 @@ namespace varnela::cli {
 // sections kept stay small), or what stopped its calculation.
 struct CalculatedSection {
     std::optional<SectionCurves> curves;
+    MemberSection member; // for the lines with column data
     std::string error;
 };
 

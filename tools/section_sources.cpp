@@ -8,6 +8,7 @@
 #include "input_file.h"
 #include "load_options.h"
 #include "load_table.h"
+#include "member_options.h"
 #include "project_file.h"
 #include "section_text_errors.h"
 
@@ -49,6 +50,8 @@ ProjectInput readProjectFile(const std::string& path, const std::string& place) 
 std::vector<KnownOption> SectionSources::knownOptions() {
     std::vector<KnownOption> known = loadOptions();
     known.push_back({"--project", true});
+    for (const KnownOption& m : memberOptions())
+        known.push_back(m);
     return known;
 }
 
@@ -61,7 +64,7 @@ bool SectionSources::take(const Argument& a) {
         project_ = a.value;
     else if (a.name == "--no-min-eccentricity")
         noMinEccentricity_ = true;
-    else
+    else if (!takeMemberOption(a, member_))
         return false;
     return true;
 }
@@ -86,6 +89,8 @@ SectionInput SectionSources::read() const {
     if (!loadArguments_.empty()) in.loads = readLoadOptions(loadArguments_);
     if (in.loads.empty()) throw EngineError(place + ": no load cases");
     if (noMinEccentricity_) in.options.minEccentricity = false;
+    in.options.member = member_;
+    in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;
 }
 

@@ -1,7 +1,8 @@
-// Where a one-section command takes its section, load cases and minimum-eccentricity switch
-// from: the section options, --load / --loads, and --project FILE (a project file of the
-// window). The command line wins: its section options over the project's texts, its cases in
-// place of the project's, --no-min-eccentricity over the project's switch.
+// Where a one-section command takes its section, load cases, minimum-eccentricity switch and
+// column data from: the section options, --load / --loads, the member options, and
+// --project FILE (a project file of the window). The command line wins: its section options over
+// the project's texts, its cases in place of the project's, --no-min-eccentricity over the
+// project's switch.
 #pragma once
 
 #include <array>
@@ -39,8 +40,8 @@ class SectionSources {
     // command's to list, as a command may search some of them).
     static std::vector<KnownOption> knownOptions();
 
-    // Takes --project, --load, --loads, --no-min-eccentricity or a section option; false for
-    // any other argument.
+    // Takes --project, --load, --loads, --no-min-eccentricity, a member option or a section
+    // option; false for any other argument. Raises UsageError for a bad member option.
     bool take(const Argument& argument);
 
     // The start texts under the command line's section options, for checks of the command
@@ -59,6 +60,7 @@ class SectionSources {
     std::vector<Argument> sectionArguments_, loadArguments_;
     std::optional<std::string> project_;
     bool noMinEccentricity_ = false;
+    MemberData member_;
 };
 
 // The help lines of --project.

@@ -11,7 +11,10 @@
 
 namespace varnela {
 void PrintTo(const LoadCase& c, std::ostream* os) {
-    *os << "{'" << c.name << "', " << c.NEd << ", " << c.MEd << "}";
+    *os << "{'" << c.name << "', " << c.NEd << ", " << c.MEd;
+    if (c.ends) *os << ", ends " << c.ends->yTop << ' ' << c.ends->yBottom << ' ' << c.ends->zTop
+                    << ' ' << c.ends->zBottom;
+    *os << "}";
 }
 } // namespace varnela
 
@@ -45,8 +48,13 @@ TEST(LoadTable, Reading) {
          {},
          2,
          "'NEd' is not a number (NEd)"},
-        {"two fields", "A;1;2\nB;3\n", {}, 2, "expected 3 fields (name;NEd;MEd), found 2"},
-        {"four fields", "A;1;2;3\n", {}, 1, "expected 3 fields (name;NEd;MEd), found 4"},
+        {"two fields", "A;1;2\nB;3\n", {}, 2, "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), found 2"},
+        {"four fields", "A;1;2;3\n", {}, 1, "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), found 4"},
+        {"end moments in two planes beside a moment",
+         "Name;NEd;My,top;My,bottom;Mz,top;Mz,bottom\nA;1500;60;-30,5;0;12\nB;900;40\n",
+         {{"A", 1500, 0, EndMoments{60, -30.5, 0, 12}}, {"B", 900, 40}}},
+        {"a six-field line with a bad end moment", "A;1;2;3;x;5\n", {}, 1,
+         "'x' is not a number (Mz,top)"},
         {"two decimal commas", "A;1,2,3;4\n", {}, 1, "'1,2,3' is not a number (NEd)"},
         {"comma and point together", "A;1;1.000,5\n", {}, 1, "'1.000,5' is not a number (MEd)"},
         {"a first line with one bad number is no header",
@@ -150,6 +158,14 @@ TEST(LoadTable, WritingReadsBackTheSameCases) {
     }
     for (const char* bad : {"a;b", "a\tb", "a\nb", "#x", " x", "x "})
         EXPECT_THROW(formatLoadTable({{bad, 1, 2}}), EngineError) << bad;
+    // End moments in two planes: the six-field header, each case in its own form.
+    const std::vector<LoadCase> ends = {{"A", 1500, 0, EndMoments{60, -30.5, 0, 1.0 / 3.0}},
+                                        {"B", 900, 40}};
+    const std::string endsText = formatLoadTable(ends);
+    EXPECT_TRUE(endsText.starts_with("Nazwa;NEd [kN];My,top [kNm];My,bottom [kNm];Mz,top [kNm];"
+                                     "Mz,bottom [kNm]\r\nA;1500;60;-30,5;0;0,3333"))
+        << endsText;
+    EXPECT_EQ(readLoadTable(endsText), ends);
     EXPECT_THROW(formatLoadTable({{"x", std::numeric_limits<double>::infinity(), 2}}), EngineError);
 }
 

@@ -148,7 +148,9 @@ TEST(BatchCommand, ABadLineStopsTheRunBeforeAnythingIsWritten) {
     EXPECT_EQ(lastLine(r.err),
               dir.file("in.txt") +
                   ":7: expected 11 fields "
-                  "(column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd), found 10");
+                  "(column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd) or 18 "
+                  "(...;bars;l0y;l0z;phi_ef;braced;NEd;My,top;My,bottom;Mz,top;Mz,bottom), "
+                  "found 10");
     EXPECT_EQ(readFile(dir.file("out.txt")), "kept");
     EXPECT_TRUE(r.out.empty());
 
