@@ -23,6 +23,7 @@ constexpr std::size_t kSections = 20000;
 struct BatchSections {
     std::vector<varnela::SectionTexts> texts;
     std::string file;
+    std::string memberFile; // the same sections and NEd, with column data and end moments
 };
 
 // Distinct sections of the usual range (each on one line with one load), written to a table.
@@ -30,7 +31,10 @@ const BatchSections& batchSections() {
     static const BatchSections sections = [] {
         BatchSections s;
         s.file = (std::filesystem::temp_directory_path() / "varnela-bench-batch.txt").string();
+        s.memberFile =
+            (std::filesystem::temp_directory_path() / "varnela-bench-batch-member.txt").string();
         std::ofstream out(s.file, std::ios::binary | std::ios::trunc);
+        std::ofstream member(s.memberFile, std::ios::binary | std::ios::trunc);
         out << "column;diameter;cover;gamma_C;fck;fyd;Es;A0;bars;NEd;MEd\n";
         std::mt19937_64 gen(11);
         auto pick = [&gen](int lo, int hi) {
@@ -50,13 +54,16 @@ const BatchSections& batchSections() {
             t[varnela::Input::a0] = comma(a0);
             t[varnela::Input::bars] = std::to_string(2 * pick(2, 6));
             const int NEd = pick(-500, 6000), MEd = pick(-300, 300);
-            out << 'C' << k;
+            std::string line = 'C' + std::to_string(k);
             for (varnela::Input i :
                  {varnela::Input::diameter, varnela::Input::cover, varnela::Input::gammaC,
                   varnela::Input::fck, varnela::Input::fyd, varnela::Input::es, varnela::Input::a0,
                   varnela::Input::bars})
-                out << ';' << t[i];
-            out << ';' << NEd << ';' << MEd << '\n';
+                line += ';' + t[i];
+            out << line << ';' << NEd << ';' << MEd << '\n';
+            member << line << ';' << pick(0, 12) << ';' << pick(0, 12) << ";2;1;" << NEd << ';'
+                   << MEd << ';' << pick(-300, 300) << ';' << pick(-100, 100) << ';'
+                   << pick(-100, 100) << '\n';
             s.texts.push_back(std::move(t));
         }
         return s;
@@ -85,9 +92,12 @@ void calculateOnTwoThreads(const BatchSections& sections) {
 }
 
 // The whole batch (read, calculate, check, write csv) on `threads` threads.
-void runBatch(const BatchSections& sections, unsigned threads) {
+void runBatch(const std::string& file, unsigned threads) {
     benchmark::DoNotOptimize(varnela::cli::runBatch(
-        {sections.file, "--format", "csv", "-o", "/dev/null", "-j", std::to_string(threads)}));
+        {file, "--format", "csv", "-o", "/dev/null", "-j", std::to_string(threads)}));
+}
+void runBatch(const BatchSections& sections, unsigned threads) {
+    runBatch(sections.file, threads);
 }
 
 void BM_CalculationRuns(benchmark::State& state) {
@@ -105,6 +115,15 @@ void BM_BatchDistinctSections(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSections));
 }
 BENCHMARK(BM_BatchDistinctSections)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same lines with column data and end moments (18 fields): the member moments on top.
+void BM_BatchMemberLines(benchmark::State& state) {
+    const BatchSections& sections = batchSections();
+    for (auto _ : state)
+        runBatch(sections.memberFile, static_cast<unsigned>(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSections));
+}
+BENCHMARK(BM_BatchMemberLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The two figures of a batch run, from runs taken in turn so that a machine whose speed drifts
 // over seconds slows them alike, each the median of its ratios over the iterations: time of

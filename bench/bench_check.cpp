@@ -37,6 +37,27 @@ void BM_CheckLoads(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Six-field loads with column data (slender in one plane or both, single and double
+// curvature): the member moments and both layouts' ratios of each.
+void BM_CheckMemberLoads(benchmark::State& state) {
+    varnela::SectionCheck check(calculatedSection());
+    check.setMemberSection(varnela::memberSectionOf(calculatedSection(), 8));
+    varnela::CheckOptions options;
+    options.member = {6.0, 4.0, 2.0, true, 10.0};
+    std::mt19937_64 gen(1);
+    std::uniform_real_distribution<double> N(-800.0, 6000.0), M(-200.0, 200.0); // kN, kNm
+    std::vector<varnela::LoadCase> loads(static_cast<std::size_t>(state.range(0)));
+    for (varnela::LoadCase& c : loads)
+        c = {"", N(gen), 0, varnela::EndMoments{M(gen), M(gen), M(gen), M(gen)}};
+    for (auto _ : state)
+        for (const varnela::LoadCase& c : loads) {
+            varnela::LoadRating r = check.rate(c, options);
+            benchmark::DoNotOptimize(r);
+        }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CheckMemberLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_KeyPoints(benchmark::State& state) {
     const varnela::SectionState& section = calculatedSection();
     for (auto _ : state) {
@@ -69,5 +90,29 @@ void BM_Design(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Design)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same search with column data (l0 = 6 m in both planes) and six-field cases: each of the
+// 40 arrangements has its own reinforcement ratio, so its own member moments.
+void BM_DesignMember(benchmark::State& state) {
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> N(-300.0, 2500.0), M(-120.0, 120.0); // kN, kNm
+    std::vector<varnela::LoadCase> loads(1000);
+    for (std::size_t k = 0; k < loads.size(); ++k)
+        loads[k] = {"LC" + std::to_string(k + 1), N(gen), 0,
+                    varnela::EndMoments{M(gen), M(gen), M(gen), M(gen)}};
+    varnela::DesignCatalogue catalogue{
+        {std::begin(varnela::kDesignBarCounts), std::end(varnela::kDesignBarCounts)},
+        {std::begin(varnela::kDesignBarDiameters), std::end(varnela::kDesignBarDiameters)},
+        {"0,5"}};
+    varnela::CheckOptions options;
+    options.member = {6.0, 6.0, 2.0, true, 10.0};
+    options.memberMoments = true;
+    const varnela::SectionTexts section = varnela::SectionTexts::start();
+    for (auto _ : state) {
+        varnela::DesignResult r = varnela::searchDesign(section, catalogue, loads, options);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_DesignMember)->Unit(benchmark::kMillisecond);
 
 } // namespace
