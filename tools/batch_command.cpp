@@ -352,7 +352,7 @@ int runBatch(const std::vector<std::string>& args) {
         return 2;
     }
 
-    BatchReader reader(*input);
+    TableReader reader(*input, isBatchHeaderLine);
     std::unique_ptr<WholeFileWriter> out = outputFile
                                                ? std::make_unique<WholeFileWriter>(*outputFile)
                                                : std::make_unique<WholeFileWriter>();

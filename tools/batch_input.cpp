@@ -1,14 +1,7 @@
 #include "batch_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <stdexcept>
 #include <string_view>
 
 #include "echoed_text.h"
@@ -162,113 +155,8 @@ std::array<std::string_view, kInputCount> sectionTextsOf(std::string_view sectio
     return texts;
 }
 
-BatchReader::BatchReader(const std::string& path) : name_(path == "-" ? "standard input" : path) {
-    if (path == "-") {
-        fd_ = STDIN_FILENO;
-    } else {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) throw std::runtime_error(name_ + ": " + std::strerror(errno));
-        ownsFd_ = true;
-    }
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) throw std::runtime_error(name_ + ": " + std::strerror(EISDIR));
-        if (S_ISREG(st.st_mode)) size_ = static_cast<std::uint64_t>(st.st_size);
-    }
-}
-
-BatchReader::~BatchReader() {
-    if (ownsFd_) ::close(fd_);
-}
-
-bool BatchReader::fill() {
-    if (eof_) return false;
-    if (position_ > 0 && position_ >= buffer_.size() / 2) { // drop what has been taken
-        buffer_.erase(0, position_);
-        bytesDropped_ += position_;
-        position_ = 0;
-    }
-    constexpr std::size_t kBlock = std::size_t{1} << 18;
-    const std::size_t old = buffer_.size();
-    buffer_.resize(old + kBlock);
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data() + old, kBlock);
-        if (n < 0 && errno == EINTR) continue;
-        buffer_.resize(old + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-        if (n < 0) throw std::runtime_error(name_ + ": " + std::strerror(errno));
-        eof_ = n == 0;
-        return n > 0;
-    }
-}
-
-void BatchReader::checkUnfinishedLine(std::size_t lineStart, std::size_t lineNumber) const {
-    // A line of the longest kind may still end in a CR before its LF.
-    if (buffer_.size() - lineStart > kMaxTableLineBytes + 1)
-        throw std::runtime_error(name_ + ":" + std::to_string(lineNumber) + ": " +
-                                 std::string(kLineTooLong));
-}
-
-std::size_t BatchReader::lineEnd() {
-    for (std::size_t from = position_;;) {
-        const std::size_t end = buffer_.find('\n', from);
-        if (end != std::string::npos) return end;
-        checkUnfinishedLine(position_, lineNumber_ + 1);
-        const std::size_t scanned = buffer_.size() - position_;
-        if (!fill()) return buffer_.size();
-        from = position_ + scanned;
-    }
-}
-
-void BatchReader::skipLeadingLines() {
-    while (buffer_.size() - position_ < 3 && fill()) {
-    }
-    if (startsWithUtf16Mark(std::string_view(buffer_).substr(position_)))
-        throw std::runtime_error(name_ + ":1: " + std::string(kUtf16Refused));
-    if (std::string_view(buffer_).substr(position_).starts_with("\xEF\xBB\xBF")) position_ += 3;
-    while (position_ < buffer_.size() || fill()) {
-        const std::size_t end = lineEnd();
-        const std::string_view line =
-            withoutCarriageReturn(std::string_view(buffer_).substr(position_, end - position_));
-        const bool ignored = isIgnoredTableLine(line);
-        const bool header = !ignored && lineFault(line).empty() && isHeader(splitFields(line));
-        if (!ignored && !header) return;
-        position_ = std::min(end + 1, buffer_.size());
-        ++lineNumber_;
-        if (header) return;
-    }
-}
-
-std::optional<BatchPiece> BatchReader::next(std::size_t lines) {
-    if (!started_) {
-        started_ = true;
-        skipLeadingLines();
-    }
-    std::size_t count = 0, end = position_;
-    while (count < lines) {
-        const std::size_t found = buffer_.find('\n', end);
-        if (found != std::string::npos) {
-            end = found + 1;
-            ++count;
-            continue;
-        }
-        checkUnfinishedLine(end, lineNumber_ + count + 1);
-        const std::size_t scanned = end - position_;
-        const bool more = fill(); // which may move what is left to the buffer's start
-        end = position_ + scanned;
-        if (!more) {
-            if (buffer_.size() > end) ++count; // the last line, without a line end
-            end = buffer_.size();
-            break;
-        }
-    }
-    if (count == 0) return std::nullopt;
-    BatchPiece piece;
-    piece.firstLine = lineNumber_ + 1;
-    piece.text = buffer_.substr(position_, end - position_);
-    lineNumber_ += count;
-    position_ = end;
-    piece.endOffset = bytesDropped_ + position_;
-    return piece;
+bool isBatchHeaderLine(std::string_view line) {
+    return isHeader(splitFields(line));
 }
 
 std::vector<BatchLine> readBatchPiece(const BatchPiece& piece) {

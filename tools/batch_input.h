@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "member_moments.h"
+#include "table_reader.h"
 #include "section_texts.h"
 
 namespace varnela::cli {
@@ -36,50 +37,10 @@ struct BatchLine {
 // load is read as a load table reads it, into BatchLine::NEd and MEd).
 std::array<std::string_view, kInputCount> sectionTextsOf(std::string_view sectionKey);
 
-// Whole lines of the input, as they stand, the first of them numbered firstLine.
-struct BatchPiece {
-    std::size_t firstLine = 1;
-    std::string text;
-    std::uint64_t endOffset = 0; // bytes of the input up to the end of the piece
-};
-
 // The lines of a piece with a case (comments and blank lines skipped), each read on its own.
 std::vector<BatchLine> readBatchPiece(const BatchPiece& piece);
 
-class BatchReader {
-  public:
-    // Reads the file ("-": standard input); raises std::runtime_error "<name>: <reason>".
-    explicit BatchReader(const std::string& path);
-    ~BatchReader();
-    BatchReader(const BatchReader&) = delete;
-    BatchReader& operator=(const BatchReader&) = delete;
-
-    // The next (up to) `lines` lines after the byte-order mark, the comments and blank lines
-    // before the first case and the header; nothing at the end of the input. Raises
-    // std::runtime_error "<name>: <reason>" when the input cannot be read.
-    std::optional<BatchPiece> next(std::size_t lines);
-
-    const std::string& name() const { return name_; }
-    std::optional<std::uint64_t> size() const { return size_; } // of a regular file
-
-  private:
-    bool fill();           // reads more of the input; false at its end
-    std::size_t lineEnd(); // of the line at position_, reading more as needed
-    // Raises "<name>:<lineNumber>: ..." when the line from lineStart, not yet ended, is
-    // already too long: an endless line is refused without holding it.
-    void checkUnfinishedLine(std::size_t lineStart, std::size_t lineNumber) const;
-    void skipLeadingLines();
-
-    std::string name_;
-    int fd_ = -1;
-    bool ownsFd_ = false;
-    std::string buffer_;
-    std::size_t position_ = 0;
-    bool eof_ = false;
-    std::size_t lineNumber_ = 0; // lines taken so far
-    bool started_ = false;
-    std::uint64_t bytesDropped_ = 0; // bytes before the buffer's start
-    std::optional<std::uint64_t> size_;
-};
+// A header line of a batch table: 11 or 18 fields, none after the column like a number.
+bool isBatchHeaderLine(std::string_view line);
 
 } // namespace varnela::cli

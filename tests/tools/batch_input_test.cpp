@@ -18,7 +18,7 @@ struct ReadLine {
 };
 
 std::vector<ReadLine> readAll(const std::string& path, std::size_t pieceLines) {
-    BatchReader reader(path);
+    TableReader reader(path, isBatchHeaderLine);
     std::vector<ReadLine> lines;
     while (const std::optional<BatchPiece> piece = reader.next(pieceLines))
         for (const BatchLine& b : readBatchPiece(*piece))
