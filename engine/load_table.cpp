@@ -56,18 +56,15 @@ LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t ca
     return c;
 }
 
-bool isHeader(std::string_view line) {
-    const std::vector<std::string_view> fields = caseFields(line);
-    return (fields.size() == kMomentFields || fields.size() == kEndMomentFields) &&
-           std::all_of(fields.begin() + 1, fields.end(), isHeaderText);
-}
+} // namespace
 
-// What a line of a table must be before its fields are read.
 void checkTableLine(std::string_view line, std::size_t lineNumber) {
     if (line.size() > kMaxTableLineBytes)
         throw LoadTableError(lineNumber, std::string(kLineTooLong));
     if (!isUtf8(line)) throw LoadTableError(lineNumber, std::string(kNotUtf8));
 }
+
+namespace {
 
 bool isGroupSeparator(std::string_view rest, std::size_t& length) {
     for (const std::string_view separator : {" ", "\xC2\xA0", "\xE2\x80\xAF"})
@@ -155,11 +152,21 @@ std::vector<LoadCase> readLoadTable(std::string_view text) {
         ++lineNumber;
         checkTableLine(line, lineNumber);
         if (isIgnoredTableLine(line)) continue;
-        if (std::exchange(first, false) && isHeader(line)) continue;
+        if (std::exchange(first, false) && isLoadTableHeader(line)) continue;
         cases.push_back(parseCase(line, lineNumber, cases.size() + 1));
     }
     if (cases.empty()) throw LoadTableError(0, "no load cases");
     return cases;
+}
+
+bool isLoadTableHeader(std::string_view line) {
+    const std::vector<std::string_view> fields = caseFields(line);
+    return (fields.size() == kMomentFields || fields.size() == kEndMomentFields) &&
+           std::all_of(fields.begin() + 1, fields.end(), isHeaderText);
+}
+
+LoadCase readLoadLine(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
+    return parseCase(line, lineNumber, caseNumber);
 }
 
 LoadCase readLoadCase(std::string_view text, std::size_t caseNumber) {

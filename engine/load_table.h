@@ -55,6 +55,15 @@ std::vector<LoadCase> readLoadTable(std::string_view text);
 // header or comment. An empty name becomes "LC<caseNumber>". Raises LoadTableError with line 0.
 LoadCase readLoadCase(std::string_view text, std::size_t caseNumber = 1);
 
+// The pieces of a table read line by line: whether a first line (neither blank nor a
+// comment) is the header, and the case of a line that is neither (its CR removed, its bytes
+// checked by checkTableLine). Raise LoadTableError on that line.
+bool isLoadTableHeader(std::string_view line);
+// What every line of a table must be, even a comment: UTF-8 and no longer than
+// kMaxTableLineBytes.
+void checkTableLine(std::string_view line, std::size_t lineNumber);
+LoadCase readLoadLine(std::string_view line, std::size_t lineNumber, std::size_t caseNumber);
+
 // The pieces of a table line, shared by the load tables and the batch tables: the fields,
 // separated by ';' or a TAB and trimmed of spaces, with empty fields after the first
 // `expected` dropped (a spreadsheet's trailing separators).

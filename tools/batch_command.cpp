@@ -210,7 +210,7 @@ void summarize(PieceResult& piece, ReportFormat format) {
 
 // Works out a piece: its lines read, their sections found (or calculated) and each section's
 // lines rated right after it, then the rows in input order.
-PieceResult workOut(const BatchPiece& piece, SectionCache& cache, const Settings& settings) {
+PieceResult workOut(const TablePiece& piece, SectionCache& cache, const Settings& settings) {
     std::vector<BatchLine> lines = readBatchPiece(piece);
     std::vector<LineResult> results(lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k)
@@ -364,7 +364,7 @@ int runBatch(const std::vector<std::string>& args) {
     bool anyFail = false, anyError = false;
     processInOrder(
         settings.threads, 2 * settings.threads, [&] { return reader.next(kPieceLines); },
-        [&](const BatchPiece& piece) { return workOut(piece, cache, settings); },
+        [&](const TablePiece& piece) { return workOut(piece, cache, settings); },
         [&](PieceResult& piece) {
             mergeColumns(piece, columns, settings.format);
             if (piece.errorLine != 0) {

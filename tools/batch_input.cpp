@@ -85,11 +85,6 @@ void appendKeyText(std::string& key, std::string_view text) {
     key += text;
 }
 
-std::string_view withoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 BatchLine readLine(std::string_view text, std::size_t lineNumber) {
     BatchLine b;
     b.line = lineNumber;
@@ -159,16 +154,11 @@ bool isBatchHeaderLine(std::string_view line) {
     return isHeader(splitFields(line));
 }
 
-std::vector<BatchLine> readBatchPiece(const BatchPiece& piece) {
+std::vector<BatchLine> readBatchPiece(const TablePiece& piece) {
     std::vector<BatchLine> lines;
-    const std::string_view text = piece.text;
-    std::size_t lineNumber = piece.firstLine;
-    for (std::size_t start = 0; start < text.size(); ++lineNumber) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = withoutCarriageReturn(text.substr(start, end - start));
-        start = end + 1;
+    forEachLine(piece, [&](std::string_view line, std::size_t lineNumber) {
         if (!isIgnoredTableLine(line)) lines.push_back(readLine(line, lineNumber));
-    }
+    });
     return lines;
 }
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "member_moments.h"
-#include "table_reader.h"
 #include "section_texts.h"
+#include "table_reader.h"
 
 namespace varnela::cli {
 
@@ -38,7 +38,7 @@ struct BatchLine {
 std::array<std::string_view, kInputCount> sectionTextsOf(std::string_view sectionKey);
 
 // The lines of a piece with a case (comments and blank lines skipped), each read on its own.
-std::vector<BatchLine> readBatchPiece(const BatchPiece& piece);
+std::vector<BatchLine> readBatchPiece(const TablePiece& piece);
 
 // A header line of a batch table: 11 or 18 fields, none after the column like a number.
 bool isBatchHeaderLine(std::string_view line);

@@ -1,6 +1,8 @@
 // varnela-nm check: load cases rated against both curves of one section, with the key points.
+#include <algorithm>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "check_report.h"
 #include "cli_options.h"
@@ -15,6 +17,7 @@
 #include "output.h"
 #include "section_sources.h"
 #include "section_state.h"
+#include "whole_file.h"
 
 namespace varnela::cli {
 namespace {
@@ -89,37 +92,70 @@ int runCheck(const std::vector<std::string>& args) {
         return 2;
     }
 
-    // Every load is read before anything is calculated or written.
-    SectionInput input = sources.read();
+    // The cases are gone through twice, a table piece by piece on every processor: first for
+    // the governing case and what the report says besides its rows, then for the rows,
+    // written in order as they come.
+    SectionInput input = sources.read(false);
+    LoadCases loads = input.loads.empty() ? LoadCases(sources.loadArguments())
+                                          : LoadCases(std::move(input.loads));
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     const SectionTexts& texts = input.section;
-    const CheckOptions options = input.options;
     // Only a project's count can be wrong here: the command line's was checked above.
     checkProjectBarCount(input);
-    CheckReport report;
-    report.loads = std::move(input.loads);
 
     static SectionState state; // large tables: kept off the stack
+    CheckRun run;
     try {
-        state.Oblicz(texts);
-    } catch (const EngineError& e) {
-        rethrowNamingProjectText(e, input);
+        try {
+            state.Oblicz(texts);
+        } catch (const EngineError& e) {
+            rethrowNamingProjectText(e, input);
+        }
+        checkCoverFits(state);
+        run.bars = parseIntegerText(texts[Input::bars]);
+        run.diameter = 2.0 * state.promien;
+        run.keyPoints = computeKeyPoints(state, run.bars);
+    } catch (const EngineError&) {
+        loads.all(); // a bad case is reported before the section
+        throw;
     }
-    checkCoverFits(state);
-    report.bars = parseIntegerText(texts[Input::bars]);
-    report.diameter = 2.0 * state.promien;
-    report.options = options;
     SectionCheck check(state);
-    check.setMemberSection(memberSectionOf(state, report.bars));
-    report.eccentricity = check.minimumEccentricity();
-    report.keyPoints = computeKeyPoints(state, report.bars);
-    report.ratings.reserve(report.loads.size());
-    bool allPass = true;
-    for (const LoadCase& load : report.loads) {
-        report.ratings.push_back(check.rate(load, options));
-        allPass = allPass && report.ratings.back().pass;
-    }
-    writeOutput(outputFile, formatCheck(report, format));
-    return allPass ? 0 : 3;
+    check.setMemberSection(memberSectionOf(state, run.bars));
+    run.eccentricity = check.minimumEccentricity();
+    run.options = input.options;
+    CheckOptions withMember = input.options;
+    withMember.memberMoments = true;
+    forEachLoadPiece(
+        loads, threads,
+        [&](const std::vector<LoadCase>& cases, std::size_t) {
+            CheckRun piece;
+            for (const LoadCase& load : cases) {
+                const LoadRating rating = check.rate(load, run.options);
+                piece.addCase(load, rating);
+                if (format == ReportFormat::text)
+                    piece.addTextWidths(load,
+                                        rating.member ? rating : check.rate(load, withMember));
+            }
+            return piece;
+        },
+        [&](const CheckRun& piece) { run.merge(piece); });
+    run.options.memberMoments = run.options.memberMoments || run.ends;
+
+    WholeFileWriter out = outputFile ? WholeFileWriter(*outputFile) : WholeFileWriter();
+    const CheckReportWriter report(run, format);
+    out.write(report.begin());
+    forEachLoadPiece(
+        loads, threads,
+        [&](const std::vector<LoadCase>& cases, std::size_t firstCase) {
+            std::string rows;
+            for (std::size_t k = 0; k < cases.size(); ++k)
+                report.appendRow(rows, firstCase + k, cases[k], check.rate(cases[k], run.options));
+            return rows;
+        },
+        [&](const std::string& rows) { out.write(rows); });
+    out.write(report.end());
+    out.commit();
+    return run.failing == 0 ? 0 : 3;
 }
 
 } // namespace varnela::cli

@@ -53,43 +53,38 @@ bool outsideAxialRange(const LoadRating& r) {
 
 // --- The readable table -------------------------------------------------------------------
 
-// Columns aligned to their widest cell: the first and the last (name, verdict) left,
-// numbers right.
-class TextTable {
-  public:
-    explicit TextTable(bool lastLeft = false) : lastLeft_(lastLeft) {}
-    void add(std::vector<std::string> row) {
-        widths_.resize(std::max(widths_.size(), row.size()));
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths_[c] = std::max(widths_[c], displayWidth(row[c]));
-        rows_.push_back(std::move(row));
-    }
-    std::string render() const {
-        std::string out;
-        for (const auto& row : rows_) {
-            std::string line;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                const std::string pad(widths_[c] - displayWidth(row[c]), ' ');
-                const bool left = c == 0 || (lastLeft_ && c + 1 == widths_.size());
-                line += (c == 0 ? "" : "  ") + (left ? row[c] + pad : pad + row[c]);
-            }
-            while (!line.empty() && line.back() == ' ')
-                line.pop_back();
-            out += line + '\n';
-        }
-        return out;
-    }
+// Characters, not bytes: names may hold Polish letters.
+std::size_t displayWidth(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
 
-  private:
-    // Characters, not bytes: names may hold Polish letters.
-    static std::size_t displayWidth(const std::string& s) {
-        return static_cast<std::size_t>(
-            std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+// A row of cells aligned to the widths: the first and the last cell left, numbers right;
+// cells whose column is hidden left out.
+std::string textLine(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
+                     const std::vector<bool>& shown) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!shown.empty() && !shown[c]) continue;
+        const std::size_t width = displayWidth(cells[c]); // the verdict may run past its column
+        const std::string pad(widths[c] > width ? widths[c] - width : 0, ' ');
+        const bool left = c == 0 || c + 1 == cells.size();
+        line += (line.empty() && c == 0 ? "" : "  ") + (left ? cells[c] + pad : pad + cells[c]);
     }
-    bool lastLeft_;
-    std::vector<std::vector<std::string>> rows_;
-    std::vector<std::size_t> widths_;
-};
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line + '\n';
+}
+
+std::vector<std::size_t> widthsOf(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    return widths;
+}
 
 std::string pointText(const KeyPoint& p) {
     return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
@@ -102,77 +97,80 @@ std::string slendernessText(const PlaneMoments& p) {
            (p.slender ? "*" : " ");
 }
 
-std::string checkText(const CheckReport& r, const CheckSummary& summary) {
-    const bool member = r.options.memberMoments;
-    const bool ends = std::any_of(r.loads.begin(), r.loads.end(),
-                                  [](const LoadCase& c) { return c.ends.has_value(); });
+// The text table's columns: name, NEd, MEd, the four end moments, lambda/lambda_lim in y
+// and z, M2, MEd used, eta_ray, MRd and eta_n of both layouts, the verdict. The end moments
+// are shown when a case gives them, the next three with the member figures.
+constexpr std::size_t kTextColumns = 18, kFirstEndColumn = 3, kFirstMemberColumn = 7;
+
+const std::vector<std::string> kTextHeads[2] = {
+    {"", "", "", "My", "", "Mz", "", "lambda/lambda_lim", "", "", "", "layout 1", "", "",
+     "layout 2", "", "", ""},
+    {"case", "NEd", "MEd", "top", "bottom", "top", "bottom", "y", "z", "M2", "MEd used", "eta_ray",
+     "MRd", "eta_n", "eta_ray", "MRd", "eta_n", "verdict"}};
+
+// Every cell of a case's row; the member cells empty without member moments.
+std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
+    std::vector<std::string> row{load.name, formatShortest(load.NEd),
+                                 load.ends ? "-" : formatShortest(load.MEd)};
+    const EndMoments e = load.ends.value_or(EndMoments{});
+    for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
+        row.push_back(load.ends ? formatShortest(m) : "");
+    if (const std::optional<MemberMoments>& m = rating.member) {
+        const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
+        row.insert(row.end(),
+                   {slendernessText(m->y), slendernessText(m->z), formatFixed(imperfect.M2, 2)});
+    } else {
+        row.insert(row.end(), 3, "");
+    }
+    row.push_back(formatFixed(rating.MEdUsed, 2));
+    for (const LayoutRating& l : rating.layout) {
+        row.push_back(formatRatio(l.etaRay));
+        row.push_back(optionalFixed(l.MRd));
+        row.push_back(optionalRatio(l.etaN));
+    }
+    row.emplace_back(verdictText(rating));
+    return row;
+}
+
+std::vector<bool> shownTextColumns(const CheckRun& r) {
+    std::vector<bool> shown(kTextColumns, true);
+    for (std::size_t c = kFirstEndColumn; c < kFirstMemberColumn; ++c)
+        shown[c] = r.ends;
+    for (std::size_t c = kFirstMemberColumn; c < kFirstMemberColumn + 3; ++c)
+        shown[c] = r.options.memberMoments;
+    return shown;
+}
+
+std::string textBegin(const CheckRun& r) {
     std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
                       std::to_string(r.bars) + " bars; " +
                       (r.options.minEccentricity
                            ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
                                  " mm (EN 1992-1-1, 6.1(4))"
                            : std::string("no minimum eccentricity")) +
-                      ".\n" + (member ? memberText(r.options.member) : std::string()) +
+                      ".\n" +
+                      (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
                       "N in kN (compression positive), M in kNm; ratios rounded up to three "
                       "decimals.\n\n";
-    TextTable table(true);
-    std::vector<std::string> over{"", "", ""}, head{"case", "NEd", "MEd"};
-    if (ends) {
-        over.insert(over.end(), {"My", "", "Mz", ""});
-        head.insert(head.end(), {"top", "bottom", "top", "bottom"});
-    }
-    if (member) {
-        over.insert(over.end(), {"lambda/lambda_lim", "", ""});
-        head.insert(head.end(), {"y", "z", "M2"});
-    }
-    over.insert(over.end(), {"", "layout 1", "", "", "layout 2", "", "", ""});
-    head.insert(head.end(),
-                {"MEd used", "eta_ray", "MRd", "eta_n", "eta_ray", "MRd", "eta_n", "verdict"});
-    table.add(std::move(over));
-    table.add(std::move(head));
-    for (std::size_t k = 0; k < r.loads.size(); ++k) {
-        const LoadCase& load = r.loads[k];
-        const LoadRating& rating = r.ratings[k];
-        std::vector<std::string> row{load.name, formatShortest(load.NEd),
-                                     load.ends ? "-" : formatShortest(load.MEd)};
-        if (ends) {
-            const EndMoments e = load.ends.value_or(EndMoments::constant(load.MEd));
-            for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
-                row.push_back(load.ends ? formatShortest(m) : "");
-        }
-        if (const std::optional<MemberMoments>& m = rating.member) {
-            const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
-            row.insert(row.end(), {slendernessText(m->y), slendernessText(m->z),
-                                   formatFixed(imperfect.M2, 2)});
-        }
-        row.push_back(formatFixed(rating.MEdUsed, 2));
-        for (const LayoutRating& l : rating.layout) {
-            row.push_back(formatRatio(l.etaRay));
-            row.push_back(optionalFixed(l.MRd));
-            row.push_back(optionalRatio(l.etaN));
-        }
-        std::string verdict(verdictText(rating));
-        if (k == summary.governingIndex) verdict += "  <- governing";
-        row.push_back(verdict);
-        table.add(std::move(row));
-    }
-    out += table.render();
-    const std::size_t failing = static_cast<std::size_t>(std::count_if(
-        r.ratings.begin(), r.ratings.end(), [](const LoadRating& x) { return !x.pass; }));
-    const LoadRating& governing = r.ratings[summary.governingIndex];
-    out += "\nGoverning case: " + r.loads[summary.governingIndex].name +
-           ", eta = " + formatRatio(summary.eta) + " (layout " +
-           std::to_string(governing.governingLayout) + ")";
-    out += failing == 0 ? ". All " + std::to_string(r.loads.size()) + " cases pass.\n"
-                        : ". " + std::to_string(failing) + " of " + std::to_string(r.loads.size()) +
-                              " cases fail.\n";
-    if (member)
+    const std::vector<bool> shown = shownTextColumns(r);
+    for (const std::vector<std::string>& head : kTextHeads)
+        out += textLine(head, r.textWidths, shown);
+    return out;
+}
+
+std::string textEnd(const CheckRun& r) {
+    std::string out = "\nGoverning case: " + r.governingName +
+                      ", eta = " + formatRatio(r.governingEta) + " (layout " +
+                      std::to_string(r.governingLayout) + ")";
+    out += r.failing == 0 ? ". All " + std::to_string(r.cases) + " cases pass.\n"
+                          : ". " + std::to_string(r.failing) + " of " + std::to_string(r.cases) +
+                                " cases fail.\n";
+    if (r.options.memberMoments)
         out += "lambda/lambda_lim marked * for a slender plane (EN 1992-1-1, 5.8.3.1); M2 in the "
                "plane of the imperfection; MEd used is the resultant of both planes.\n";
 
     out += "\nKey points (M; N):\n";
-    TextTable points;
-    points.add({"", "layout 1", "layout 2"});
+    std::vector<std::vector<std::string>> points{{"", "layout 1", "layout 2"}};
     using Member = KeyPoint LayoutKeyPoints::*;
     const std::pair<const char*, Member> rows[] = {
         {"squash load", &LayoutKeyPoints::squash},
@@ -182,9 +180,19 @@ std::string checkText(const CheckReport& r, const CheckSummary& summary) {
         {"maximum moment", &LayoutKeyPoints::maxMoment},
     };
     for (const auto& [label, member] : rows)
-        points.add({label, pointText(r.keyPoints.layout[0].*member),
-                    pointText(r.keyPoints.layout[1].*member)});
-    out += points.render();
+        points.push_back({label, pointText(r.keyPoints.layout[0].*member),
+                          pointText(r.keyPoints.layout[1].*member)});
+    const std::vector<std::size_t> widths = widthsOf(points);
+    for (const auto& row : points) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string pad(widths[c] - displayWidth(row[c]), ' ');
+            line += (c == 0 ? "" : "  ") + (c == 0 ? row[c] + pad : pad + row[c]);
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line + '\n';
+    }
     return out;
 }
 
@@ -216,38 +224,14 @@ void appendMemberCsv(std::string& out, const LoadCase& load, const MemberMoments
     out += ';';
 }
 
-std::string checkCsv(const CheckReport& r, const CheckSummary& summary) {
-    const bool member = r.options.memberMoments;
-    std::string out = std::string("name;NEd;MEd;") + (member ? kMemberCsvHeader : "") +
-                      kRatingCsvHeader + ";governing_case\r\n";
-    out.reserve(out.size() + r.loads.size() * 200);
-    for (std::size_t k = 0; k < r.loads.size(); ++k) {
-        const LoadCase& load = r.loads[k];
-        appendCsvCell(out, load.name);
-        out += ';';
-        if (member) {
-            appendShortest(out, load.NEd);
-            out += ';';
-            if (!load.ends) appendShortest(out, load.MEd);
-            out += ';';
-            appendMemberCsv(out, load, *r.ratings[k].member);
-            appendRatingCsv(out, r.ratings[k]);
-        } else {
-            appendRatedLoadCsv(out, load.NEd, load.MEd, r.ratings[k]);
-        }
-        out += k == summary.governingIndex ? ";1\r\n" : ";0\r\n";
-    }
-    return out;
-}
-
 std::string keyPointJson(const KeyPoint& p) {
     return "{\"M\": " + jsonNumber(p.M) + ", \"N\": " + jsonNumber(p.N) + "}";
 }
 
-std::string checkJson(const CheckReport& r, const CheckSummary& summary) {
+std::string jsonBegin(const CheckRun& r) {
     std::string out = "{";
-    if (r.options.memberMoments)
-        out += "\"member\": " + memberJson(r.options.member, *r.ratings[0].member) + ", ";
+    if (r.options.memberMoments && r.member)
+        out += "\"member\": " + memberJson(r.options.member, *r.member) + ", ";
     out += "\"key_points\": {";
     for (int l = 0; l < 2; ++l) {
         const LayoutKeyPoints& p = r.keyPoints.layout[l];
@@ -258,40 +242,109 @@ std::string checkJson(const CheckReport& r, const CheckSummary& summary) {
                ", \"balanced\": " + keyPointJson(p.balanced) +
                ", \"max_moment\": " + keyPointJson(p.maxMoment) + "}";
     }
-    out += "}, \"loads\": [";
-    for (std::size_t k = 0; k < r.loads.size(); ++k) {
-        if (k) out += ", ";
-        out += "{\"name\": " + jsonString(r.loads[k].name) + ", ";
-        appendLoadJson(out, r.loads[k]);
-        out += ", ";
-        appendRatingJson(out, r.ratings[k]);
-        out += "}";
-    }
-    out += "], \"governing\": {\"name\": " + jsonString(r.loads[summary.governingIndex].name) +
-           ", \"eta\": " + jsonNumber(summary.eta) + "}}\n";
-    return out;
+    return out + "}, \"loads\": [";
 }
 
 } // namespace
+
+void CheckRun::addCase(const LoadCase& load, const LoadRating& rating) {
+    if (cases == 0 || rating.eta > governingEta) {
+        governingIndex = cases;
+        governingName = load.name;
+        governingEta = rating.eta;
+        governingLayout = rating.governingLayout;
+    }
+    ++cases;
+    failing += rating.pass ? 0 : 1;
+    ends = ends || load.ends.has_value();
+    if (!member && rating.member) member = rating.member;
+}
+
+void CheckRun::merge(const CheckRun& later) {
+    if (later.cases > 0 && (cases == 0 || later.governingEta > governingEta)) {
+        governingIndex = cases + later.governingIndex;
+        governingName = later.governingName;
+        governingEta = later.governingEta;
+        governingLayout = later.governingLayout;
+    }
+    cases += later.cases;
+    failing += later.failing;
+    ends = ends || later.ends;
+    if (!member) member = later.member;
+    textWidths.resize(std::max(textWidths.size(), later.textWidths.size()));
+    for (std::size_t c = 0; c < later.textWidths.size(); ++c)
+        textWidths[c] = std::max(textWidths[c], later.textWidths[c]);
+}
+
+void CheckRun::addTextWidths(const LoadCase& load, const LoadRating& memberRating) {
+    if (textWidths.empty()) textWidths = widthsOf({kTextHeads[0], kTextHeads[1]});
+    const std::vector<std::string> cells = textCells(load, memberRating);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        textWidths[c] = std::max(textWidths[c], displayWidth(cells[c]));
+}
+
+std::string CheckReportWriter::begin() const {
+    switch (format_) {
+    case ReportFormat::csv:
+        return std::string("name;NEd;MEd;") + (run_.options.memberMoments ? kMemberCsvHeader : "") +
+               kRatingCsvHeader + ";governing_case\r\n";
+    case ReportFormat::json:
+        return jsonBegin(run_);
+    case ReportFormat::text:
+        break;
+    }
+    return textBegin(run_);
+}
+
+void CheckReportWriter::appendRow(std::string& out, std::size_t index, const LoadCase& load,
+                                  const LoadRating& rating) const {
+    const bool governing = index == run_.governingIndex;
+    switch (format_) {
+    case ReportFormat::csv:
+        appendCsvCell(out, load.name);
+        out += ';';
+        appendShortest(out, load.NEd);
+        out += ';';
+        if (!load.ends) appendShortest(out, load.MEd);
+        out += ';';
+        if (run_.options.memberMoments) appendMemberCsv(out, load, *rating.member);
+        appendRatingCsv(out, rating);
+        out += governing ? ";1\r\n" : ";0\r\n";
+        return;
+    case ReportFormat::json:
+        out += index ? ", {\"name\": " : "{\"name\": ";
+        out += jsonString(load.name) + ", ";
+        appendLoadJson(out, load);
+        out += ", ";
+        appendRatingJson(out, rating);
+        out += "}";
+        return;
+    case ReportFormat::text:
+        break;
+    }
+    std::vector<std::string> cells = textCells(load, rating);
+    if (governing) cells.back() += "  <- governing";
+    out += textLine(cells, run_.textWidths, shownTextColumns(run_));
+}
+
+std::string CheckReportWriter::end() const {
+    switch (format_) {
+    case ReportFormat::csv:
+        return {};
+    case ReportFormat::json:
+        return "], \"governing\": {\"name\": " + jsonString(run_.governingName) +
+               ", \"eta\": " + jsonNumber(run_.governingEta) + "}}\n";
+    case ReportFormat::text:
+        break;
+    }
+    return textEnd(run_);
+}
 
 ReportFormat parseReportFormat(const std::string& name) {
     if (name == "text") return ReportFormat::text;
     if (name == "csv") return ReportFormat::csv;
     if (name == "json") return ReportFormat::json;
     throw UsageError("--format must be text, csv or json");
-}
-
-std::string formatCheck(const CheckReport& report, ReportFormat format) {
-    const CheckSummary summary = summarize(report.ratings);
-    switch (format) {
-    case ReportFormat::csv:
-        return checkCsv(report, summary);
-    case ReportFormat::json:
-        return checkJson(report, summary);
-    case ReportFormat::text:
-        break;
-    }
-    return checkText(report, summary);
 }
 
 std::string_view verdictText(const LoadRating& rating) {

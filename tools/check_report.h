@@ -2,6 +2,7 @@
 // comma) and JSON for scripts (dot decimal). The row pieces serve the batch command too.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +17,43 @@ enum class ReportFormat { text, csv, json };
 // Reads "text", "csv" or "json"; raises UsageError otherwise.
 ReportFormat parseReportFormat(const std::string& name);
 
-struct CheckReport {
-    std::vector<LoadCase> loads;
-    std::vector<LoadRating> ratings; // one per load, same order
+// What a check report says besides its rows, found by a first pass over the cases
+// (addCase), so that the rows can be written as the cases come on a second pass.
+struct CheckRun {
     KeyPoints keyPoints;
-    CheckOptions options; // options.memberMoments: every rating holds its member moments
+    CheckOptions options; // options.memberMoments: the rows carry the member figures
     double diameter = 0;  // m
     int bars = 0;
     double eccentricity = 0; // e0, m
+    bool ends = false;       // a case gives end moments
+    std::size_t cases = 0, failing = 0;
+    std::size_t governingIndex = 0; // the first case with the largest eta
+    std::string governingName;
+    double governingEta = 0;
+    int governingLayout = 1;
+    std::optional<MemberMoments> member; // a case's member moments (i, d and e0 for json)
+    std::vector<std::size_t> textWidths; // of the text table's columns (addTextWidths)
+
+    void addCase(const LoadCase& load, const LoadRating& rating);
+    // Takes in what a run of the later cases found.
+    void merge(const CheckRun& later);
+    // The widths of a case's cells in the text table, from a rating with member moments.
+    void addTextWidths(const LoadCase& load, const LoadRating& memberRating);
 };
 
-std::string formatCheck(const CheckReport& report, ReportFormat format);
+// The report of a run, written as it goes: begin(), a row per case in order, end().
+class CheckReportWriter {
+  public:
+    CheckReportWriter(const CheckRun& run, ReportFormat format) : run_(run), format_(format) {}
+    std::string begin() const;
+    void appendRow(std::string& out, std::size_t index, const LoadCase& load,
+                   const LoadRating& rating) const;
+    std::string end() const;
+
+  private:
+    const CheckRun& run_;
+    ReportFormat format_;
+};
 
 // The verdict of one rating, as the text table says it.
 std::string_view verdictText(const LoadRating& rating);

@@ -69,7 +69,7 @@ bool SectionSources::take(const Argument& a) {
     return true;
 }
 
-SectionInput SectionSources::read() const {
+SectionInput SectionSources::read(bool withLoadOptions) const {
     SectionInput in{SectionTexts::start(), {}, {}, {}, {}};
     std::string place;
     if (project_) {
@@ -86,8 +86,12 @@ SectionInput SectionSources::read() const {
         for (const InputDescription& d : kInputs)
             if (a.name == d.option) in.fromProject[static_cast<std::size_t>(d.input)] = false;
     }
-    if (!loadArguments_.empty()) in.loads = readLoadOptions(loadArguments_);
-    if (in.loads.empty()) throw EngineError(place + ": no load cases");
+    if (!loadArguments_.empty()) {
+        in.loads.clear(); // the command line's cases replace the project's
+        if (withLoadOptions) in.loads = LoadCases(loadArguments_).all();
+    } else if (in.loads.empty()) {
+        throw EngineError(place + ": no load cases");
+    }
     if (noMinEccentricity_) in.options.minEccentricity = false;
     in.options.member = member_;
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);

@@ -50,10 +50,13 @@ class SectionSources {
     // Load cases were given, on the command line or by a project.
     bool hasLoadSource() const { return project_ || !loadArguments_.empty(); }
 
-    // Reads the project and the load cases. Raises EngineError: "FILE: what is wrong" for a
-    // project ("standard input" for "-"), as readLoadOptions for the cases, and "FILE: no
-    // load cases" for a project without cases when the command line gives none.
-    SectionInput read() const;
+    // Reads the project and the load cases; without withLoadOptions the cases of --load and
+    // --loads are left to the caller (loadArguments()), and the input holds none when there
+    // are any. Raises EngineError: "FILE: what is wrong" for a project ("standard input" for
+    // "-"), as LoadCases for the cases, and "FILE: no load cases" for a project without
+    // cases when the command line gives none.
+    SectionInput read(bool withLoadOptions = true) const;
+    const std::vector<Argument>& loadArguments() const { return loadArguments_; }
 
   private:
     SectionTexts commandLine_ = SectionTexts::start();

@@ -101,8 +101,8 @@ void TableReader::skipLeadingLines() {
         const std::string_view line =
             withoutCarriageReturn(std::string_view(buffer_).substr(position_, end - position_));
         const bool ignored = isIgnoredTableLine(line);
-        const bool header = !ignored && line.size() <= kMaxTableLineBytes && isUtf8(line) &&
-                            isHeader_(line);
+        const bool header =
+            !ignored && line.size() <= kMaxTableLineBytes && isUtf8(line) && isHeader_(line);
         if (!ignored && !header) return;
         position_ = std::min(end + 1, buffer_.size());
         ++lineNumber_;
@@ -110,7 +110,7 @@ void TableReader::skipLeadingLines() {
     }
 }
 
-std::optional<BatchPiece> TableReader::next(std::size_t lines) {
+std::optional<TablePiece> TableReader::next(std::size_t lines) {
     if (!started_) {
         started_ = true;
         skipLeadingLines();
@@ -134,7 +134,7 @@ std::optional<BatchPiece> TableReader::next(std::size_t lines) {
         }
     }
     if (count == 0) return std::nullopt;
-    BatchPiece piece;
+    TablePiece piece;
     piece.firstLine = lineNumber_ + 1;
     piece.text = buffer_.substr(position_, end - position_);
     lineNumber_ += count;

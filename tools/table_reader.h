@@ -3,6 +3,7 @@
 // first case and one header line are skipped.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,11 +13,24 @@
 namespace varnela::cli {
 
 // Whole lines of the input, as they stand, the first of them numbered firstLine.
-struct BatchPiece {
+struct TablePiece {
     std::size_t firstLine = 1;
     std::string text;
     std::uint64_t endOffset = 0; // bytes of the input up to the end of the piece
 };
+
+// Calls f(line, lineNumber) for every line of a piece, without its line end.
+template <typename F> void forEachLine(const TablePiece& piece, F&& f) {
+    const std::string_view text = piece.text;
+    std::size_t lineNumber = piece.firstLine;
+    for (std::size_t start = 0; start < text.size(); ++lineNumber) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        f(line, lineNumber);
+    }
+}
 
 class TableReader {
   public:
@@ -35,7 +49,7 @@ class TableReader {
     // before the first case and the header; nothing at the end of the input. A UTF-16 file is
     // refused by name, and a line longer than kMaxTableLineBytes as soon as it is. Raises
     // std::runtime_error "<name>: <reason>" when the input cannot be read.
-    std::optional<BatchPiece> next(std::size_t lines);
+    std::optional<TablePiece> next(std::size_t lines);
 
     const std::string& name() const { return name_; }
     std::optional<std::uint64_t> size() const { return size_; } // of a regular file

@@ -32,7 +32,7 @@ const std::string& inputPath() {
 std::vector<std::size_t> caseLines(std::size_t pieceLines) {
     std::vector<std::size_t> lines;
     varnela::cli::TableReader reader(inputPath(), varnela::cli::isBatchHeaderLine);
-    while (const std::optional<varnela::cli::BatchPiece> piece = reader.next(pieceLines))
+    while (const std::optional<varnela::cli::TablePiece> piece = reader.next(pieceLines))
         for (const varnela::cli::BatchLine& line : varnela::cli::readBatchPiece(*piece))
             lines.push_back(line.line);
     return lines;

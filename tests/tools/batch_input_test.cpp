@@ -20,7 +20,7 @@ struct ReadLine {
 std::vector<ReadLine> readAll(const std::string& path, std::size_t pieceLines) {
     TableReader reader(path, isBatchHeaderLine);
     std::vector<ReadLine> lines;
-    while (const std::optional<BatchPiece> piece = reader.next(pieceLines))
+    while (const std::optional<TablePiece> piece = reader.next(pieceLines))
         for (const BatchLine& b : readBatchPiece(*piece))
             lines.push_back({b.line, b.column, b.error});
     return lines;
