@@ -11,15 +11,10 @@
 
 #include "checked_math.h"
 #include "engine_error.h"
+#include "model_constants.h"
 
 namespace varnela {
 namespace {
-
-constexpr long double kBlockDepth = 0.8L;    // stress block depth as a share of x
-constexpr long double kFullBlock = 2.5L;     // x beyond 2.5·R: the block covers the section
-constexpr long double kBlockStress = 0.9L;   // share of fcd acting on the block
-constexpr long double kEdgeStrain = 3.5L;    // ‰ at the compressed edge, axis within the section
-constexpr long double kCentreStrain = 1.75L; // ‰ at the centre, whole section compressed
 
 long double finite(double v, const char* what) {
     if (!std::isfinite(v)) throw EngineError(std::string(what) + " is not a finite number");
@@ -172,7 +167,7 @@ KeyPoint maxMoment(const SectionModel& model, int layout, long double R) {
     double xs[kScan + kBeyond + 1];
     xs[0] = 0.0;
     for (int k = 1; k <= kScan; ++k)
-        xs[k] = toDouble(2.5L * R * k / kScan);
+        xs[k] = toDouble(kFullBlock * R * k / kScan);
     for (int k = 1; k <= kBeyond; ++k)
         xs[kScan + k] = toDouble(xs[kScan] * std::pow(1.06L, k));
     const int last = kScan + kBeyond;
