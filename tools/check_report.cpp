@@ -81,7 +81,7 @@ class TextTable {
     std::vector<std::size_t> widths_;
 };
 
-std::string pointText(const KeyPoint& p) {
+std::string pointText(const PointNM& p) {
     return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
 }
 
@@ -127,7 +127,7 @@ std::string checkText(const CheckReport& r, const CheckSummary& summary) {
     out += "\nKey points (M; N):\n";
     TextTable points;
     points.add({"", "layout 1", "layout 2"});
-    using Member = KeyPoint LayoutKeyPoints::*;
+    using Member = PointNM LayoutKeyPoints::*;
     const std::pair<const char*, Member> rows[] = {
         {"squash load", &LayoutKeyPoints::squash},
         {"pure tension", &LayoutKeyPoints::tension},
@@ -156,7 +156,7 @@ std::string checkCsv(const CheckReport& r, const CheckSummary& summary) {
     return out;
 }
 
-std::string keyPointJson(const KeyPoint& p) {
+std::string keyPointJson(const PointNM& p) {
     return "{\"M\": " + jsonNumber(p.M) + ", \"N\": " + jsonNumber(p.N) + "}";
 }
 
