@@ -58,7 +58,7 @@ void BM_Design(benchmark::State& state) {
     for (std::size_t k = 0; k < loads.size(); ++k)
         loads[k] = {"LC" + std::to_string(k + 1), N(gen) * scale, M(gen) * scale};
     varnela::DesignCatalogue catalogue{
-        {std::begin(varnela::kDesignBarCounts), std::end(varnela::kDesignBarCounts)},
+        {varnela::kOfferedBarCounts.begin(), varnela::kOfferedBarCounts.end()},
         {std::begin(varnela::kDesignBarDiameters), std::end(varnela::kDesignBarDiameters)},
         {"0,5"}};
     const varnela::SectionTexts section = varnela::SectionTexts::start();

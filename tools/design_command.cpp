@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "bar_count.h"
 #include "check_report.h"
 #include "cli_options.h"
 #include "commands.h"
@@ -110,8 +111,9 @@ std::vector<int> parseBarCounts(const std::string& text) {
     std::vector<int> counts;
     for (const std::string& item : splitList(text, "--bar-counts", kMaxCatalogueItems)) {
         const std::optional<std::int32_t> n = tryParseIntegerText(item);
-        if (!n || *n < 4 || *n > 12 || *n % 2 != 0)
-            throw UsageError("--bar-counts: '" + item + "' is not 4, 6, 8, 10 or 12");
+        if (!n || !isOfferedBarCount(*n))
+            throw UsageError("--bar-counts: '" + item + "' is not " +
+                             std::string(kOfferedBarCountsText));
         counts.push_back(*n);
     }
     return counts;
@@ -160,7 +162,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
     const Arguments parsed = parseArguments(args, designOptions());
     if (parsed.help) return std::nullopt;
     Request q;
-    q.catalogue.barCounts.assign(std::begin(kDesignBarCounts), std::end(kDesignBarCounts));
+    q.catalogue.barCounts.assign(kOfferedBarCounts.begin(), kOfferedBarCounts.end());
     q.catalogue.barDiameters.assign(std::begin(kDesignBarDiameters), std::end(kDesignBarDiameters));
     bool diameter = false;
     for (const Argument& a : parsed.items) {
