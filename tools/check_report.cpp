@@ -8,6 +8,7 @@
 #include "csv_cells.h"
 #include "json.h"
 #include "number_format.h"
+#include "text_table.h"
 
 namespace varnela::cli {
 namespace {
@@ -42,44 +43,6 @@ bool outsideAxialRange(const LoadRating& r) {
 }
 
 // --- The readable table -------------------------------------------------------------------
-
-// Columns aligned to their widest cell: the first and the last (name, verdict) left,
-// numbers right.
-class TextTable {
-  public:
-    explicit TextTable(bool lastLeft = false) : lastLeft_(lastLeft) {}
-    void add(std::vector<std::string> row) {
-        widths_.resize(std::max(widths_.size(), row.size()));
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths_[c] = std::max(widths_[c], displayWidth(row[c]));
-        rows_.push_back(std::move(row));
-    }
-    std::string render() const {
-        std::string out;
-        for (const auto& row : rows_) {
-            std::string line;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                const std::string pad(widths_[c] - displayWidth(row[c]), ' ');
-                const bool left = c == 0 || (lastLeft_ && c + 1 == widths_.size());
-                line += (c == 0 ? "" : "  ") + (left ? row[c] + pad : pad + row[c]);
-            }
-            while (!line.empty() && line.back() == ' ')
-                line.pop_back();
-            out += line + '\n';
-        }
-        return out;
-    }
-
-  private:
-    // Characters, not bytes: names may hold Polish letters.
-    static std::size_t displayWidth(const std::string& s) {
-        return static_cast<std::size_t>(
-            std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    }
-    bool lastLeft_;
-    std::vector<std::vector<std::string>> rows_;
-    std::vector<std::size_t> widths_;
-};
 
 std::string pointText(const PointNM& p) {
     return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
