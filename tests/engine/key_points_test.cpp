@@ -10,6 +10,7 @@
 
 #include "engine_error.h"
 #include "engine_fixture.h"
+#include "error_message.h"
 #include "key_points.h"
 
 using namespace varnela;
@@ -243,13 +244,9 @@ TEST(KeyPoints, DefaultSectionByHand) {
 TEST(KeyPoints, Errors) {
     SectionState noBars;
     noBars.Oblicz("0,5", "0,05", "1,4", "35", "435", "200", "0", "0", "0", "4");
-    try {
-        computeKeyPoints(noBars, 4);
-        ADD_FAILURE() << "no error";
-    } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "N does not change sign between pure tension and full compression: "
-                               "the section has no pure-bending point");
-    }
+    EXPECT_EQ(test::messageOf([&] { computeKeyPoints(noBars, 4); }),
+              "N does not change sign between pure tension and full compression: the section "
+              "has no pure-bending point");
     EXPECT_THROW(computeKeyPoints(SectionState{}, 4), EngineError); // never calculated
     SectionState s;
     test::runDefaults(s, "4");
