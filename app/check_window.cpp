@@ -361,7 +361,7 @@ void CheckWindow::refreshKeyPoints() {
                 setResult(n, QString());
                 continue;
             }
-            const KeyPoint& p = keyPointAt(points->layout[layout], r);
+            const PointNM& p = keyPointAt(points->layout[layout], r);
             setResult(m, fixedText(p.M, kMomentDecimals), p.M);
             setResult(n, fixedText(p.N, kForceDecimals), p.N);
         }

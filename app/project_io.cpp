@@ -81,7 +81,7 @@ void Tfrm_varnela::applyProject(const ProjectData& p) {
         {lbe_Pol_, Input::a0},       {lbe_Sil_, Input::ned},   {lbe_Mom_, Input::med}};
     for (const auto& [edit, input] : fields)
         edit->setText(fromUtf8(p.section[input]));
-    upd_licz_pret_->setPosition(spinnerBarCount(p.section[Input::bars]).value_or(4));
+    upd_licz_pret_->setPosition(spinnerBarCount(p.section[Input::bars]).value_or(kFewestBars));
     lbe_SkN_->setText(fromUtf8(p.stepN));
     lbe_SkM_->setText(fromUtf8(p.stepM));
     {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "artwork.h"
+#include "bar_count.h"
 #include "section_texts.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
@@ -94,8 +95,8 @@ void Tfrm_varnela::buildControls() {
         new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl),
                                 startText(Input::bars));
     lbe_Lic_->setReadOnly(true);
-    upd_licz_pret_ = new UpDown(d, "upd_licz_pret_", {150, 105}, lbe_Lic_, 4, 12, 2,
-                                lbe_Lic_->text().toInt());
+    upd_licz_pret_ = new UpDown(d, "upd_licz_pret_", {150, 105}, lbe_Lic_, kFewestBars, kMostBars,
+                                kBarCountStep, lbe_Lic_->text().toInt());
     btn_ZapiszMN_ = makeButton(d, "btn_ZapiszMN_", 175, 103, napis(kSaveButton, pl));
     lbe_SkN_ =
         new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl),

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "bar_count.h"
 #include "design_check.h"
 #include "design_search.h"
 #include "key_points.h"
@@ -79,7 +80,7 @@ void BM_Design(benchmark::State& state) {
     for (std::size_t k = 0; k < loads.size(); ++k)
         loads[k] = {"LC" + std::to_string(k + 1), N(gen) * scale, M(gen) * scale};
     varnela::DesignCatalogue catalogue{
-        {std::begin(varnela::kDesignBarCounts), std::end(varnela::kDesignBarCounts)},
+        {varnela::kOfferedBarCounts.begin(), varnela::kOfferedBarCounts.end()},
         {std::begin(varnela::kDesignBarDiameters), std::end(varnela::kDesignBarDiameters)},
         {"0,5"}};
     const varnela::SectionTexts section = varnela::SectionTexts::start();
@@ -101,7 +102,7 @@ void BM_DesignMember(benchmark::State& state) {
         loads[k] = {"LC" + std::to_string(k + 1), N(gen), 0,
                     varnela::EndMoments{M(gen), M(gen), M(gen), M(gen)}};
     varnela::DesignCatalogue catalogue{
-        {std::begin(varnela::kDesignBarCounts), std::end(varnela::kDesignBarCounts)},
+        {varnela::kOfferedBarCounts.begin(), varnela::kOfferedBarCounts.end()},
         {std::begin(varnela::kDesignBarDiameters), std::end(varnela::kDesignBarDiameters)},
         {"0,5"}};
     varnela::CheckOptions options;

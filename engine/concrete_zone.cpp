@@ -2,14 +2,12 @@
 // 0.8·x carrying 0.9·fcd, for each of the 130 neutral-axis positions.
 #include "arctan_degrees.h"
 #include "checked_math.h"
+#include "model_constants.h"
 #include "section_state.h"
 
 namespace varnela {
 namespace {
 
-constexpr long double kBlockDepth = 0.8L;  // stress block depth as a share of x
-constexpr long double kFullBlock = 2.5L;   // x beyond 2.5·R: the block covers the section
-constexpr long double kBlockStress = 0.9L; // share of fcd acting on the block
 constexpr long double kTwoThirds = 2.0L / 3.0L;
 
 // The fixed relative depths x / D, before rounding to single precision.

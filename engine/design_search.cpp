@@ -163,9 +163,9 @@ std::vector<Arrangement> designArrangements(const DesignCatalogue& catalogue) {
                           "diameter");
     std::vector<int> counts;
     for (const int n : catalogue.barCounts) {
-        if (std::find(std::begin(kDesignBarCounts), std::end(kDesignBarCounts), n) ==
-            std::end(kDesignBarCounts))
-            throw EngineError("The bar count " + std::to_string(n) + " is not 4, 6, 8, 10 or 12");
+        if (!isOfferedBarCount(n))
+            throw EngineError("The bar count " + std::to_string(n) + " is not " +
+                              std::string(kOfferedBarCountsText));
         if (std::find(counts.begin(), counts.end(), n) == counts.end()) counts.push_back(n);
     }
     std::vector<double> bars;

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "bar_count.h"
 #include "design_check.h"
 #include "section_texts.h"
 
 namespace varnela {
 
-inline constexpr int kDesignBarCounts[] = {4, 6, 8, 10, 12};
 inline constexpr double kDesignBarDiameters[] = {12, 14, 16, 20, 25, 28, 32, 40}; // mm
 
 // What the search may choose from: every bar count with every bar diameter on every column.
 struct DesignCatalogue {
-    std::vector<int> barCounts;         // 4, 6, 8, 10 or 12
+    std::vector<int> barCounts;         // offered counts (isOfferedBarCount)
     std::vector<double> barDiameters;   // mm
     std::vector<std::string> diameters; // column diameters as typed, m (decimal comma)
 };

@@ -11,15 +11,10 @@
 
 #include "checked_math.h"
 #include "engine_error.h"
+#include "model_constants.h"
 
 namespace varnela {
 namespace {
-
-constexpr long double kBlockDepth = 0.8L;    // stress block depth as a share of x
-constexpr long double kFullBlock = 2.5L;     // x beyond 2.5·R: the block covers the section
-constexpr long double kBlockStress = 0.9L;   // share of fcd acting on the block
-constexpr long double kEdgeStrain = 3.5L;    // ‰ at the compressed edge, axis within the section
-constexpr long double kCentreStrain = 1.75L; // ‰ at the centre, whole section compressed
 
 long double finite(double v, const char* what) {
     if (!std::isfinite(v)) throw EngineError(std::string(what) + " is not a finite number");
@@ -143,7 +138,7 @@ namespace {
 
 // N = 0 between the tension limit (x -> 0) and x = 2R, where N never falls as x grows:
 // bisection over the doubles themselves, to two neighbouring doubles.
-KeyPoint pureBending(const SectionModel& model, int layout, long double R) {
+PointNM pureBending(const SectionModel& model, int layout, long double R) {
     const double top = toDouble(2.0L * R);
     if (!(model.tension(layout).N < 0.0) || !(model.evaluate(top, layout).N > 0.0))
         throw EngineError("N does not change sign between pure tension and full compression: "
@@ -166,13 +161,13 @@ KeyPoint pureBending(const SectionModel& model, int layout, long double R) {
 
 // The largest M over all x: a dense scan brackets the peak (M has kinks where bars yield,
 // so no derivative is used), then a golden-section search narrows it to neighbouring doubles.
-KeyPoint maxMoment(const SectionModel& model, int layout, long double R) {
+PointNM maxMoment(const SectionModel& model, int layout, long double R) {
     constexpr int kScan = 512;  // steps up to x = 2.5·R
     constexpr int kBeyond = 96; // geometric steps beyond, to about 270·R
     double xs[kScan + kBeyond + 1];
     xs[0] = 0.0;
     for (int k = 1; k <= kScan; ++k)
-        xs[k] = toDouble(2.5L * R * k / kScan);
+        xs[k] = toDouble(kFullBlock * R * k / kScan);
     for (int k = 1; k <= kBeyond; ++k)
         xs[kScan + k] = toDouble(xs[kScan] * std::pow(1.06L, k));
     const int last = kScan + kBeyond;
@@ -213,11 +208,7 @@ KeyPoint maxMoment(const SectionModel& model, int layout, long double R) {
         const PointNM p = model.evaluate(x, layout);
         if (p.M > best.M) best = p;
     }
-    return {best.M, best.N};
-}
-
-KeyPoint keyPoint(PointNM p) {
-    return {p.M, p.N};
+    return best;
 }
 
 } // namespace
@@ -227,8 +218,8 @@ KeyPoints computeKeyPoints(const SectionModel& model) {
     const long double R = model.radius();
     for (int layout = 1; layout <= 2; ++layout) {
         LayoutKeyPoints& p = k.layout[layout - 1];
-        p.squash = keyPoint(model.squash(layout));
-        p.tension = keyPoint(model.tension(layout));
+        p.squash = model.squash(layout);
+        p.tension = model.tension(layout);
         // Under a uniform strain every bar of an even count has a partner at the mirrored
         // height, so M is 0; the sum would leave the residue of the rounded cosines.
         if (model.bars() % 2 == 0) p.squash.M = p.tension.M = 0.0;
@@ -238,7 +229,7 @@ KeyPoints computeKeyPoints(const SectionModel& model) {
         if (!(xb > 0.0L) || !std::isfinite(xb))
             throw EngineError("The balanced point needs a bar below the compressed edge and a "
                               "yield strain above -3.5 per mille");
-        p.balanced = keyPoint(model.evaluate(toDouble(xb), layout));
+        p.balanced = model.evaluate(toDouble(xb), layout);
         p.maxMoment = maxMoment(model, layout, R);
     }
     return k;

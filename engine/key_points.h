@@ -11,6 +11,7 @@
 
 namespace varnela {
 
+// A point of the N-M plane: of a curve, or one of its key points.
 struct PointNM {
     double M = 0; // kNm
     double N = 0; // kN
@@ -73,16 +74,12 @@ class SectionModel {
     long double count_[kMaxBars + 1];  // bars at the position, as stage 12
 };
 
-struct KeyPoint {
-    double M = 0; // kNm
-    double N = 0; // kN
-};
 struct LayoutKeyPoints {
-    KeyPoint squash;      // x -> infinity (M exactly 0 for an even bar count)
-    KeyPoint tension;     // every bar yielding in tension (M exactly 0 for an even bar count)
-    KeyPoint pureBending; // N = 0 (N reported as exactly 0)
-    KeyPoint balanced;    // x_b = d_t · 3.5 / (3.5 + eps_yd)
-    KeyPoint maxMoment;   // the largest M over all x, with its N
+    PointNM squash;      // x -> infinity (M exactly 0 for an even bar count)
+    PointNM tension;     // every bar yielding in tension (M exactly 0 for an even bar count)
+    PointNM pureBending; // N = 0 (N reported as exactly 0)
+    PointNM balanced;    // x_b = d_t · 3.5 / (3.5 + eps_yd)
+    PointNM maxMoment;   // the largest M over all x, with its N
 };
 struct KeyPoints {
     LayoutKeyPoints layout[2]; // layout 1, layout 2

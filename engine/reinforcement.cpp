@@ -9,13 +9,11 @@
 #include <string>
 
 #include "checked_math.h"
+#include "model_constants.h"
 #include "section_state.h"
 
 namespace varnela {
 namespace {
-
-constexpr long double kEdgeStrain = 3.5L;    // ‰ at the compressed edge, axis within the section
-constexpr long double kCentreStrain = 1.75L; // ‰ at the centre, whole section compressed
 
 // Curve moments between -0.001 and 0 kNm are rounding noise: they are stored as +0.
 double clampSmallNegative(float m) {

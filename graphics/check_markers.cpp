@@ -31,7 +31,7 @@ void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& po
     for (int layout = 1; layout <= 2; ++layout) {
         painter.setPen(thinPen(painter, layoutColour(layout)));
         for (int k = 0; k < static_cast<int>(kKeyPointCodes.size()); ++k) {
-            const KeyPoint& p = keyPointAt(points.layout[layout - 1], k);
+            const PointNM& p = keyPointAt(points.layout[layout - 1], k);
             const QPoint c = toPixel(s, p.M, p.N);
             painter.drawLine(c.x() - kCrossArm, c.y() - kCrossArm, c.x() + kCrossArm,
                              c.y() + kCrossArm);
@@ -94,7 +94,7 @@ QColor failColour() {
     return QColor(255, 0, 0);
 }
 
-const KeyPoint& keyPointAt(const LayoutKeyPoints& points, int index) {
+const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
     switch (index) {
     case 0:
         return points.squash;

@@ -28,7 +28,7 @@ struct CaseMarker {
 // diagram (followed by the layout's number: "A1", "D2").
 inline constexpr std::array<std::string_view, 5> kKeyPointCodes{"A", "B", "C", "D", "E"};
 // The point of a layout by its index 0..4 in that order.
-const KeyPoint& keyPointAt(const LayoutKeyPoints& points, int index);
+const PointNM& keyPointAt(const LayoutKeyPoints& points, int index);
 
 // Draws over the diagram already in the picture, with the same tables and step texts:
 // first the key points (when given) in their layout's colour, then the cases in order, so a

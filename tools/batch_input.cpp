@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "bar_count.h"
 #include "echoed_text.h"
 #include "load_table.h"
 #include "number_text.h"
@@ -115,9 +116,9 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
     b.sectionKey.reserve(text.size() + 16);
     for (std::size_t k = 0; k < 8; ++k)
         appendKeyText(b.sectionKey, f[k + 1]);
-    if (const auto n = tryParseIntegerText(f[kBarsField]);
-        n && (*n < 4 || *n > 12 || *n % 2 != 0)) {
-        b.error = "bars must be 4, 6, 8, 10 or 12, not " + echoedText(f[kBarsField]);
+    if (const auto n = tryParseIntegerText(f[kBarsField]); n && !isOfferedBarCount(*n)) {
+        b.error = "bars must be " + std::string(kOfferedBarCountsText) + ", not " +
+                  echoedText(f[kBarsField]);
         return b;
     }
     try {

@@ -9,16 +9,10 @@
 #include "csv_cells.h"
 #include "echoed_text.h"
 #include "number_format.h"
+#include "text_table.h"
 
 namespace varnela::cli {
 namespace {
-
-void appendTextCell(std::string& out, const std::string& text, std::size_t width, bool left) {
-    const std::size_t length = static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    const std::string pad(length < width ? width - length : 0, ' ');
-    out += left ? text + pad : pad + text;
-}
 
 std::string textHeader() {
     std::string out;

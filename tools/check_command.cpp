@@ -105,6 +105,7 @@ int runCheck(const std::vector<std::string>& args) {
 
     static SectionState state; // large tables: kept off the stack
     CheckRun run;
+    std::optional<SectionCheck> built;
     try {
         try {
             state.Oblicz(texts);
@@ -114,12 +115,13 @@ int runCheck(const std::vector<std::string>& args) {
         checkCoverFits(state);
         run.bars = parseIntegerText(texts[Input::bars]);
         run.diameter = 2.0 * state.promien;
+        built.emplace(state);
         run.keyPoints = computeKeyPoints(state, run.bars);
     } catch (const EngineError&) {
         loads.all(); // a bad case is reported before the section
         throw;
     }
-    SectionCheck check(state);
+    SectionCheck& check = *built;
     check.setMemberSection(memberSectionOf(state, run.bars));
     run.eccentricity = check.minimumEccentricity();
     run.options = input.options;

@@ -8,6 +8,7 @@
 #include "csv_cells.h"
 #include "json.h"
 #include "number_format.h"
+#include "text_table.h"
 
 namespace varnela::cli {
 namespace {
@@ -53,40 +54,23 @@ bool outsideAxialRange(const LoadRating& r) {
 
 // --- The readable table -------------------------------------------------------------------
 
-// Characters, not bytes: names may hold Polish letters.
-std::size_t displayWidth(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// A row of cells aligned to the widths: the first and the last cell left, numbers right;
-// cells whose column is hidden left out.
+// A row of the check's table, its cells aligned to the widths of the whole run (the first
+// and the last cell left, numbers right), the hidden columns left out. The rows come one at a
+// time, so TextTable, which holds every row to find the widths, cannot write them.
 std::string textLine(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
                      const std::vector<bool>& shown) {
     std::string line;
     for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (!shown.empty() && !shown[c]) continue;
-        const std::size_t width = displayWidth(cells[c]); // the verdict may run past its column
-        const std::string pad(widths[c] > width ? widths[c] - width : 0, ' ');
-        const bool left = c == 0 || c + 1 == cells.size();
-        line += (line.empty() && c == 0 ? "" : "  ") + (left ? cells[c] + pad : pad + cells[c]);
+        if (!shown[c]) continue;
+        if (c > 0) line += "  ";
+        appendTextCell(line, cells[c], widths[c], c == 0 || c + 1 == cells.size());
     }
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     return line + '\n';
 }
 
-std::vector<std::size_t> widthsOf(const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::size_t> widths;
-    for (const auto& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
-    }
-    return widths;
-}
-
-std::string pointText(const KeyPoint& p) {
+std::string pointText(const PointNM& p) {
     return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
 }
 
@@ -170,8 +154,9 @@ std::string textEnd(const CheckRun& r) {
                "plane of the imperfection; MEd used is the resultant of both planes.\n";
 
     out += "\nKey points (M; N):\n";
-    std::vector<std::vector<std::string>> points{{"", "layout 1", "layout 2"}};
-    using Member = KeyPoint LayoutKeyPoints::*;
+    TextTable points;
+    points.add({"", "layout 1", "layout 2"});
+    using Member = PointNM LayoutKeyPoints::*;
     const std::pair<const char*, Member> rows[] = {
         {"squash load", &LayoutKeyPoints::squash},
         {"pure tension", &LayoutKeyPoints::tension},
@@ -180,20 +165,9 @@ std::string textEnd(const CheckRun& r) {
         {"maximum moment", &LayoutKeyPoints::maxMoment},
     };
     for (const auto& [label, member] : rows)
-        points.push_back({label, pointText(r.keyPoints.layout[0].*member),
-                          pointText(r.keyPoints.layout[1].*member)});
-    const std::vector<std::size_t> widths = widthsOf(points);
-    for (const auto& row : points) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string pad(widths[c] - displayWidth(row[c]), ' ');
-            line += (c == 0 ? "" : "  ") + (c == 0 ? row[c] + pad : pad + row[c]);
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
-    }
-    return out;
+        points.add({label, pointText(r.keyPoints.layout[0].*member),
+                    pointText(r.keyPoints.layout[1].*member)});
+    return out + points.render();
 }
 
 // --- Spreadsheet and JSON ------------------------------------------------------------------
@@ -224,7 +198,7 @@ void appendMemberCsv(std::string& out, const LoadCase& load, const MemberMoments
     out += ';';
 }
 
-std::string keyPointJson(const KeyPoint& p) {
+std::string keyPointJson(const PointNM& p) {
     return "{\"M\": " + jsonNumber(p.M) + ", \"N\": " + jsonNumber(p.N) + "}";
 }
 
@@ -277,7 +251,12 @@ void CheckRun::merge(const CheckRun& later) {
 }
 
 void CheckRun::addTextWidths(const LoadCase& load, const LoadRating& memberRating) {
-    if (textWidths.empty()) textWidths = widthsOf({kTextHeads[0], kTextHeads[1]});
+    if (textWidths.empty()) {
+        textWidths.assign(kTextColumns, 0);
+        for (const std::vector<std::string>& head : kTextHeads)
+            for (std::size_t c = 0; c < kTextColumns; ++c)
+                textWidths[c] = std::max(textWidths[c], displayWidth(head[c]));
+    }
     const std::vector<std::string> cells = textCells(load, memberRating);
     for (std::size_t c = 0; c < cells.size(); ++c)
         textWidths[c] = std::max(textWidths[c], displayWidth(cells[c]));

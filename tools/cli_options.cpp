@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bar_count.h"
 #include "number_text.h"
 
 namespace varnela::cli {
@@ -58,9 +59,8 @@ bool takeSectionOption(const Argument& argument, SectionTexts& texts) {
 }
 
 void checkBarCount(const SectionTexts& texts) {
-    if (const auto n = tryParseIntegerText(texts[Input::bars]);
-        n && (*n < 4 || *n > 12 || *n % 2 != 0))
-        throw UsageError("--bars must be 4, 6, 8, 10 or 12");
+    if (const auto n = tryParseIntegerText(texts[Input::bars]); n && !isOfferedBarCount(*n))
+        throw UsageError("--bars must be " + std::string(kOfferedBarCountsText));
 }
 
 std::string sectionOptionsHelp() {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "bar_count.h"
 #include "check_report.h"
 #include "cli_options.h"
 #include "commands.h"
@@ -17,6 +18,7 @@
 #include "number_text.h"
 #include "output.h"
 #include "section_sources.h"
+#include "text_table.h"
 
 namespace varnela::cli {
 namespace {
@@ -115,8 +117,9 @@ std::vector<int> parseBarCounts(const std::string& text) {
     std::vector<int> counts;
     for (const std::string& item : splitList(text, "--bar-counts", kMaxCatalogueItems)) {
         const std::optional<std::int32_t> n = tryParseIntegerText(item);
-        if (!n || *n < 4 || *n > 12 || *n % 2 != 0)
-            throw UsageError("--bar-counts: '" + item + "' is not 4, 6, 8, 10 or 12");
+        if (!n || !isOfferedBarCount(*n))
+            throw UsageError("--bar-counts: '" + item + "' is not " +
+                             std::string(kOfferedBarCountsText));
         counts.push_back(*n);
     }
     return counts;
@@ -165,7 +168,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
     const Arguments parsed = parseArguments(args, designOptions());
     if (parsed.help) return std::nullopt;
     Request q;
-    q.catalogue.barCounts.assign(std::begin(kDesignBarCounts), std::end(kDesignBarCounts));
+    q.catalogue.barCounts.assign(kOfferedBarCounts.begin(), kOfferedBarCounts.end());
     q.catalogue.barDiameters.assign(std::begin(kDesignBarDiameters), std::end(kDesignBarDiameters));
     bool diameter = false;
     for (const Argument& a : parsed.items) {
@@ -263,31 +266,6 @@ std::string designCsv(const Report& r) {
     return out;
 }
 
-// Columns aligned to their widest cell; the first and the last (label, case name) left.
-std::string alignedTable(const std::vector<std::vector<std::string>>& rows) {
-    auto width = [](const std::string& t) { // characters, not bytes: names may hold ą, ę
-        return static_cast<std::size_t>(
-            std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
-    std::vector<std::size_t> widths(rows[0].size());
-    for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], width(row[c]));
-    std::string out;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string pad(widths[c] - width(row[c]), ' ');
-            const bool left = c == 0 || c + 1 == row.size();
-            line += (c == 0 ? "" : "  ") + (left ? row[c] + pad : pad + row[c]);
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
-    }
-    return out;
-}
-
 std::vector<std::string> tableRow(const Report& r, const std::string& label,
                                   const RatedArrangement& x) {
     const Arrangement& a = x.arrangement;
@@ -332,12 +310,14 @@ std::string designText(const Report& r) {
                ", As = " + formatFixed(c.arrangement.as, 2) + " cm2, eta = " + formatRatio(c.eta) +
                " in case " + r.loads[c.governing].name + ".\n";
     }
-    std::vector<std::vector<std::string>> rows{
-        {"", "D [m]", "bars", "bar [mm]", "A0", "As", "As,min", "As,max", "eta", "governing case"}};
+    if (d.passing.empty() && !d.best) return out;
+    TextTable table(true); // the label and the case name left
+    table.add(
+        {"", "D [m]", "bars", "bar [mm]", "A0", "As", "As,min", "As,max", "eta", "governing case"});
     for (std::size_t k = 0; k < d.passing.size(); ++k)
-        rows.push_back(tableRow(r, k == 0 ? "choice" : "next " + std::to_string(k), d.passing[k]));
-    if (d.best) rows.push_back(tableRow(r, "best", *d.best));
-    return rows.size() == 1 ? out : out + "\n" + alignedTable(rows);
+        table.add(tableRow(r, k == 0 ? "choice" : "next " + std::to_string(k), d.passing[k]));
+    if (d.best) table.add(tableRow(r, "best", *d.best));
+    return out + "\n" + table.render();
 }
 
 } // namespace

@@ -111,7 +111,7 @@ void checkProjectBarCount(const SectionInput& input) {
     const std::string& bars = input.section[Input::bars];
     if (input.fromProject[static_cast<std::size_t>(Input::bars)] && !spinnerBarCount(bars))
         throw EngineError(input.project + ": the project's bar count '" + echoedText(bars) +
-                          "' is not 4, 6, 8, 10 or 12");
+                          "' is not " + std::string(kOfferedBarCountsText));
 }
 
 const char* const kProjectOptionHelp =

@@ -8,6 +8,7 @@
 
 #include "cover_rule.h"
 #include "design_search.h"
+#include "error_message.h"
 #include "section_state.h"
 
 namespace varnela {
@@ -98,22 +99,15 @@ TEST(CoverRule, TheDesignSearchTakesOnlyColumnsTheCoverFits) {
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.cover);
-        try {
-            searchDesign(sectionWith("0,5", c.cover), catalogue, loads, {});
-            ADD_FAILURE() << "searched";
-        } catch (const EngineError& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
+        EXPECT_EQ(test::messageOf(
+                      [&] { searchDesign(sectionWith("0,5", c.cover), catalogue, loads, {}); }),
+                  c.message);
     }
     // The calculation's own error comes before the refusal.
     SectionTexts badGamma = sectionWith("0,5", "0");
     badGamma[Input::gammaC] = "0";
-    try {
-        searchDesign(badGamma, catalogue, loads, {});
-        ADD_FAILURE() << "searched";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(std::string(e.what()), "4 x 16 mm on D = 0,3 m: Floating point division by zero");
-    }
+    EXPECT_EQ(test::messageOf([&] { searchDesign(badGamma, catalogue, loads, {}); }),
+              "4 x 16 mm on D = 0,3 m: Floating point division by zero");
 }
 
 } // namespace

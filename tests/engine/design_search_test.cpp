@@ -12,6 +12,7 @@
 
 #include "design_search.h"
 #include "engine_error.h"
+#include "error_message.h"
 #include "number_format.h"
 #include "section_state.h"
 
@@ -242,12 +243,7 @@ TEST(DesignSearch, ErrorsNameWhatStoppedTheSearch) {
     const DesignCatalogue catalogue{{4}, {20}, {"0,5"}};
     const std::vector<LoadCase> loads{{"A", 1000, 100}};
     auto message = [&](const SectionTexts& t, const std::vector<LoadCase>& l) {
-        try {
-            searchDesign(t, catalogue, l, {});
-        } catch (const EngineError& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
+        return test::messageOf([&] { searchDesign(t, catalogue, l, {}); });
     };
     SectionTexts t = SectionTexts::start();
     EXPECT_EQ(message(t, {}), "No load cases");

@@ -11,6 +11,7 @@
 #include "design_check.h"
 #include "engine_error.h"
 #include "engine_fixture.h"
+#include "error_message.h"
 #include "section_state.h"
 
 using namespace varnela;
@@ -160,16 +161,10 @@ TEST(InteractionRegion, OriginNotStrictlyInsideIsAnError) {
         {{-50, 100}, {-60, 200}},       // a loop in M < 0 away from the origin
         {{0, 0}},
     };
-    for (const Curve& c : cases) {
-        try {
-            regionOf(c);
-            ADD_FAILURE() << "no error for a curve of " << c.size() << " points";
-        } catch (const EngineError& e) {
-            EXPECT_STREQ(
-                e.what(),
-                "The origin lies outside the interaction region: the ratios have no meaning");
-        }
-    }
+    for (const Curve& c : cases)
+        EXPECT_EQ(test::messageOf([&] { regionOf(c); }),
+                  "The origin lies outside the interaction region: the ratios have no meaning")
+            << "a curve of " << c.size() << " points";
     EXPECT_THROW(regionOf({{1, -1}, {NAN, 1}}), EngineError);
     EXPECT_THROW(regionOf(kRectangle).etaRay(INFINITY, 0), EngineError);
 }
@@ -382,13 +377,9 @@ TEST(SectionCheck, FromACalculatedSection) {
 TEST(SectionCheck, SectionWithoutBarsHasNoRatios) {
     SectionState s;
     s.Oblicz("0,5", "0,05", "1,4", "35", "435", "200", "0", "0", "0", "4");
-    try {
-        SectionCheck check(s);
-        ADD_FAILURE() << "no error";
-    } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "Layout 1: The origin lies outside the interaction region: the "
-                               "ratios have no meaning");
-    }
+    EXPECT_EQ(test::messageOf([&] { SectionCheck check(s); }),
+              "Layout 1: The origin lies outside the interaction region: the ratios have no "
+              "meaning");
     EXPECT_THROW(SectionCheck(SectionState{}), EngineError); // never calculated
 }
 

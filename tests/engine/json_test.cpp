@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "error_message.h"
 #include "json.h"
 
 namespace varnela {
@@ -27,13 +28,9 @@ TEST(JsonObjects, AHundredThousandKeysKeepTheirOrderAndARepeatIsFound) {
         EXPECT_EQ(object[k].first, "k" + std::to_string(k));
         EXPECT_EQ(object[k].second.asNumber(), static_cast<double>(k));
     }
-    try {
-        parseJson(members + ",\n\"k4711\": 0}");
-        ADD_FAILURE() << "a repeated key was accepted";
-    } catch (const JsonError& e) {
-        EXPECT_EQ(std::string(e.what()), "line " + std::to_string(kKeys + 2) +
-                                             ", column 1: the member \"k4711\" appears twice");
-    }
+    EXPECT_EQ(test::messageOf<JsonError>([&] { parseJson(members + ",\n\"k4711\": 0}"); }),
+              "line " + std::to_string(kKeys + 2) +
+                  ", column 1: the member \"k4711\" appears twice");
     // The same key in two objects is no repeat.
     EXPECT_NO_THROW(parseJson(R"([{"a": 1, "b": {"a": 2}}, {"a": 3}])"));
 }

@@ -10,6 +10,7 @@
 
 #include "engine_error.h"
 #include "engine_fixture.h"
+#include "error_message.h"
 #include "key_points.h"
 
 using namespace varnela;
@@ -234,22 +235,23 @@ TEST(KeyPoints, DefaultSectionByHand) {
     // 0,9 · 25000 · π · 0,25² + 4 · 2,02e-4 · 1,75 · 200000 (elastic: 1,75 ‰ < 2,175 ‰)
     EXPECT_TRUE(test::TenDigits(p.squash.N, 4417.864669 + 282.8));
     EXPECT_TRUE(test::TenDigits(p.tension.N, -4 * 2.02e-4 * 435000)); // -351,48 kN
-    // x_b = (0,5 - 0,05) · 3,5 / (3,5 + 2,175) = 0,2775330396 m
-    const PointNM balanced = SectionModel::fromState(s, 4).evaluate(0.45 * 3.5 / 5.675, 1);
-    EXPECT_EQ(p.balanced.M, balanced.M);
-    EXPECT_EQ(p.balanced.N, balanced.N);
+    // Balanced: x_b = (0,5 - 0,05) · 3,5 / (3,5 + 2,175) = 0,2775330396 m.
+    // Block xc = 0,8 · x_b = 0,2220264317 m, half chord s = sqrt(xc · (2R - xc)) =
+    // 0,2484300293 m, segment R² · atan2(s, R - xc) - (R - xc) · s = 0,08421722787 m²:
+    // Fc = 0,9 · 25000 · 0,08421722787 = 1894,887627 kN, Mc = 0,9 · 25000 · 2/3 · s³ =
+    // 229,9871286 kNm. Bars: the top one (depth 0,05) at 2,87 ‰ yields, +87,87 kN at +0,2 m;
+    // the bottom one reaches -2,175 ‰, -87,87 kN at -0,2 m; the two at the centre carry
+    // 3,5 · (x_b - 0,25) / x_b = 25/72 ‰, 2 · 2,02e-4 · 200000 · 25/72 = 28,05555556 kN.
+    EXPECT_TRUE(test::TenDigits(p.balanced.N, 1894.887627 + 28.05555556));     // 1922,943183 kN
+    EXPECT_TRUE(test::TenDigits(p.balanced.M, 229.9871286 + 2 * 87.87 * 0.2)); // 265,1351286
 }
 
 TEST(KeyPoints, Errors) {
     SectionState noBars;
     noBars.Oblicz("0,5", "0,05", "1,4", "35", "435", "200", "0", "0", "0", "4");
-    try {
-        computeKeyPoints(noBars, 4);
-        ADD_FAILURE() << "no error";
-    } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "N does not change sign between pure tension and full compression: "
-                               "the section has no pure-bending point");
-    }
+    EXPECT_EQ(test::messageOf([&] { computeKeyPoints(noBars, 4); }),
+              "N does not change sign between pure tension and full compression: the section "
+              "has no pure-bending point");
     EXPECT_THROW(computeKeyPoints(SectionState{}, 4), EngineError); // never calculated
     SectionState s;
     test::runDefaults(s, "4");

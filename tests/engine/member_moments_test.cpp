@@ -9,6 +9,7 @@
 
 #include "design_check.h"
 #include "engine_error.h"
+#include "error_message.h"
 #include "member_moments.h"
 #include "number_format.h"
 #include "section_state.h"
@@ -250,12 +251,8 @@ TEST(MemberMoments, ColumnDataOutOfRangeIsNamed) {
                {{0, 0, 2, true, 7.9}, "c "},
                {{0, 0, 2, true, 10.5}, "c "}};
     for (const auto& b : bad) {
-        try {
-            checkMemberData(b.m);
-            ADD_FAILURE() << b.name;
-        } catch (const EngineError& e) {
-            EXPECT_NE(std::string(e.what()).find(b.name), std::string::npos) << e.what();
-        }
+        const std::string message = test::messageOf([&] { checkMemberData(b.m); });
+        EXPECT_NE(message.find(b.name), std::string::npos) << message;
     }
     EXPECT_NO_THROW(checkMemberData({}));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine_error.h"
+#include "error_message.h"
 #include "number_text.h"
 
 using namespace varnela;
@@ -42,12 +43,8 @@ class InvalidFloatText : public testing::TestWithParam<const char*> {};
 TEST_P(InvalidFloatText, IsRejectedWithTheTextAsTyped) {
     const std::string text = GetParam();
     EXPECT_FALSE(tryParseFloatText(text).has_value()) << text;
-    try {
-        parseFloatText(text);
-        FAIL() << "no error for " << text;
-    } catch (const EngineError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
-    }
+    EXPECT_EQ(test::messageOf([&] { parseFloatText(text); }),
+              "'" + text + "' is not a valid floating point value");
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, InvalidFloatText,
@@ -82,12 +79,8 @@ TEST(IntegerText, AcceptsDecimalIntegers) {
 
 TEST(IntegerText, RejectsOthersWithDoubledApostrophes) {
     for (const std::string text : {"", "4,0", "4 ", "x", "2147483648", "1E1", "-"}) {
-        try {
-            parseIntegerText(text);
-            FAIL() << "no error for '" << text << "'";
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), "''" + text + "'' is not a valid integer value");
-        }
+        EXPECT_EQ(test::messageOf([&] { parseIntegerText(text); }),
+                  "''" + text + "'' is not a valid integer value");
     }
 }
 

@@ -2,26 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine_error.h"
 #include "engine_fixture.h"
+#include "error_message.h"
 
 using namespace varnela;
 
 namespace {
-
-struct Texts {
-    const char* t[10] = {"0,5", "0,05", "1,4", "35", "435", "200", "2,02", "0", "0", "4"};
-};
-
-std::string runExpectingError(SectionState& s, const Texts& x) {
-    try {
-        s.Oblicz(x.t[0], x.t[1], x.t[2], x.t[3], x.t[4], x.t[5], x.t[6], x.t[7], x.t[8], x.t[9]);
-    } catch (const EngineError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // A state filled by a run with other inputs, so that "old" and "new" values differ.
 SectionState previousRun() {
@@ -49,126 +40,176 @@ TEST(Oblicz, DefaultTextsInEngineUnits) {
 TEST(Oblicz, EquivalentDiameterTexts) {
     for (const char* d : {"  0,5  ", "5E-1", "0,50"}) {
         SectionState s;
-        Texts x;
-        x.t[0] = d;
-        s.Oblicz(x.t[0], x.t[1], x.t[2], x.t[3], x.t[4], x.t[5], x.t[6], x.t[7], x.t[8], x.t[9]);
+        SectionTexts texts = SectionTexts::start();
+        texts[Input::diameter] = d;
+        s.Oblicz(texts);
         EXPECT_EQ(s.promien, 0.25) << d;
     }
 }
 
-TEST(Oblicz, DecimalPointInTheDiameterChangesNothing) {
-    SectionState s = previousRun();
-    const SectionState before = s;
-    Texts x;
-    x.t[0] = "0.5";
-    EXPECT_EQ(runExpectingError(s, x), "'0.5' is not a valid floating point value");
-    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+// A field of the state as the doubles it holds.
+struct Field {
+    const char* name;
+    std::size_t offset, count;
+
+    const double* in(const SectionState& s) const {
+        return reinterpret_cast<const double*>(reinterpret_cast<const char*>(&s) + offset);
+    }
+    bool same(const SectionState& a, const SectionState& b) const {
+        return std::memcmp(in(a), in(b), count * sizeof(double)) == 0;
+    }
+};
+
+template <class T> Field field(const char* name, T SectionState::*member) {
+    static_assert(sizeof(T) % sizeof(double) == 0);
+    static const SectionState probe;
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                                                 reinterpret_cast<const char*>(&probe));
+    return {name, offset, sizeof(T) / sizeof(double)};
 }
 
-TEST(Oblicz, EmptyNedFailsAfterTheSectionTexts) {
-    SectionState s = previousRun();
-    const SectionState before = s;
-    Texts x;
-    x.t[7] = "";
-    EXPECT_EQ(runExpectingError(s, x), "'' is not a valid floating point value");
-    EXPECT_EQ(s.promien, 0.25);
-    EXPECT_EQ(s.a0, 0.000202);
-    EXPECT_EQ(s.fcd, 25000.0);
-    EXPECT_EQ(s.sila, before.sila);
-    EXPECT_EQ(s.moment, before.moment);
-    EXPECT_EQ(s.eps_yd, before.eps_yd);
-    EXPECT_EQ(s.ksi, before.ksi);
-    EXPECT_EQ(s.x, before.x);
-    EXPECT_EQ(s.sila1, before.sila1);
+// What a run writes, in the order it writes it: the fields read from the texts (fcd after
+// fck, eps_yd once the bar count is checked), then the tables of the stages; the four curve
+// tables are stored together at the end.
+const std::vector<Field>& fieldsInOrder() {
+    using S = SectionState;
+    static const std::vector<Field> fields{
+        field("promien", &S::promien),
+        field("otulina", &S::otulina),
+        field("gamma_C", &S::gamma_C),
+        field("fck", &S::fck),
+        field("fcd", &S::fcd),
+        field("fyd", &S::fyd),
+        field("es", &S::es),
+        field("a0", &S::a0),
+        field("sila", &S::sila),
+        field("moment", &S::moment),
+        field("eps_yd", &S::eps_yd),
+        field("ksi", &S::ksi),
+        field("x", &S::x),
+        field("xc", &S::xc),
+        field("s", &S::s),
+        field("alfa", &S::alfa),
+        field("a", &S::a),
+        field("e0", &S::e0),
+        field("fc", &S::fc),
+        field("mc", &S::mc),
+        field("kat", &S::kat),
+        field("wys", &S::wys),
+        field("mno", &S::mno),
+        field("eps", &S::eps),
+        field("sig", &S::sig),
+        field("f", &S::f),
+        field("curves", &S::sila1),
+        field("curves", &S::moment1),
+        field("curves", &S::sila2),
+        field("curves", &S::moment2),
+    };
+    return fields;
 }
 
-TEST(Oblicz, BadMedLeavesNedNew) {
-    SectionState s = previousRun();
-    Texts x;
-    x.t[7] = "12";
-    x.t[8] = "1,2,3";
-    EXPECT_EQ(runExpectingError(s, x), "'1,2,3' is not a valid floating point value");
-    EXPECT_EQ(s.sila, 12.0);
-    EXPECT_EQ(s.moment, 50.0);
+// The place of a field's name in the order of writing: 0 for "" (nothing), the curves one
+// place together.
+int writtenAt(std::string_view name) {
+    if (name.empty()) return 0;
+    int place = 0;
+    std::string_view last;
+    for (const Field& f : fieldsInOrder()) {
+        if (f.name != last) ++place;
+        if (f.name == name) return place;
+        last = f.name;
+    }
+    ADD_FAILURE() << "no field " << name;
+    return 0;
 }
 
-TEST(Oblicz, BarCountNotAnInteger) {
-    SectionState s = previousRun();
-    const SectionState before = s;
-    Texts x;
-    x.t[9] = "4,5";
-    EXPECT_EQ(runExpectingError(s, x), "''4,5'' is not a valid integer value");
-    EXPECT_EQ(s.moment, 0.0);
-    EXPECT_EQ(s.eps_yd, before.eps_yd);
-    EXPECT_EQ(s.kat, before.kat);
+SectionTexts startWith(Input input, const char* text) {
+    SectionTexts t = SectionTexts::start();
+    t[input] = text;
+    return t;
 }
 
-TEST(Oblicz, BarCountOutsideTheTablesIsRejectedBeforeAnyStage) {
-    for (const char* n : {"0", "13", "-4", "100"}) {
-        SectionState s = previousRun();
-        const SectionState before = s;
-        Texts x;
-        x.t[9] = n;
-        EXPECT_EQ(runExpectingError(s, x),
-                  "Number of bars " + std::string(n) + " is outside the range 1 to 12");
-        EXPECT_EQ(s.eps_yd, before.eps_yd);
-        EXPECT_EQ(s.ksi, before.ksi);
-        EXPECT_EQ(s.kat, before.kat);
+struct ErrorCase {
+    Input input;
+    const char* text; // in place of the start text
+    std::string message;
+    std::string_view lastWritten; // this and every field before it new, the rest as they were
+    SectionTexts base = SectionTexts::start();
+};
+
+// A failing run leaves the fields before the failure new and the others as they were, except
+// that a table stage that fails part way keeps the rows it wrote before the failing one (the
+// curves excepted: they are stored whole or not at all).
+// Each case runs on two states that differ in every field: a written field must come out
+// the same from both, a field not written as each state held it.
+TEST(Oblicz, AFailureLeavesTheFieldsBeforeItNewAndTheRestOld) {
+    const std::string outsideTables = " is outside the range 1 to 12";
+    const ErrorCase cases[] = {
+        {Input::diameter, "0.5", "'0.5' is not a valid floating point value", ""},
+        {Input::diameter, "1E400", "Floating point overflow", ""},
+        // Beyond the extended range the text does not even parse.
+        {Input::diameter, "1E5000", "'1E5000' is not a valid floating point value", ""},
+        {Input::gammaC, "0", "Floating point division by zero", "fck"},
+        {Input::fck, "0", "Invalid floating point operation", "fck", startWith(Input::gammaC, "0")},
+        {Input::es, "0", "Floating point division by zero", "moment"},
+        {Input::fyd, "0", "Invalid floating point operation", "moment", startWith(Input::es, "0")},
+        {Input::ned, "", "'' is not a valid floating point value", "a0"},
+        {Input::med, "1,2,3", "'1,2,3' is not a valid floating point value", "sila"},
+        {Input::bars, "4,5", "''4,5'' is not a valid integer value", "moment"},
+        // The bar tables hold positions 0..12: rejected before any stage.
+        {Input::bars, "0", "Number of bars 0" + outsideTables, "moment"},
+        {Input::bars, "13", "Number of bars 13" + outsideTables, "moment"},
+        {Input::bars, "-4", "Number of bars -4" + outsideTables, "moment"},
+        {Input::bars, "100", "Number of bars 100" + outsideTables, "moment"},
+        // R = 0: the angle stage divides 0 by 0 in its first row.
+        {Input::diameter, "0", "Invalid floating point operation", "s"},
+        // R < 0: the chord stage takes the root of a negative number at row 103.
+        {Input::diameter, "-0,5", "Invalid floating point operation", "xc"},
+        // The concrete force of row 1 beyond the single range: no curve is stored. As many
+        // bars as the previous run: the bar tables are written in the columns of the bars only.
+        {Input::fck, "1E40", "Floating point overflow", "f", startWith(Input::bars, "6")},
+    };
+    const std::vector<Field>& fields = fieldsInOrder();
+    const auto previous = std::make_unique<SectionState>(previousRun());
+    const auto blank = std::make_unique<SectionState>();
+    for (const Field& f : fields)
+        ASSERT_FALSE(f.same(*previous, *blank)) << f.name;
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(std::string(kInputs[static_cast<std::size_t>(c.input)].option) + " '" +
+                     c.text + "'");
+        SectionTexts texts = c.base;
+        texts[c.input] = c.text;
+        auto one = std::make_unique<SectionState>(*previous);
+        auto other = std::make_unique<SectionState>(*blank);
+        EXPECT_EQ(test::messageOf([&] { one->Oblicz(texts); }), c.message);
+        EXPECT_EQ(test::messageOf([&] { other->Oblicz(texts); }), c.message);
+        const int last = writtenAt(c.lastWritten);
+        for (const Field& f : fields) {
+            const int at = writtenAt(f.name);
+            if (at <= last) {
+                EXPECT_TRUE(f.same(*one, *other)) << f.name << " should be new";
+            } else if (at == last + 1 && f.count > 1 && f.name != std::string_view("curves")) {
+                // The failing table: each of its values new in both runs or old in both.
+                for (std::size_t k = 0; k < f.count; ++k) {
+                    const double a = f.in(*one)[k], b = f.in(*other)[k];
+                    EXPECT_TRUE(std::memcmp(&a, &b, sizeof a) == 0 ||
+                                (a == f.in(*previous)[k] && b == f.in(*blank)[k]))
+                        << f.name << "[" << k << "]";
+                }
+            } else {
+                EXPECT_TRUE(f.same(*one, *previous)) << f.name << " should be old";
+                EXPECT_TRUE(f.same(*other, *blank)) << f.name << " should be old";
+            }
+        }
     }
 }
 
-TEST(Oblicz, ZeroGammaC) {
-    SectionState s = previousRun();
-    const double oldFcd = s.fcd;
-    Texts x;
-    x.t[2] = "0";
-    EXPECT_EQ(runExpectingError(s, x), "Floating point division by zero");
-    EXPECT_EQ(s.fck, 35000.0);
-    EXPECT_EQ(s.gamma_C, 0.0);
-    EXPECT_EQ(s.fcd, oldFcd);
-
-    SectionState fresh;
-    x.t[3] = "0";
-    EXPECT_EQ(runExpectingError(fresh, x), "Invalid floating point operation");
-    EXPECT_EQ(fresh.fcd, 0.0);
-}
-
-TEST(Oblicz, ZeroModulus) {
-    SectionState s = previousRun();
-    const double oldEpsYd = s.eps_yd;
-    Texts x;
-    x.t[5] = "0";
-    EXPECT_EQ(runExpectingError(s, x), "Floating point division by zero");
-    EXPECT_EQ(s.es, 0.0);
-    EXPECT_EQ(s.moment, 0.0);
-    EXPECT_EQ(s.eps_yd, oldEpsYd);
-    x.t[4] = "0";
-    EXPECT_EQ(runExpectingError(s, x), "Invalid floating point operation");
-}
-
-TEST(Oblicz, ZeroDiameterStopsAtTheAngleStage) {
-    SectionState s = previousRun();
-    const SectionState before = s;
-    Texts x;
-    x.t[0] = "0";
-    EXPECT_EQ(runExpectingError(s, x), "Invalid floating point operation");
-    EXPECT_EQ(s.eps_yd, 2.175);
-    for (int i = 0; i < 130; ++i) {
-        EXPECT_EQ(s.x[i], 0.0);
-        EXPECT_EQ(s.xc[i], 0.0);
-        EXPECT_EQ(s.s[i], 0.0);
-    }
-    EXPECT_EQ(s.alfa, before.alfa);
-    EXPECT_EQ(s.a, before.a);
-    EXPECT_EQ(s.sila1, before.sila1);
-}
-
+// The chord stage fails part way: the rows before the failing one are written.
 TEST(Oblicz, NegativeDiameterStopsAtRow103OfTheChordStage) {
     SectionState s = previousRun();
     const SectionState before = s;
-    Texts x;
-    x.t[0] = "-0,5";
-    EXPECT_EQ(runExpectingError(s, x), "Invalid floating point operation");
+    EXPECT_EQ(test::messageOf([&] { s.Oblicz(startWith(Input::diameter, "-0,5")); }),
+              "Invalid floating point operation");
     EXPECT_EQ(s.promien, -0.25);
     for (int i = 0; i < 103; ++i) {
         EXPECT_EQ(s.xc[i], -0.5) << i;
@@ -177,28 +218,6 @@ TEST(Oblicz, NegativeDiameterStopsAtRow103OfTheChordStage) {
     for (int i = 103; i < 130; ++i)
         EXPECT_EQ(s.s[i], before.s[i]) << i;
     EXPECT_EQ(s.alfa, before.alfa);
-}
-
-TEST(Oblicz, ValuesBeyondTheDoubleRangeOverflowWhenStored) {
-    SectionState s = previousRun();
-    const double oldRadius = s.promien;
-    Texts x;
-    x.t[0] = "1E400";
-    EXPECT_EQ(runExpectingError(s, x), "Floating point overflow");
-    EXPECT_EQ(s.promien, oldRadius);
-    // Beyond the extended range the text does not even parse.
-    x.t[0] = "1E5000";
-    EXPECT_EQ(runExpectingError(s, x), "'1E5000' is not a valid floating point value");
-}
-
-TEST(Oblicz, AFailedRunKeepsTheLastCurves) {
-    SectionState s;
-    test::runDefaults(s);
-    const auto n1 = s.sila1;
-    Texts x;
-    x.t[0] = "0";
-    runExpectingError(s, x);
-    EXPECT_EQ(s.sila1, n1);
 }
 
 } // namespace

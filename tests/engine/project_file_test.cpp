@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "error_message.h"
 #include "json.h"
 #include "project_file.h"
 
@@ -201,12 +202,7 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            readProject(c.text);
-            ADD_FAILURE() << "read without error";
-        } catch (const ProjectError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_EQ(test::messageOf<ProjectError>([&] { readProject(c.text); }), c.message);
     }
 }
 
@@ -269,12 +265,7 @@ TEST(Json, BrokenTextsNameTheirLineAndColumn) {
     };
     for (const BadJson& c : cases) {
         SCOPED_TRACE(c.text);
-        try {
-            parseJson(c.text);
-            ADD_FAILURE() << "parsed without error";
-        } catch (const JsonError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_EQ(test::messageOf<JsonError>([&] { parseJson(c.text); }), c.message);
     }
     EXPECT_THROW(parseJson(std::string(300, '[') + std::string(300, ']')), JsonError);
     EXPECT_NO_THROW(parseJson(std::string(200, '[') + std::string(200, ']')));

@@ -7,6 +7,7 @@
 
 #include "engine_error.h"
 #include "engine_fixture.h"
+#include "error_message.h"
 
 using namespace varnela;
 
@@ -170,12 +171,10 @@ TEST(Curves, SingleRangeOverflowIsAnError) {
     SectionState s;
     // fck 1E40 MPa: the concrete force of row 0 still fits a single (about 3.4E38 at most),
     // that of row 1 does not.
-    try {
-        s.Oblicz("0,5", "0,05", "1,4", "1E40", "435", "200", "2,02", "0", "0", "4");
-        FAIL();
-    } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
+    EXPECT_EQ(test::messageOf([&] {
+                  s.Oblicz("0,5", "0,05", "1,4", "1E40", "435", "200", "2,02", "0", "0", "4");
+              }),
+              "Floating point overflow");
     // No curve row is new: all four tables keep the zeros of before.
     for (const tab_dlu* t : {&s.sila1, &s.moment1, &s.sila2, &s.moment2})
         EXPECT_EQ(*t, tab_dlu{});

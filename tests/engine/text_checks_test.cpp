@@ -2,6 +2,8 @@
 // count and the field a calculation's text error is about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "bar_count.h"
@@ -69,6 +71,10 @@ TEST(TextChecks, TheSpinnersBarCount) {
     EXPECT_EQ(spinnerBarCount("12"), 12);
     for (const char* bad : {"", "5", "2", "14", "-4", "4 ", "4,0", "abc", "4x"})
         EXPECT_FALSE(spinnerBarCount(bad)) << bad;
+    // The list of offered counts and the rule agree.
+    for (int n = -20; n <= 40; ++n)
+        EXPECT_EQ(isOfferedBarCount(n), std::ranges::count(kOfferedBarCounts, n) == 1) << n;
+    EXPECT_FALSE(isOfferedBarCount(std::int64_t{4} + (std::int64_t{1} << 32)));
 }
 
 TEST(TextChecks, TheFieldOfACalculationsTextError) {

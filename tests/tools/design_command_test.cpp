@@ -19,7 +19,7 @@ const char* const kLoads = "Nazwa;NEd [kN];MEd [kNm]\n"
 const std::vector<LoadCase> kLoadCases{{"G+Q", 2000, 150}, {"wiatr", 800, -250}, {"LC3", -200, 40}};
 
 DesignCatalogue defaultCatalogue(std::vector<std::string> diameters) {
-    return {{std::begin(kDesignBarCounts), std::end(kDesignBarCounts)},
+    return {{kOfferedBarCounts.begin(), kOfferedBarCounts.end()},
             {std::begin(kDesignBarDiameters), std::end(kDesignBarDiameters)},
             std::move(diameters)};
 }
