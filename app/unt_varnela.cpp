@@ -140,8 +140,8 @@ void Tfrm_varnela::Rysowanie_Sprawdzenia() {
                      check_->markers(), check_->keyPoints(), comparedCurves());
 }
 
-const CurveTables* Tfrm_varnela::comparedCurves() const {
-    return check_->diagramView().comparePrevious && previousTables_ ? &*previousTables_ : nullptr;
+const SectionCurves* Tfrm_varnela::comparedCurves() const {
+    return check_->diagramView().comparePrevious && previousCurves_ ? &*previousCurves_ : nullptr;
 }
 
 DiagramOptions Tfrm_varnela::diagramOptions() {
@@ -183,8 +183,8 @@ QString Tfrm_varnela::pointerReadout(QPoint position) const {
     }
 }
 
-CurveTables Tfrm_varnela::curves() const {
-    return CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
+SectionCurves Tfrm_varnela::curves() const {
+    return curvesOf(stan);
 }
 
 // --- Window events -------------------------------------------------------------------------
@@ -335,9 +335,8 @@ void Tfrm_varnela::lbe_SkNM_KeyDown(int key) {
 void Tfrm_varnela::btn_Oblicz_Click() {
     rysuj_kropke = false;
     // The curves of a successful run become the previous ones once the next run succeeds.
-    std::optional<StoredCurves> before;
-    if (check_->hasCalculation())
-        before = StoredCurves{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
+    std::optional<SectionCurves> before;
+    if (check_->hasCalculation()) before = curvesOf(stan);
     try {
         // A section whose bars lie outside the concrete is refused after a run that would
         // have succeeded; the last curves and their state stay.
@@ -347,10 +346,7 @@ void Tfrm_varnela::btn_Oblicz_Click() {
                               .arg(QString::fromStdString(formatShortest(e.halfDiameter())))
                               .toStdString());
     }
-    if (before) {
-        previousCurves_ = before;
-        previousTables_.emplace(previousCurves_->tables());
-    }
+    if (before) previousCurves_ = std::move(before);
     btn_Kropa_->setEnabled(true);
     {
         // The run accepted the bar count, so it reads as an integer.

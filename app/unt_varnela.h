@@ -139,7 +139,7 @@ class Tfrm_varnela : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    CurveTables curves() const;
+    SectionCurves curves() const;
     void buildControls();
     void connectEvents();
     void applyAnchors();
@@ -154,17 +154,13 @@ class Tfrm_varnela : public QWidget {
     // state of the texts; the steps of the automatic grid are written into the step fields.
     DiagramOptions diagramOptions();
     // The previous curves when the View menu compares them, else nullptr.
-    const CurveTables* comparedCurves() const;
+    const SectionCurves* comparedCurves() const;
     // The drawings' device pixel ratio: the screen's, or 1 while printing.
     qreal pictureRatio() const;
     void setFieldHints(TOznacz_Jezyk jezyk);
 
-    struct StoredCurves {
-        tab_dlu sila1, moment1, sila2, moment2;
-        CurveTables tables() const { return {sila1, moment1, sila2, moment2}; }
-    };
-    std::optional<StoredCurves> previousCurves_;
-    std::optional<CurveTables> previousTables_; // of previousCurves_
+    // The curves of the successful run before the last one (compared on the diagram).
+    std::optional<SectionCurves> previousCurves_;
     std::optional<qreal> ratioOverride_;
 
     std::unique_ptr<CheckModel> check_;

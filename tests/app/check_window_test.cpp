@@ -245,8 +245,7 @@ TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
     click(cw.showOnDiagramBox());
     // In the diagram's own mapping, the design point's.
     const DiagramScale scale = computeDiagramScale(
-        CurveTables{w->stan.sila1, w->stan.moment1, w->stan.sila2, w->stan.moment2},
-        w->lbe_SkN_->text(), w->lbe_SkM_->text(), plain.width(), plain.height());
+        curvesOf(w->stan), w->lbe_SkN_->text(), w->lbe_SkM_->text(), plain.width(), plain.height());
     auto at = [&](double M, double N) { return QPoint(mapM(scale, M), mapN(scale, N)); };
     EXPECT_EQ(at(100, 1000), QPoint(182, 344)); // as the design point test finds it
     EXPECT_EQ(diagram().pixelColor(at(100, 1000)), QColor(0, 128, 0));

@@ -23,9 +23,7 @@ namespace {
 QImage expectedDiagram(const Tfrm_varnela& w, const DiagramOptions& options) {
     QImage picture = makePicture(w.img_Wykres_->width(), w.img_Wykres_->height(),
                                  w.img_Wykres_->image().devicePixelRatio());
-    Rysowanie_Wykresu(picture,
-                      CurveTables{w.stan.sila1, w.stan.moment1, w.stan.sila2, w.stan.moment2},
-                      w.lbe_SkN_->text(), w.lbe_SkM_->text(), options);
+    Rysowanie_Wykresu(picture, curvesOf(w.stan), w.lbe_SkN_->text(), w.lbe_SkM_->text(), options);
     return picture;
 }
 
@@ -111,8 +109,8 @@ TEST_F(WindowTest, TheAutomaticGridShowsItsStepsInTheFields) {
         const char* stepN;
         const char* stepM;
     };
-    for (const Case& c : {Case{"0,2", "200", "5"}, Case{"0,5", "1000", "50"},
-                          Case{"3", "50000", "10000"}}) {
+    for (const Case& c :
+         {Case{"0,2", "200", "5"}, Case{"0,5", "1000", "50"}, Case{"3", "50000", "10000"}}) {
         type(w->lbe_Sre_, c.diameter);
         click(w->btn_Oblicz_);
         EXPECT_EQ(w->lbe_SkN_->text(), c.stepN) << c.diameter;
@@ -146,7 +144,7 @@ TEST_F(WindowTest, LabelsWithoutOverlapAndThePreviousCurvesReachTheDiagram) {
     EXPECT_TRUE(w->hasPreviousCurves());
     w->checkModel().setDiagramView(DiagramView{false, false, true});
     DiagramOptions compare;
-    const CurveTables previous{first.sila1, first.moment1, first.sila2, first.moment2};
+    const SectionCurves previous = curvesOf(first);
     compare.previous = &previous;
     EXPECT_EQ(diagram(), expectedDiagram(*w, compare));
 }
@@ -173,10 +171,10 @@ TEST_F(WindowTest, EnterOnAFocusedButtonClicksIt) {
 
 TEST_F(WindowTest, EveryFieldHasAHintWithItsMeaningAndUnitInBothLanguages) {
     const std::pair<QWidget*, const char*> fields[] = {
-        {w->lbe_Sre_, "[m]"},     {w->lbe_Otu_, "[m]"},    {w->lbe_gammaC_, "gamma_C"},
-        {w->lbe_Fck_, "[MPa]"},   {w->lbe_Fyd_, "[MPa]"},  {w->lbe_Est_, "[GPa]"},
-        {w->lbe_Pol_, "[cm2]"},   {w->lbe_Lic_, "4, 6, 8, 10"}, {w->lbe_SkN_, "[kN]"},
-        {w->lbe_SkM_, "[kNm]"},   {w->lbe_Sil_, "[kN]"},   {w->lbe_Mom_, "[kNm]"}};
+        {w->lbe_Sre_, "[m]"},   {w->lbe_Otu_, "[m]"},         {w->lbe_gammaC_, "gamma_C"},
+        {w->lbe_Fck_, "[MPa]"}, {w->lbe_Fyd_, "[MPa]"},       {w->lbe_Est_, "[GPa]"},
+        {w->lbe_Pol_, "[cm2]"}, {w->lbe_Lic_, "4, 6, 8, 10"}, {w->lbe_SkN_, "[kN]"},
+        {w->lbe_SkM_, "[kNm]"}, {w->lbe_Sil_, "[kN]"},        {w->lbe_Mom_, "[kNm]"}};
     std::vector<QString> polish;
     for (const auto& [field, unit] : fields) {
         EXPECT_TRUE(field->toolTip().contains(QString::fromUtf8(unit)))
@@ -194,9 +192,7 @@ TEST_F(WindowTest, TheDiagramsHintReadsTheMomentAndForceUnderThePointer) {
     click(w->btn_Oblicz_);
     // The default section on the start steps: the top-left grid crossing is (0 kNm, 5000 kN),
     // the next one right of it 100 kNm.
-    const DiagramScale s = computeDiagramScale(
-        CurveTables{w->stan.sila1, w->stan.moment1, w->stan.sila2, w->stan.moment2}, "1000", "100",
-        546, 518);
+    const DiagramScale s = computeDiagramScale(curvesOf(w->stan), "1000", "100", 546, 518);
     EXPECT_EQ(w->pointerReadout(QPoint(0, 0)), "M = 0,0 kNm, N = 5000,0 kN");
     EXPECT_EQ(w->pointerReadout(QPoint(s.szer_kratki, s.wys_kratki)),
               "M = 100,0 kNm, N = 4000,0 kN");
