@@ -19,6 +19,7 @@
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_texts.h"
+#include "qt_files.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
 #include "varnela_application.h"
@@ -42,10 +43,6 @@ class LoadCasesTable : public QTableWidget {
 };
 
 namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A read-only cell of the table.
 QTableWidgetItem* resultItem() {

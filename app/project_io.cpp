@@ -1,42 +1,15 @@
 // The project file in the main window: what it holds read from the window, and a project
 // read back into it. A project that cannot be read changes nothing.
-#include <QDir>
-#include <QFile>
 #include <QTimer>
 
 #include "bar_count.h"
 #include "check_model.h"
 #include "field_text.h"
+#include "qt_files.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
-#include "whole_file.h"
 
 namespace varnela {
-
-namespace {
-
-QString shown(const QString& fileName) {
-    return QDir::toNativeSeparators(fileName);
-}
-
-// Every byte of a file; raises the system's message.
-std::string readWholeFile(const QString& fileName, TOznacz_Jezyk j) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            napis(kFileError, j).arg(shown(fileName), file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            napis(kFileError, j).arg(shown(fileName), file.errorString()).toStdString());
-    return bytes.toStdString();
-}
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 ProjectData Tfrm_varnela::projectData() const {
     ProjectData p;
@@ -52,15 +25,14 @@ ProjectData Tfrm_varnela::projectData() const {
 }
 
 void Tfrm_varnela::saveProject(const QString& fileName) {
-    writeWholeFile(QFile::encodeName(fileName).toStdString(), writeProject(projectData()),
-                   shown(fileName).toStdString());
+    writeFile(fileName, writeProject(projectData()));
 }
 
 void Tfrm_varnela::openProject(const QString& fileName) {
     const TOznacz_Jezyk j = wybrany_jezyk;
     ProjectData project;
     try {
-        project = readProject(readWholeFile(fileName, j));
+        project = readProject(readWholeFile(fileName, napis(kFileError, j)));
         // The bar count comes from the spinner, which shows 4, 6, 8, 10 or 12 only; it reads
         // the text as varnela-nm does ("04" is 4).
         if (!spinnerBarCount(project.section[Input::bars]))
@@ -68,8 +40,9 @@ void Tfrm_varnela::openProject(const QString& fileName) {
                                    .arg(fromUtf8(project.section[Input::bars]))
                                    .toStdString());
     } catch (const ProjectError& e) {
-        throw ProjectError(
-            napis(kFileError, j).arg(shown(fileName), QString::fromUtf8(e.what())).toStdString());
+        throw ProjectError(napis(kFileError, j)
+                               .arg(shownName(fileName), QString::fromUtf8(e.what()))
+                               .toStdString());
     }
     applyProject(project);
 }
