@@ -154,8 +154,12 @@ void CheckWindow::exportResults() {
             if (governing && governing->row == i) verdict += caption(kGoverningMark);
             csv += ';' + csvCell(verdict.toStdString());
         } else {
+            // No ratings; the verdict says why, as the table does.
             csv += ";;;;;;;;";
-            if (results[i].notANumber) csv += csvCell(caption(kNotANumberVerdict).toStdString());
+            if (results[i].notANumber)
+                csv += csvCell(caption(kNotANumberVerdict).toStdString());
+            else
+                csv += csvCell(results[i].error);
         }
         csv += "\r\n";
     }

@@ -412,6 +412,28 @@ TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A case whose rating fails (an overflow) is exported with the engine's message as its
+// verdict, as the table shows it; the other cases keep their ratings.
+TEST_F(CheckWindowTest, AResultsExportGivesAFailedRatingItsMessage) {
+    type(w->lbe_Sre_, "60"); // m: NEd near the largest double overflows the ratio
+    w->upd_licz_pret_->setPosition(8);
+    type(w->lbe_SkN_, "10000000"); // grid steps to suit the curves of 60 m
+    type(w->lbe_SkM_, "10000000");
+    click(w->btn_Oblicz_);
+    openCheck();
+    addCase("LC1", "1000", "100");
+    addCase("huge", "1,7e308", "0");
+    nextFile = path("results.csv");
+    trigger("exportResultsAction");
+    const QList<QByteArray> lines = contents(nextFile).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1].count(';'), 10);
+    EXPECT_FALSE(lines[1].contains(";;"));
+    EXPECT_EQ(lines[2], "huge;1,7e308;0;;;;;;;;Floating point overflow\r");
+    EXPECT_EQ(cell(1, Col::kVerdict), "Floating point overflow");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
     CheckWindow& cw = openCheck();
     EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
