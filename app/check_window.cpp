@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -259,11 +260,7 @@ void CheckWindow::showEvent(QShowEvent* event) {
 void CheckWindow::refresh() {
     refreshViewMenu();        // cheap, and kept current while the window is hidden
     if (!isVisible()) return; // brought up to date when shown
-    refreshing_ = true;
-    const struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{refreshing_};
+    const QScopedValueRollback quiet(refreshing_, true); // cellChanged is not an edit here
     {
         const QSignalBlocker block(minEccentricity_);
         minEccentricity_->setChecked(model_.minEccentricity());

@@ -1,5 +1,6 @@
 // The project file in the main window: what it holds read from the window, and a project
 // read back into it. A project that cannot be read changes nothing.
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "bar_count.h"
@@ -48,21 +49,14 @@ void Tfrm_varnela::openProject(const QString& fileName) {
 }
 
 void Tfrm_varnela::applyProject(const ProjectData& p) {
-    const std::pair<LabelledEdit*, Input> fields[] = {
-        {lbe_Sre_, Input::diameter}, {lbe_Otu_, Input::cover}, {lbe_gammaC_, Input::gammaC},
-        {lbe_Fck_, Input::fck},      {lbe_Fyd_, Input::fyd},   {lbe_Est_, Input::es},
-        {lbe_Pol_, Input::a0},       {lbe_Sil_, Input::ned},   {lbe_Mom_, Input::med}};
-    for (const auto& [edit, input] : fields)
-        edit->setText(fromUtf8(p.section[input]));
+    // The bar count through the spinner, which writes its field; the others as they are.
+    for (const auto& [edit, input] : fields())
+        if (input != Input::bars) edit->setText(fromUtf8(p.section[input]));
     upd_licz_pret_->setPosition(spinnerBarCount(p.section[Input::bars]).value_or(4));
     lbe_SkN_->setText(fromUtf8(p.stepN));
     lbe_SkM_->setText(fromUtf8(p.stepM));
     {
-        holdCheckRepaint_ = true; // the calculation below repaints
-        const struct Release {
-            bool& flag;
-            ~Release() { flag = false; }
-        } release{holdCheckRepaint_};
+        const QScopedValueRollback hold(holdCheckRepaint_, true); // the calculation repaints
         check_->setCases(p.loads);
         check_->setMinEccentricity(p.minEccentricity);
         check_->setShowOnDiagram(p.showOnDiagram);

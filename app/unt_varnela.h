@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "check_window.h"
 #include "diagram.h"
@@ -139,6 +141,8 @@ class Tfrm_varnela : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The field of each calculation input, in the inputs' order: the one place that maps them.
+    std::array<std::pair<LabelledEdit*, Input>, kInputCount> fields() const;
     SectionCurves curves() const;
     void buildControls();
     void connectEvents();
