@@ -10,6 +10,7 @@
 
 #include "enum_printers.h"
 #include "message_box.h"
+#include "modal_watchdog.h"
 #include "unt_varnela.h"
 
 namespace varnela::test {

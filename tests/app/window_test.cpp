@@ -14,6 +14,16 @@ namespace {
 
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kGreen(0, 128, 0);
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 bool allWhite(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -172,11 +182,14 @@ TEST_F(WindowTest, APaintErrorIsReportedOnceNotInAnEndlessSeries) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, errorText("'abc' is not a valid floating point value"));
     EXPECT_TRUE(allWhite(diagram()));
-    // The paints that follow the box (expose, activation) report nothing more.
+    // The paints that follow the box (expose, activation) report nothing more: each is made
+    // at once, and whatever it queued has run.
+    PaintCounter paints(w.get());
     for (int i = 0; i < 3; ++i) {
-        w->update();
-        QTest::qWait(20);
+        w->repaint();
+        settle();
     }
+    EXPECT_EQ(paints.count, 3);
     EXPECT_EQ(messages.size(), 1u);
     // The user can correct the field.
     type(w->lbe_SkN_, "1000");
@@ -248,7 +261,8 @@ TEST_F(WindowTest, TheSketchBlinksOnTimerTicks) {
     EXPECT_EQ(w->t_Licznik_->interval(), 1000);
     const QImage red = sketch();
     // Each tick of the timer, through its signal, turns the sketch to the other layout.
-    for (TKolorKola expected : {TKolorKola::niebieski, TKolorKola::czerwony, TKolorKola::niebieski}) {
+    for (TKolorKola expected :
+         {TKolorKola::niebieski, TKolorKola::czerwony, TKolorKola::niebieski}) {
         tick();
         EXPECT_EQ(w->kolor_kropki, expected);
         EXPECT_EQ(sketch() == red, expected == TKolorKola::czerwony);
@@ -311,6 +325,7 @@ namespace {
 
 // The real box: caption, text, one OK button, no icon; the program goes on after OK.
 TEST_F(WindowTest, TheRealErrorBoxHasOneOkButtonAndNoIcon) {
+    const RealDialogsExpected realBox;
     setMessageBoxFunction(nullptr);
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Warning;

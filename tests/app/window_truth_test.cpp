@@ -80,6 +80,7 @@ TEST_F(WindowTest, SavingOutOfDateCurvesAsksFirstNamingTheirSection) {
 
 // The real question box: titled as the program, its default button saves.
 TEST_F(WindowTest, TheRealSaveQuestionDefaultsToSaving) {
+    const RealDialogsExpected realBox;
     setQuestionFunction(nullptr);
     click(w->btn_Oblicz_);
     type(w->lbe_Sre_, "0,6");
