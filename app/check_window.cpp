@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_texts.h"
+#include "qt_files.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
 #include "varnela_application.h"
@@ -42,10 +44,6 @@ class LoadCasesTable : public QTableWidget {
 };
 
 namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A read-only cell of the table.
 QTableWidgetItem* resultItem() {
@@ -262,11 +260,7 @@ void CheckWindow::showEvent(QShowEvent* event) {
 void CheckWindow::refresh() {
     refreshViewMenu();        // cheap, and kept current while the window is hidden
     if (!isVisible()) return; // brought up to date when shown
-    refreshing_ = true;
-    const struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{refreshing_};
+    const QScopedValueRollback quiet(refreshing_, true); // cellChanged is not an edit here
     {
         const QSignalBlocker block(minEccentricity_);
         minEccentricity_->setChecked(model_.minEccentricity());

@@ -1,7 +1,5 @@
 // The check window's File menu and pasting: projects, load tables and the results table,
 // read whole and written through the one writer of whole files.
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 
 #include <stdexcept>
@@ -12,33 +10,13 @@
 #include "csv_cells.h"
 #include "load_table.h"
 #include "number_text.h"
+#include "qt_files.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
-#include "whole_file.h"
 
 namespace varnela {
 
 namespace {
-
-QString shown(const QString& fileName) {
-    return QDir::toNativeSeparators(fileName);
-}
-
-void writeFile(const QString& fileName, const std::string& bytes) {
-    writeWholeFile(QFile::encodeName(fileName).toStdString(), bytes, shown(fileName).toStdString());
-}
-
-std::string readFile(const QString& fileName, const QString& errorFormat) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            errorFormat.arg(shown(fileName), file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            errorFormat.arg(shown(fileName), file.errorString()).toStdString());
-    return bytes.toStdString();
-}
 
 QString showDialog(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -99,18 +77,18 @@ void CheckWindow::importLoads() {
     setUp(dialog, "importLoadsDialog", false, caption(kLoadFileFilters), "txt");
     const QString fileName = chooseFile(dialog);
     if (fileName.isEmpty()) return;
-    const std::string text = readFile(fileName, caption(kFileError));
+    const std::string text = readWholeFile(fileName, caption(kFileError));
     std::vector<LoadCase> cases;
     try {
         cases = readLoadTable(text);
     } catch (const LoadTableError& e) {
         if (e.line() == 0)
             throw std::runtime_error(caption(kFileError)
-                                         .arg(shown(fileName), QString::fromUtf8(e.what()))
+                                         .arg(shownName(fileName), QString::fromUtf8(e.what()))
                                          .toStdString());
         throw std::runtime_error(
             caption(kFileLineError)
-                .arg(shown(fileName), QString::number(e.line()), QString::fromUtf8(e.what()))
+                .arg(shownName(fileName), QString::number(e.line()), QString::fromUtf8(e.what()))
                 .toStdString());
     }
     // An imported table takes the place of the cases there were.
@@ -176,8 +154,12 @@ void CheckWindow::exportResults() {
             if (governing && governing->row == i) verdict += caption(kGoverningMark);
             csv += ';' + csvCell(verdict.toStdString());
         } else {
+            // No ratings; the verdict says why, as the table does.
             csv += ";;;;;;;;";
-            if (results[i].notANumber) csv += csvCell(caption(kNotANumberVerdict).toStdString());
+            if (results[i].notANumber)
+                csv += csvCell(caption(kNotANumberVerdict).toStdString());
+            else
+                csv += csvCell(results[i].error);
         }
         csv += "\r\n";
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "unt_language.h"
 #include "unt_varnela.h"
 
 namespace varnela {
@@ -60,7 +61,8 @@ void Tfrm_varnela::btn_Wydruk_Click() {
     // The sheet in screen pixels. A printer that reports no resolution stops the print here,
     // before the window has changed.
     const int P = logicalDpiX();
-    if (caps.DX == 0 || caps.DY == 0) throw std::runtime_error("Division by zero");
+    if (caps.DX == 0 || caps.DY == 0)
+        throw std::runtime_error(napis(kPrinterWithoutResolution, wybrany_jezyk).toStdString());
     const int W = static_cast<int>(static_cast<qint64>(P) * caps.PW / caps.DX);
     const int H = static_cast<int>(static_cast<qint64>(P) * caps.PH / caps.DY);
 
@@ -107,9 +109,8 @@ void Tfrm_varnela::btn_Wydruk_Click() {
 void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& caps, int P) {
     QPainter painter;
     if (!painter.begin(&target))
-        throw std::runtime_error(QStringLiteral("The print job could not be started: %1")
-                                     .arg(printerName(target))
-                                     .toStdString());
+        throw std::runtime_error(
+            napis(kPrintJobNotStarted, wybrany_jezyk).arg(printerName(target)).toStdString());
     // A job that fails after it has started is cancelled rather than sent half made.
     struct Job {
         QPrinter& printer;
@@ -141,10 +142,8 @@ void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& 
     } atRatioOne(*this);
     QImage image(size(), QImage::Format_RGB32);
     if (image.isNull())
-        throw std::runtime_error(QStringLiteral("Cannot make a bitmap of %1 x %2 pixels")
-                                     .arg(width())
-                                     .arg(height())
-                                     .toStdString());
+        throw std::runtime_error(
+            napis(kPrintBitmapTooLarge, wybrany_jezyk).arg(width()).arg(height()).toStdString());
     image.fill(palette().color(backgroundRole()));
     render(&image, QPoint(), QRegion(rect()), DrawWindowBackground | DrawChildren);
 
@@ -155,7 +154,7 @@ void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& 
     painter.drawImage(page, image);
     if (!painter.end())
         throw std::runtime_error(
-            QStringLiteral("The print job failed: %1").arg(printerName(target)).toStdString());
+            napis(kPrintJobFailed, wybrany_jezyk).arg(printerName(target)).toStdString());
 }
 
 } // namespace varnela

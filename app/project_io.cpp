@@ -1,42 +1,16 @@
 // The project file in the main window: what it holds read from the window, and a project
 // read back into it. A project that cannot be read changes nothing.
-#include <QDir>
-#include <QFile>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "bar_count.h"
 #include "check_model.h"
 #include "field_text.h"
+#include "qt_files.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
-#include "whole_file.h"
 
 namespace varnela {
-
-namespace {
-
-QString shown(const QString& fileName) {
-    return QDir::toNativeSeparators(fileName);
-}
-
-// Every byte of a file; raises the system's message.
-std::string readWholeFile(const QString& fileName, TOznacz_Jezyk j) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            napis(kFileError, j).arg(shown(fileName), file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            napis(kFileError, j).arg(shown(fileName), file.errorString()).toStdString());
-    return bytes.toStdString();
-}
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 ProjectData Tfrm_varnela::projectData() const {
     ProjectData p;
@@ -52,15 +26,14 @@ ProjectData Tfrm_varnela::projectData() const {
 }
 
 void Tfrm_varnela::saveProject(const QString& fileName) {
-    writeWholeFile(QFile::encodeName(fileName).toStdString(), writeProject(projectData()),
-                   shown(fileName).toStdString());
+    writeFile(fileName, writeProject(projectData()));
 }
 
 void Tfrm_varnela::openProject(const QString& fileName) {
     const TOznacz_Jezyk j = wybrany_jezyk;
     ProjectData project;
     try {
-        project = readProject(readWholeFile(fileName, j));
+        project = readProject(readWholeFile(fileName, napis(kFileError, j)));
         // The bar count comes from the spinner, which shows 4, 6, 8, 10 or 12 only; it reads
         // the text as varnela-nm does ("04" is 4).
         if (!spinnerBarCount(project.section[Input::bars]))
@@ -68,28 +41,22 @@ void Tfrm_varnela::openProject(const QString& fileName) {
                                    .arg(fromUtf8(project.section[Input::bars]))
                                    .toStdString());
     } catch (const ProjectError& e) {
-        throw ProjectError(
-            napis(kFileError, j).arg(shown(fileName), QString::fromUtf8(e.what())).toStdString());
+        throw ProjectError(napis(kFileError, j)
+                               .arg(shownName(fileName), QString::fromUtf8(e.what()))
+                               .toStdString());
     }
     applyProject(project);
 }
 
 void Tfrm_varnela::applyProject(const ProjectData& p) {
-    const std::pair<LabelledEdit*, Input> fields[] = {
-        {lbe_Sre_, Input::diameter}, {lbe_Otu_, Input::cover}, {lbe_gammaC_, Input::gammaC},
-        {lbe_Fck_, Input::fck},      {lbe_Fyd_, Input::fyd},   {lbe_Est_, Input::es},
-        {lbe_Pol_, Input::a0},       {lbe_Sil_, Input::ned},   {lbe_Mom_, Input::med}};
-    for (const auto& [edit, input] : fields)
-        edit->setText(fromUtf8(p.section[input]));
+    // The bar count through the spinner, which writes its field; the others as they are.
+    for (const auto& [edit, input] : fields())
+        if (input != Input::bars) edit->setText(fromUtf8(p.section[input]));
     upd_licz_pret_->setPosition(spinnerBarCount(p.section[Input::bars]).value_or(kFewestBars));
     lbe_SkN_->setText(fromUtf8(p.stepN));
     lbe_SkM_->setText(fromUtf8(p.stepM));
     {
-        holdCheckRepaint_ = true; // the calculation below repaints
-        const struct Release {
-            bool& flag;
-            ~Release() { flag = false; }
-        } release{holdCheckRepaint_};
+        const QScopedValueRollback hold(holdCheckRepaint_, true); // the calculation repaints
         check_->setCases(p.loads);
         check_->setMinEccentricity(p.minEccentricity);
         check_->setShowOnDiagram(p.showOnDiagram);

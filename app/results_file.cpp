@@ -1,15 +1,14 @@
 // Saving the two curves as a text table: the save dialog, then the 130 lines written whole or
 // not at all.
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include "check_model.h"
 #include "message_box.h"
 #include "number_format.h"
+#include "qt_files.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
-#include "whole_file.h"
 
 namespace varnela {
 
@@ -30,13 +29,6 @@ QString withDefaultSuffix(const QString& fileName, const QFileDialog& dialog) {
         QFileInfo(fileName).fileName().contains('.'))
         return fileName;
     return fileName + '.' + dialog.defaultSuffix();
-}
-
-// The bytes of the results file, written whole or not at all. The name goes to the system as
-// the bytes it stands for on this machine; messages show it as the dialog gave it.
-void writeFile(const QString& fileName, const std::string& bytes) {
-    writeWholeFile(QFile::encodeName(fileName).toStdString(), bytes,
-                   QDir::toNativeSeparators(fileName).toStdString());
 }
 
 } // namespace
@@ -71,8 +63,7 @@ void Tfrm_varnela::btn_ZapiszMN_Click() {
                                      .arg(QString::fromStdString(then[Input::diameter]),
                                           QString::fromStdString(then[Input::bars]),
                                           QString::fromStdString(then[Input::a0]));
-        if (!askQuestion(question, napis(kSaveOldCurvesButton, j), napis(kCancelButton, j)))
-            return;
+        if (!askQuestion(question, napis(kSaveOldCurvesButton, j), napis(kCancelButton, j))) return;
     }
     QFileDialog& dialog = saveDialog();
     const QString chosen = runSaveDialog ? runSaveDialog(dialog) : showSaveDialog(dialog);

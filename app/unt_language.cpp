@@ -226,6 +226,14 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "Design check of load cases against the curves",
     "otulina a musi leżeć między 0 a D/2 (tu D/2 = %1 m)",
     "the cover a must lie between 0 and D/2 (here D/2 = %1 m)",
+    "Division by zero",
+    "Division by zero",
+    "The print job could not be started: %1",
+    "The print job could not be started: %1",
+    "The print job failed: %1",
+    "The print job failed: %1",
+    "Cannot make a bitmap of %1 x %2 pixels",
+    "Cannot make a bitmap of %1 x %2 pixels",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 105;
+inline constexpr int kCaptionPairs = 109;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -133,6 +133,11 @@ enum CaptionPair : int {
     kCheckButtonHint = 103,
     // Calculate refusing a cover outside the section; %1: D/2 in m, decimal comma.
     kCoverOutsideSection = 104,
+    // Printing errors. Like the engine's messages they read the same in both languages.
+    kPrinterWithoutResolution = 105,
+    kPrintJobNotStarted = 106,  // %1: the printer or the output file
+    kPrintJobFailed = 107,      // %1: the printer or the output file
+    kPrintBitmapTooLarge = 108, // %1 x %2: the client area in pixels
 };
 
 // The text of a pair in a language.

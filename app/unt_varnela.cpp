@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolTip>
 
@@ -19,6 +20,7 @@
 #include "marker.h"
 #include "message_box.h"
 #include "number_format.h"
+#include "number_text.h"
 #include "picture.h"
 #include "qt_translations.h"
 #include "section_sketch.h"
@@ -30,8 +32,9 @@ namespace varnela {
 
 namespace {
 
-std::string utf8(const QLineEdit* edit) {
-    return edit->text().toStdString();
+// The inputs of the load (the design point): not part of the section the curves belong to.
+bool isLoadInput(Input input) {
+    return input == Input::ned || input == Input::med;
 }
 
 // Shows a picture's bitmap again however its drawing ends.
@@ -89,10 +92,10 @@ void Tfrm_varnela::connectEvents() {
         guarded(this, [this] { repaintNow(); });
     });
 
-    for (LabelledEdit* edit :
-         {lbe_Sre_, lbe_Otu_, lbe_Fck_, lbe_Fyd_, lbe_Est_, lbe_Pol_, lbe_Lic_, lbe_gammaC_})
-        connect(edit, &QLineEdit::textChanged, this,
-                [this, edit] { guarded(edit, [this] { lbe_Change(); }); });
+    for (const auto& [edit, input] : fields())
+        if (!isLoadInput(input))
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, edit] { guarded(edit, [this] { lbe_Change(); }); });
     for (LabelledEdit* edit : {lbe_SkN_, lbe_SkM_, lbe_Sil_, lbe_Mom_})
         edit->installEventFilter(this);
     img_Wykres_->installEventFilter(this);
@@ -140,8 +143,8 @@ void Tfrm_varnela::Rysowanie_Sprawdzenia() {
                      check_->markers(), check_->keyPoints(), comparedCurves());
 }
 
-const CurveTables* Tfrm_varnela::comparedCurves() const {
-    return check_->diagramView().comparePrevious && previousTables_ ? &*previousTables_ : nullptr;
+const SectionCurves* Tfrm_varnela::comparedCurves() const {
+    return check_->diagramView().comparePrevious && previousCurves_ ? &*previousCurves_ : nullptr;
 }
 
 DiagramOptions Tfrm_varnela::diagramOptions() {
@@ -183,8 +186,8 @@ QString Tfrm_varnela::pointerReadout(QPoint position) const {
     }
 }
 
-CurveTables Tfrm_varnela::curves() const {
-    return CurveTables{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
+SectionCurves Tfrm_varnela::curves() const {
+    return curvesOf(stan);
 }
 
 // --- Window events -------------------------------------------------------------------------
@@ -301,9 +304,8 @@ void Tfrm_varnela::lbe_Change() {
     if (check_->hasCalculation()) {
         const SectionTexts now = sectionTexts(), then = check_->calculatedTexts();
         bool differ = false;
-        for (Input i : {Input::diameter, Input::cover, Input::gammaC, Input::fck, Input::fyd,
-                        Input::es, Input::a0, Input::bars})
-            differ = differ || now[i] != then[i];
+        for (const auto& [edit, input] : fields())
+            differ = differ || (!isLoadInput(input) && now[input] != then[input]);
         check_->setOutOfDate(differ);
     }
 }
@@ -334,33 +336,25 @@ void Tfrm_varnela::lbe_SkNM_KeyDown(int key) {
 
 void Tfrm_varnela::btn_Oblicz_Click() {
     rysuj_kropke = false;
+    const SectionTexts texts = sectionTexts();
     // The curves of a successful run become the previous ones once the next run succeeds.
-    std::optional<StoredCurves> before;
-    if (check_->hasCalculation())
-        before = StoredCurves{stan.sila1, stan.moment1, stan.sila2, stan.moment2};
+    std::optional<SectionCurves> before;
+    if (check_->hasCalculation()) before = curvesOf(stan);
     try {
         // A section whose bars lie outside the concrete is refused after a run that would
         // have succeeded; the last curves and their state stay.
-        obliczWithinRules(stan, sectionTexts());
+        obliczWithinRules(stan, texts);
     } catch (const CoverOutsideSection& e) {
         throw EngineError(napis(kCoverOutsideSection, wybrany_jezyk)
                               .arg(QString::fromStdString(formatShortest(e.halfDiameter())))
                               .toStdString());
     }
-    if (before) {
-        previousCurves_ = before;
-        previousTables_.emplace(previousCurves_->tables());
-    }
+    if (before) previousCurves_ = std::move(before);
     btn_Kropa_->setEnabled(true);
     {
+        const QScopedValueRollback hold(holdCheckRepaint_, true); // repainted below
         // The run accepted the bar count, so it reads as an integer.
-        holdCheckRepaint_ = true;
-        const struct Release {
-            bool& flag;
-            ~Release() { flag = false; }
-        } release{holdCheckRepaint_};
-        check_->setCalculation(stan, tryParseFieldInteger(lbe_Lic_->text()).value_or(0),
-                               sectionTexts());
+        check_->setCalculation(stan, tryParseIntegerText(texts[Input::bars]).value_or(0), texts);
     }
     repaintNow();
 }
@@ -445,18 +439,23 @@ void Tfrm_varnela::btn_Sprawdzenie_Click() {
     checkWindow_->activateWindow();
 }
 
+std::array<std::pair<LabelledEdit*, Input>, kInputCount> Tfrm_varnela::fields() const {
+    return {{{lbe_Sre_, Input::diameter},
+             {lbe_Otu_, Input::cover},
+             {lbe_gammaC_, Input::gammaC},
+             {lbe_Fck_, Input::fck},
+             {lbe_Fyd_, Input::fyd},
+             {lbe_Est_, Input::es},
+             {lbe_Pol_, Input::a0},
+             {lbe_Sil_, Input::ned},
+             {lbe_Mom_, Input::med},
+             {lbe_Lic_, Input::bars}}};
+}
+
 SectionTexts Tfrm_varnela::sectionTexts() const {
     SectionTexts t;
-    t[Input::diameter] = utf8(lbe_Sre_);
-    t[Input::cover] = utf8(lbe_Otu_);
-    t[Input::gammaC] = utf8(lbe_gammaC_);
-    t[Input::fck] = utf8(lbe_Fck_);
-    t[Input::fyd] = utf8(lbe_Fyd_);
-    t[Input::es] = utf8(lbe_Est_);
-    t[Input::a0] = utf8(lbe_Pol_);
-    t[Input::ned] = utf8(lbe_Sil_);
-    t[Input::med] = utf8(lbe_Mom_);
-    t[Input::bars] = utf8(lbe_Lic_);
+    for (const auto& [edit, input] : fields())
+        t[input] = edit->text().toStdString();
     return t;
 }
 

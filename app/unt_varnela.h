@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "check_window.h"
 #include "diagram.h"
@@ -28,12 +30,16 @@ namespace varnela {
 
 class CheckModel;
 
-class Tfrm_varnela : public QWidget {
-    Q_OBJECT
-  public:
-    explicit Tfrm_varnela(QWidget* parent = nullptr);
-    ~Tfrm_varnela() override;
+// What the chosen printer reports, in printer dots: the whole sheet PW x PH, unprintable
+// margins included, and the dots per inch DX across and DY down.
+struct PrinterCapabilities {
+    int PW = 0, PH = 0, DX = 0, DY = 0;
+};
 
+// The main window's controls, its state and the seams that tests replace: private to the
+// window (which inherits them privately, so its code names them as members), reached by
+// tests through Tfrm_varnela::testAccess() alone.
+struct MainWindowInternals {
     // Controls, as the window description lists them.
     Panel* pnl_Dane_;
     Panel* pnl_Wykres_;
@@ -76,6 +82,27 @@ class Tfrm_varnela : public QWidget {
     TOznacz_Jezyk wybrany_jezyk = TOznacz_Jezyk::pl;
     TKolorKola kolor_kropki = TKolorKola::czerwony;
 
+    // How the save dialog is shown: returns the chosen file name, or an empty text when the
+    // user cancels.
+    std::function<QString(QFileDialog&)> runSaveDialog;
+    // How the print dialog is shown: false when the user cancels.
+    std::function<bool(QPrinter&)> runPrintDialog;
+    // Reads the chosen printer's capabilities (empty: asks the printer).
+    std::function<PrinterCapabilities(const QPrinter&)> readPrinterCapabilities;
+    // Sees the captured client area and the rectangle, in printer dots from the top-left
+    // corner of the printable area, that it is drawn into.
+    std::function<void(const QImage&, const QRect&)> onPrintImage;
+};
+
+class Tfrm_varnela : public QWidget, private MainWindowInternals {
+    Q_OBJECT
+  public:
+    explicit Tfrm_varnela(QWidget* parent = nullptr);
+    ~Tfrm_varnela() override;
+
+    // For tests only: the controls, the state and the seams.
+    MainWindowInternals& testAccess() { return *this; }
+
     // The drawings, into the pictures' bitmaps.
     void Rysowanie_Przekroju();
     void Rysowanie_Wykresu();
@@ -107,10 +134,6 @@ class Tfrm_varnela : public QWidget {
     // The save dialog, made when first needed.
     QFileDialog& saveDialog();
 
-    // How the save dialog is shown: returns the chosen file name, or an empty text when the
-    // user cancels. Tests replace it.
-    std::function<QString(QFileDialog&)> runSaveDialog;
-
     // The moment and force under a point of the diagram picture, as its hint says them.
     QString pointerReadout(QPoint position) const;
     // The previous calculation's curves, while there is one (compared on the diagram).
@@ -139,7 +162,9 @@ class Tfrm_varnela : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    CurveTables curves() const;
+    // The field of each calculation input, in the inputs' order: the one place that maps them.
+    std::array<std::pair<LabelledEdit*, Input>, kInputCount> fields() const;
+    SectionCurves curves() const;
     void buildControls();
     void connectEvents();
     void applyAnchors();
@@ -154,17 +179,13 @@ class Tfrm_varnela : public QWidget {
     // state of the texts; the steps of the automatic grid are written into the step fields.
     DiagramOptions diagramOptions();
     // The previous curves when the View menu compares them, else nullptr.
-    const CurveTables* comparedCurves() const;
+    const SectionCurves* comparedCurves() const;
     // The drawings' device pixel ratio: the screen's, or 1 while printing.
     qreal pictureRatio() const;
     void setFieldHints(TOznacz_Jezyk jezyk);
 
-    struct StoredCurves {
-        tab_dlu sila1, moment1, sila2, moment2;
-        CurveTables tables() const { return {sila1, moment1, sila2, moment2}; }
-    };
-    std::optional<StoredCurves> previousCurves_;
-    std::optional<CurveTables> previousTables_; // of previousCurves_
+    // The curves of the successful run before the last one (compared on the diagram).
+    std::optional<SectionCurves> previousCurves_;
     std::optional<qreal> ratioOverride_;
 
     std::unique_ptr<CheckModel> check_;
@@ -184,18 +205,7 @@ class Tfrm_varnela : public QWidget {
 
     // --- Printing the window (print_window.cpp) ----------------------------------------------
   public:
-    // What the chosen printer reports, in printer dots: the whole sheet PW x PH, unprintable
-    // margins included, and the dots per inch DX across and DY down.
-    struct PrinterCapabilities {
-        int PW = 0, PH = 0, DX = 0, DY = 0;
-    };
-    // How the print dialog is shown: false when the user cancels. Tests replace it.
-    std::function<bool(QPrinter&)> runPrintDialog;
-    // Reads the chosen printer's capabilities (empty: asks the printer). Tests replace it.
-    std::function<PrinterCapabilities(const QPrinter&)> readPrinterCapabilities;
-    // Sees the captured client area and the rectangle, in printer dots from the top-left
-    // corner of the printable area, that it is drawn into. Tests watch it.
-    std::function<void(const QImage&, const QRect&)> onPrintImage;
+    using PrinterCapabilities = varnela::PrinterCapabilities;
     // The printer the print dialog sets up; kept for the run, so the next print offers it.
     QPrinter& printer();
 

@@ -44,7 +44,7 @@ void BM_DrawDiagram(benchmark::State& state) {
     static varnela::SectionState s;
     s.Oblicz("0,5", "0,05", "1,4", "35", "435", "200", "2,02", "0", "0", "4");
     QImage picture = varnela::makePicture(546, 518);
-    const varnela::CurveTables tables{s.sila1, s.moment1, s.sila2, s.moment2};
+    const varnela::SectionCurves tables = varnela::curvesOf(s);
     const QString n = QStringLiteral("1000"), m = QStringLiteral("100");
     for (auto _ : state)
         varnela::Rysowanie_Wykresu(picture, tables, n, m);

@@ -38,9 +38,9 @@ float autoGridStep(long double lo, long double hi, float fallback) {
     return best;
 }
 
-GridSteps autoGridSteps(const CurveTables& tables, const CurveTables* previous) {
+GridSteps autoGridSteps(const SectionCurves& tables, const SectionCurves* previous) {
     Range n, m;
-    for (const CurveTables* t : {&tables, previous}) {
+    for (const SectionCurves* t : {&tables, previous}) {
         if (!t) continue;
         n.add(t->sila1);
         n.add(t->sila2);

@@ -19,6 +19,6 @@ float autoGridStep(long double lo, long double hi, float fallback);
 
 // The steps for both curves (and the previous ones, when they are drawn too). Before any
 // calculation (every value zero) the start steps 1000 kN and 100 kNm.
-GridSteps autoGridSteps(const CurveTables& tables, const CurveTables* previous = nullptr);
+GridSteps autoGridSteps(const SectionCurves& tables, const SectionCurves* previous = nullptr);
 
 } // namespace varnela

@@ -109,9 +109,9 @@ const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
     }
 }
 
-void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
-                      const KeyPoints* keyPoints, const CurveTables* previous) {
+                      const KeyPoints* keyPoints, const SectionCurves* previous) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     const DiagramScale s =
         computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),

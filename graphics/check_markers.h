@@ -34,9 +34,9 @@ const PointNM& keyPointAt(const LayoutKeyPoints& points, int index);
 // first the key points (when given) in their layout's colour, then the cases in order, so a
 // later case lies over an earlier one. Raises EngineError for a bad step, as the diagram
 // does, before drawing anything. Points far outside the grid are drawn outside the picture.
-void drawCheckMarkers(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
-                      const KeyPoints* keyPoints, const CurveTables* previous = nullptr);
+                      const KeyPoints* keyPoints, const SectionCurves* previous = nullptr);
 
 // The pass and fail colours of the case discs.
 QColor passColour();

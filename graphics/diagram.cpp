@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <QColor>
-#include <QPen>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 
 #include "extended_math.h"
@@ -71,17 +71,18 @@ void drawNotice(QPainter& painter, const QString& text, int width) {
 
 } // namespace
 
-void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                        const QString& skokMText) {
     Rysowanie_Wykresu(picture, tables, skokNText, skokMText, DiagramOptions{});
 }
 
-void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                        const QString& skokMText, const DiagramOptions& options) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
-    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
-                                               pictureSize(picture).height(), options.previous);
+    const DiagramScale s =
+        computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
+                            pictureSize(picture).height(), options.previous);
     if (picture.isNull()) return;
 
     // At most 1.5 times the picture: the counts never exceed the picture's size.
@@ -95,7 +96,7 @@ void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString
     for (const PlacedLabel& label : placeDiagramLabels(s, picture.size(), painter.fontMetrics(),
                                                        options.skipOverlappingLabels))
         drawLabel(painter, label.topLeft, label.text);
-    if (const CurveTables* p = options.previous) {
+    if (const SectionCurves* p = options.previous) {
         drawCurve(painter, s, p->sila1, p->moment1, previousPen(kLayout1Colour));
         drawCurve(painter, s, p->sila2, p->moment2, previousPen(kLayout2Colour));
     }

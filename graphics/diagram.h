@@ -16,7 +16,7 @@ namespace varnela {
 // Clears the picture to white and draws the diagram of the two curves with the grid steps
 // typed in the step fields (kN, kNm). Errors of computeDiagramScale propagate as EngineError
 // and leave the picture white.
-void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                        const QString& skokMText);
 
 // What the diagram may show besides: all off by default, which draws exactly the above.
@@ -26,12 +26,12 @@ struct DiagramOptions {
     bool skipOverlappingLabels = false;
     // The previous calculation's curves, drawn faint and dashed behind the current ones; the
     // scale fits both.
-    const CurveTables* previous = nullptr;
+    const SectionCurves* previous = nullptr;
     // A short text in the picture's top right corner (the curves being out of date).
     QString notice;
 };
 
-void Rysowanie_Wykresu(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                        const QString& skokMText, const DiagramOptions& options);
 
 // The grid labels the diagram draws, with the boxes they cover, for a picture of the given

@@ -59,9 +59,9 @@ int cellSize(int pixels, int count) {
 
 } // namespace
 
-DiagramScale computeDiagramScale(const CurveTables& t, const QString& skokNText,
+DiagramScale computeDiagramScale(const SectionCurves& t, const QString& skokNText,
                                  const QString& skokMText, int width, int height,
-                                 const CurveTables* previous) {
+                                 const SectionCurves* previous) {
     DiagramScale s{};
     s.skok_N = toSingle(parseFieldFloat(skokNText));
     s.skok_M = toSingle(parseFieldFloat(skokMText));

@@ -4,17 +4,10 @@
 
 #include <QString>
 
+#include "design_check.h"
 #include "section_types.h"
 
 namespace varnela {
-
-// The two curves as the engine leaves them: N in kN (compression positive), M in kNm.
-struct CurveTables {
-    const tab_dlu& sila1;
-    const tab_dlu& moment1;
-    const tab_dlu& sila2;
-    const tab_dlu& moment2;
-};
 
 struct DiagramScale {
     float skok_N, skok_M; // grid steps, kN and kNm, held at single precision
@@ -32,9 +25,9 @@ struct DiagramScale {
 // by zero" / "Invalid floating point operation" (zero step, or a range beyond 32 bits), and
 // "Grid step N/M too small: ..." when there would be more grid lines than pixels.
 // With previous curves (drawn behind for comparison) the range fits both.
-DiagramScale computeDiagramScale(const CurveTables& tables, const QString& skokNText,
+DiagramScale computeDiagramScale(const SectionCurves& tables, const QString& skokNText,
                                  const QString& skokMText, int width, int height,
-                                 const CurveTables* previous = nullptr);
+                                 const SectionCurves* previous = nullptr);
 
 // The x pixel of a moment M (kNm) and the y pixel of an axial force N (kN), rounded half to
 // even; a pixel beyond +-kPixelLimit is held at that bound.

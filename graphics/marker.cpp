@@ -10,13 +10,14 @@
 
 namespace varnela {
 
-void Rysowanie_Kropki(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void Rysowanie_Kropki(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const QString& medText, const QString& nedText,
-                      const CurveTables* previous) {
+                      const SectionCurves* previous) {
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     // The scale is worked out again rather than handed over, so it is always the diagram's.
-    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
-                                               pictureSize(picture).height(), previous);
+    const DiagramScale s =
+        computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
+                            pictureSize(picture).height(), previous);
     // The loads keep the parser's extended precision; only the steps are single.
     const int x = mapM(s, parseFieldFloat(medText));
     const int y = mapN(s, parseFieldFloat(nedText));

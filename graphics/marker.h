@@ -13,8 +13,8 @@ namespace varnela {
 // diagram does) and then for a load text that is not a number, MEd before NEd. A load far
 // outside the grid is drawn outside the picture, without error.
 // With previous curves drawn behind, the scale is the one that fits both.
-void Rysowanie_Kropki(QImage& picture, const CurveTables& tables, const QString& skokNText,
+void Rysowanie_Kropki(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const QString& medText, const QString& nedText,
-                      const CurveTables* previous = nullptr);
+                      const SectionCurves* previous = nullptr);
 
 } // namespace varnela

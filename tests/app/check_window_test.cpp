@@ -37,7 +37,7 @@ class CheckWindowTest : public WindowTest {
     }
 
     CheckWindow& openCheck() {
-        click(w->btn_Sprawdzenie_);
+        click(ui().btn_Sprawdzenie_);
         CheckWindow* cw = w->checkWindow();
         EXPECT_NE(cw, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(cw));
@@ -104,17 +104,17 @@ class CheckWindowTest : public WindowTest {
 };
 
 TEST_F(CheckWindowTest, TheButtonSitsInFreeSpaceLastInTheTabOrder) {
-    QPushButton* b = w->btn_Sprawdzenie_;
+    QPushButton* b = ui().btn_Sprawdzenie_;
     EXPECT_EQ(b->text(), QStringLiteral("Sprawdzenie…"));
     EXPECT_EQ(b->geometry(), QRect(122, 468, 82, 25));
     for (QWidget* other :
-         {static_cast<QWidget*>(w->pnl_English_), static_cast<QWidget*>(w->pnl_LogoOrvik_),
-          static_cast<QWidget*>(w->lbl_Wersja_), static_cast<QWidget*>(w->pnl_Przekroj_)})
+         {static_cast<QWidget*>(ui().pnl_English_), static_cast<QWidget*>(ui().pnl_LogoOrvik_),
+          static_cast<QWidget*>(ui().lbl_Wersja_), static_cast<QWidget*>(ui().pnl_Przekroj_)})
         EXPECT_FALSE(b->geometry().intersects(other->geometry()))
             << other->objectName().toStdString();
     const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + margin, b->width());
-    QWidget* next = w->lbe_gammaC_->nextInFocusChain();
+    QWidget* next = ui().lbe_gammaC_->nextInFocusChain();
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     EXPECT_EQ(next, b);
@@ -122,7 +122,7 @@ TEST_F(CheckWindowTest, TheButtonSitsInFreeSpaceLastInTheTabOrder) {
     w->resize(892, 573);
     settle();
     EXPECT_EQ(b->pos(), QPoint(122, 518));
-    click(w->img_English_);
+    click(ui().img_English_);
     EXPECT_EQ(b->text(), QStringLiteral("Check…"));
 }
 
@@ -139,20 +139,20 @@ TEST_F(CheckWindowTest, BeforeAnyCalculationThereIsNothingToCheck) {
     cw.resize(700, 400);
     cw.move(40, 30);
     cw.close();
-    click(w->btn_Sprawdzenie_);
+    click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkWindow(), &cw);
     EXPECT_EQ(cw.size(), QSize(700, 400));
     EXPECT_EQ(table().rowCount(), 1);
 }
 
 TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     CheckWindow& cw = openCheck();
     EXPECT_TRUE(cw.statusLabel()->text().contains("0,5 m"));
     addCase("LC1", "1000", "100");
     addCase("big", "-200", "250,5");
     addCase("LC3", "1500", "0");
-    const SectionCheck check(w->stan);
+    const SectionCheck check(ui().stan);
     struct Expected {
         double NEd, MEd;
     };
@@ -183,7 +183,7 @@ TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
     EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("to nie liczba"));
     EXPECT_EQ(cell(0, Col::kEtaRay1), "");
     // The key points, both layouts, from the engine.
-    const KeyPoints keys = computeKeyPoints(w->stan, 4);
+    const KeyPoints keys = computeKeyPoints(ui().stan, 4);
     EXPECT_EQ(cw.keyPointsTable()->item(1, 1)->data(Qt::UserRole).toDouble(),
               keys.layout[0].maxMoment.M);
     EXPECT_EQ(cw.keyPointsTable()->item(0, 4)->data(Qt::UserRole).toDouble(),
@@ -192,31 +192,31 @@ TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
 }
 
 TEST_F(CheckWindowTest, ResultsOfAnEditedSectionAreSaidToBelongToTheLastCalculation) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     CheckWindow& cw = openCheck();
     addCase("LC1", "1000", "100");
     const double eta = value(0, Col::kEtaRay1).toDouble();
     const QString current = cw.statusLabel()->text();
-    type(w->lbe_Sre_, "0,6");
+    type(ui().lbe_Sre_, "0,6");
     EXPECT_EQ(cw.statusLabel()->text(), napis(kResultsOutOfDate, TOznacz_Jezyk::pl));
-    type(w->lbe_Sre_, "0,5"); // back to the calculated texts
+    type(ui().lbe_Sre_, "0,5"); // back to the calculated texts
     EXPECT_EQ(cw.statusLabel()->text(), current);
-    type(w->lbe_Sre_, "0,6");
+    type(ui().lbe_Sre_, "0,6");
     // A failed calculation leaves the last curves, still said to be out of date.
-    type(w->lbe_Fck_, "x");
-    click(w->btn_Oblicz_);
+    type(ui().lbe_Fck_, "x");
+    click(ui().btn_Oblicz_);
     settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(cw.statusLabel()->text(), napis(kResultsOutOfDate, TOznacz_Jezyk::pl));
     EXPECT_EQ(value(0, Col::kEtaRay1).toDouble(), eta);
-    type(w->lbe_Fck_, "35");
-    click(w->btn_Oblicz_);
+    type(ui().lbe_Fck_, "35");
+    click(ui().btn_Oblicz_);
     EXPECT_TRUE(cw.statusLabel()->text().contains("0,6 m"));
     EXPECT_LT(value(0, Col::kEtaRay1).toDouble(), eta); // recomputed at once for 0,6 m
 }
 
 TEST_F(CheckWindowTest, PastedSpreadsheetRowsAreAppendedOrRefusedWhole) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     openCheck();
     addCase("first", "10", "1");
     paste("Nazwa\tNEd [kN]\tMEd [kNm]\nLC2\t1250,5\t-80\n\t300\t20,25\n");
@@ -236,7 +236,7 @@ TEST_F(CheckWindowTest, PastedSpreadsheetRowsAreAppendedOrRefusedWhole) {
 }
 
 TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     const QImage plain = diagram();
     CheckWindow& cw = openCheck();
     addCase("ok", "1000", "100");
@@ -244,9 +244,9 @@ TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
     EXPECT_EQ(diagram(), plain);   // off by default: every pixel as before
     click(cw.showOnDiagramBox());
     // In the diagram's own mapping, the design point's.
-    const DiagramScale scale = computeDiagramScale(
-        CurveTables{w->stan.sila1, w->stan.moment1, w->stan.sila2, w->stan.moment2},
-        w->lbe_SkN_->text(), w->lbe_SkM_->text(), plain.width(), plain.height());
+    const DiagramScale scale =
+        computeDiagramScale(curvesOf(ui().stan), ui().lbe_SkN_->text(), ui().lbe_SkM_->text(),
+                            plain.width(), plain.height());
     auto at = [&](double M, double N) { return QPoint(mapM(scale, M), mapN(scale, N)); };
     EXPECT_EQ(at(100, 1000), QPoint(182, 344)); // as the design point test finds it
     EXPECT_EQ(diagram().pixelColor(at(100, 1000)), QColor(0, 128, 0));
@@ -256,7 +256,7 @@ TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
     EXPECT_NE(diagram().pixelColor(at(100, 1000)), QColor(0, 128, 0));
     EXPECT_EQ(diagram().pixelColor(at(200, 1000)), QColor(0, 128, 0));
     // The key points are marked too: layout 2's largest moment, a blue cross.
-    const KeyPoints keys = computeKeyPoints(w->stan, 4);
+    const KeyPoints keys = computeKeyPoints(ui().stan, 4);
     const QPoint largest = at(keys.layout[1].maxMoment.M, keys.layout[1].maxMoment.N);
     EXPECT_EQ(diagram().pixelColor(largest + QPoint(4, 4)), QColor(0, 0, 255));
     EXPECT_EQ(diagram().pixelColor(largest + QPoint(-4, 4)), QColor(0, 0, 255));
@@ -266,14 +266,14 @@ TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
 }
 
 TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
-    click(w->img_English_);
-    type(w->lbe_Sre_, "0,6");
-    type(w->lbe_Fck_, "30");
-    w->upd_licz_pret_->stepUp();
-    type(w->lbe_SkN_, "2000");
-    type(w->lbe_Sil_, "1500");
-    type(w->lbe_Mom_, "120,5");
-    click(w->btn_Oblicz_);
+    click(ui().img_English_);
+    type(ui().lbe_Sre_, "0,6");
+    type(ui().lbe_Fck_, "30");
+    ui().upd_licz_pret_->stepUp();
+    type(ui().lbe_SkN_, "2000");
+    type(ui().lbe_Sil_, "1500");
+    type(ui().lbe_Mom_, "120,5");
+    click(ui().btn_Oblicz_);
     CheckWindow& cw = openCheck();
     addCase("LC \"1\"", "1000", "100");
     paste(QStringLiteral("Słup 2\t-50\t80,25\n"));
@@ -292,35 +292,35 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     EXPECT_EQ(saved.loads.size(), 2u);
 
     // Change everything.
-    click(w->img_Polski_);
-    type(w->lbe_Sre_, "0,4");
-    type(w->lbe_SkN_, "1000");
-    type(w->lbe_Mom_, "0");
-    w->upd_licz_pret_->stepUp();
+    click(ui().img_Polski_);
+    type(ui().lbe_Sre_, "0,4");
+    type(ui().lbe_SkN_, "1000");
+    type(ui().lbe_Mom_, "0");
+    ui().upd_licz_pret_->stepUp();
     click(cw.minEccentricityBox());
     click(cw.showOnDiagramBox());
     table().selectAll();
     click(cw.deleteButton());
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     ASSERT_NE(w->projectData(), saved);
 
     QTest::keyClick(&cw, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs, (QStringList{"saveProjectDialog", "openProjectDialog"}));
     EXPECT_EQ(w->projectData(), saved);
-    EXPECT_EQ(w->lbe_Lic_->text(), "6");
-    EXPECT_EQ(w->btn_Oblicz_->text(), "Calculate");
+    EXPECT_EQ(ui().lbe_Lic_->text(), "6");
+    EXPECT_EQ(ui().btn_Oblicz_->text(), "Calculate");
     EXPECT_EQ(cw.windowTitle(), QStringLiteral("Design check – Varnela N-M"));
     EXPECT_EQ(diagram(), savedDiagram); // calculated, with the markers
     EXPECT_EQ(cell(1, Col::kVerdict), savedVerdict);
     EXPECT_TRUE(cw.statusLabel()->text().contains("0,6 m"));
     EXPECT_TRUE(messages.empty());
     // The spinner took the bar count: its next step goes on from there.
-    w->upd_licz_pret_->stepUp();
-    EXPECT_EQ(w->lbe_Lic_->text(), "8");
+    ui().upd_licz_pret_->stepUp();
+    EXPECT_EQ(ui().lbe_Lic_->text(), "8");
 }
 
 TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     openCheck();
     addCase("LC1", "1000", "100");
     const ProjectData before = w->projectData();
@@ -369,7 +369,7 @@ TEST_F(CheckWindowTest, AProjectsBarCountIsReadAsTheToolReadsIt) {
     openCheck();
     for (const char* four : {"04", " 4", "+4"}) {
         SCOPED_TRACE(four);
-        w->upd_licz_pret_->setPosition(6);
+        ui().upd_licz_pret_->setPosition(6);
         ProjectData p;
         p.section[Input::bars] = four;
         nextFile = path("four.varnela");
@@ -377,12 +377,12 @@ TEST_F(CheckWindowTest, AProjectsBarCountIsReadAsTheToolReadsIt) {
         trigger("openProjectAction");
         settle();
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(w->lbe_Lic_->text(), "4");
+        EXPECT_EQ(ui().lbe_Lic_->text(), "4");
     }
 }
 
 TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     openCheck();
     addCase("A", "1000,5", "100");
     addCase("B", "-20", "5");
@@ -413,11 +413,33 @@ TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A case whose rating fails (an overflow) is exported with the engine's message as its
+// verdict, as the table shows it; the other cases keep their ratings.
+TEST_F(CheckWindowTest, AResultsExportGivesAFailedRatingItsMessage) {
+    type(ui().lbe_Sre_, "60"); // m: NEd near the largest double overflows the ratio
+    ui().upd_licz_pret_->setPosition(8);
+    type(ui().lbe_SkN_, "10000000"); // grid steps to suit the curves of 60 m
+    type(ui().lbe_SkM_, "10000000");
+    click(ui().btn_Oblicz_);
+    openCheck();
+    addCase("LC1", "1000", "100");
+    addCase("huge", "1,7e308", "0");
+    nextFile = path("results.csv");
+    trigger("exportResultsAction");
+    const QList<QByteArray> lines = contents(nextFile).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1].count(';'), 10);
+    EXPECT_FALSE(lines[1].contains(";;"));
+    EXPECT_EQ(lines[2], "huge;1,7e308;0;;;;;;;;Floating point overflow\r");
+    EXPECT_EQ(cell(1, Col::kVerdict), "Floating point overflow");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
     CheckWindow& cw = openCheck();
     EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
     EXPECT_EQ(table().horizontalHeaderItem(Col::kVerdict)->text(), "Wynik");
-    click(w->img_English_);
+    click(ui().img_English_);
     EXPECT_EQ(cw.fileMenu()->title(), "&File");
     EXPECT_EQ(table().horizontalHeaderItem(Col::kVerdict)->text(), "Verdict");
     EXPECT_EQ(cw.statusLabel()->text(), napis(kNothingToCheck, TOznacz_Jezyk::en));
@@ -476,9 +498,9 @@ TEST_F(CheckWindowTest, TheViewMenuSwitchesEachReadingAidOfTheModel) {
         EXPECT_TRUE(a->isChecked());
         w->checkModel().setDiagramView(DiagramView{});
         EXPECT_FALSE(a->isChecked());
-        click(w->btn_Sprawdzenie_);
+        click(ui().btn_Sprawdzenie_);
     }
-    click(w->img_English_);
+    click(ui().img_English_);
     EXPECT_EQ(cw.viewMenu()->title(), napis(kViewMenu, TOznacz_Jezyk::en));
     for (const ViewOption& o : kViewOptions)
         EXPECT_EQ(cw.findChild<QAction*>(o.action)->text(), napis(o.caption, TOznacz_Jezyk::en))
@@ -487,7 +509,7 @@ TEST_F(CheckWindowTest, TheViewMenuSwitchesEachReadingAidOfTheModel) {
 }
 
 TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     CheckWindow& cw = openCheck();
     for (const ViewOption& o : kViewOptions)
         trigger(o.action);
@@ -502,7 +524,7 @@ TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
     write(path("plain.varnela"), QByteArray::fromStdString(writeProject(ProjectData{})));
     cw.close();
     w->openProject(path("plain.varnela"));
-    click(w->btn_Sprawdzenie_);
+    click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkModel().diagramView(), DiagramView{});
     for (const ViewOption& o : kViewOptions)
         EXPECT_FALSE(cw.findChild<QAction*>(o.action)->isChecked()) << o.action;
@@ -522,10 +544,10 @@ TEST_F(CheckWindowTest, AProjectNamedAtStartOpensOnceTheEventLoopRuns) {
     p.loads = {{"LC1", "100", "10"}};
     write(path("start.varnela"), QByteArray::fromStdString(writeProject(p)));
     w->openProjectLater(path("start.varnela"));
-    EXPECT_EQ(w->lbe_Sre_->text(), "0,5");
+    EXPECT_EQ(ui().lbe_Sre_->text(), "0,5");
     settle();
-    EXPECT_EQ(w->lbe_Sre_->text(), "0,7");
-    EXPECT_EQ(w->stan.promien, 0.35);
+    EXPECT_EQ(ui().lbe_Sre_->text(), "0,7");
+    EXPECT_EQ(ui().stan.promien, 0.35);
     EXPECT_EQ(w->checkModel().cases().size(), 1u);
     w->openProjectLater(path("missing.varnela"));
     settle();

@@ -1,6 +1,7 @@
 // Window tests run in a real application object with the program's error handler. A modal
-// box or dialog still open when a test ends is a failure of that test, and is closed so the
-// next test starts clean.
+// dialog the test did not ask for fails it as it opens (ModalWatchdog); a box or dialog still
+// open when a test ends is a failure of that test, and is closed so the next test starts
+// clean.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "modal_watchdog.h"
 #include "t_except.h"
 #include "varnela_application.h"
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     varnela::VarnelaApplication app(argc, argv);
     varnela::VarnelaApplication::setApplicationName(QStringLiteral("Varnela N-M"));
     app.setExceptionHandler(&handler);
+    const varnela::test::ModalWatchdog watchdog;
     testing::UnitTest::GetInstance()->listeners().Append(new OpenDialogGuard);
     const int result = RUN_ALL_TESTS();
     app.setExceptionHandler(nullptr);

@@ -25,32 +25,32 @@ class PrintTest : public WindowTest {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath("wydruk.pdf");
-        w->runPrintDialog = [this](QPrinter& printer) {
+        ui().runPrintDialog = [this](QPrinter& printer) {
             ++dialogsShown;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::A4)); // whatever the system's default paper
             return !cancel;
         };
-        w->onPrintImage = [this](const QImage& image, const QRect& target) {
+        ui().onPrintImage = [this](const QImage& image, const QRect& target) {
             printed = image;
             page = target;
             // The window as it is while the capture is drawn.
             printSize = w->size();
             printDiagram = diagram().copy();
-            printPanelColours = {w->pnl_Dane_->colour(), w->pnl_Wykres_->colour(),
-                                 w->pnl_Przekroj_->colour(), windowColour()};
+            printPanelColours = {ui().pnl_Dane_->colour(), ui().pnl_Wykres_->colour(),
+                                 ui().pnl_Przekroj_->colour(), windowColour()};
             printMinimum = w->minimumSize();
             printFocus = QApplication::focusWidget();
         };
     }
 
     void useCapabilities(Caps caps) {
-        w->readPrinterCapabilities = [caps](const QPrinter&) { return caps; };
+        ui().readPrinterCapabilities = [caps](const QPrinter&) { return caps; };
     }
 
     void print() {
-        click(w->btn_Wydruk_);
+        click(ui().btn_Wydruk_);
         settle();
     }
 
@@ -69,12 +69,12 @@ class PrintTest : public WindowTest {
     void expectRestored() {
         EXPECT_EQ(w->minimumSize(), QSize(892, 523));
         EXPECT_EQ(w->maximumHeight(), 673);
-        EXPECT_EQ(w->pnl_Dane_->colour(), face());
-        EXPECT_EQ(w->pnl_Wykres_->colour(), face());
-        EXPECT_EQ(w->pnl_Przekroj_->colour(), face());
+        EXPECT_EQ(ui().pnl_Dane_->colour(), face());
+        EXPECT_EQ(ui().pnl_Wykres_->colour(), face());
+        EXPECT_EQ(ui().pnl_Przekroj_->colour(), face());
         EXPECT_EQ(windowColour(), face());
-        for (QWidget* button :
-             {w->btn_Oblicz_, w->btn_Kropa_, w->btn_Wydruk_, w->btn_Koniec_, w->btn_ZapiszMN_})
+        for (QWidget* button : {ui().btn_Oblicz_, ui().btn_Kropa_, ui().btn_Wydruk_,
+                                ui().btn_Koniec_, ui().btn_ZapiszMN_})
             EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
     }
 
@@ -82,10 +82,10 @@ class PrintTest : public WindowTest {
     void expectUntouched() {
         EXPECT_EQ(w->size(), QSize(892, 523));
         EXPECT_EQ(w->minimumSize(), QSize(892, 523));
-        EXPECT_EQ(w->pnl_Wykres_->colour(), kWhite);
-        EXPECT_EQ(w->pnl_Przekroj_->colour(), kMoneyGreen);
+        EXPECT_EQ(ui().pnl_Wykres_->colour(), kWhite);
+        EXPECT_EQ(ui().pnl_Przekroj_->colour(), kMoneyGreen);
         EXPECT_EQ(windowColour(), face());
-        EXPECT_TRUE(w->btn_Wydruk_->isVisible());
+        EXPECT_TRUE(ui().btn_Wydruk_->isVisible());
         EXPECT_TRUE(printed.isNull());
         EXPECT_FALSE(QFile::exists(pdf));
     }
@@ -109,7 +109,7 @@ bool allColour(const QImage& image, QRect area, QColor colour) {
 }
 
 TEST_F(PrintTest, OnePageOfTheClientAreaOnWhiteWithoutButtons) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     // The PDF printer's own capabilities: A4 at 1200 dots per inch, 793 x 1122 screen pixels.
     print();
     EXPECT_EQ(messages.size(), 1u);
@@ -124,22 +124,23 @@ TEST_F(PrintTest, OnePageOfTheClientAreaOnWhiteWithoutButtons) {
     EXPECT_EQ(printPanelColours, (std::vector<QColor>{kWhite, kWhite, kWhite, kWhite}));
     // No field takes the hidden button's focus (and a highlighted selection) into the print.
     EXPECT_EQ(printFocus, nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), w->btn_Wydruk_);
+    EXPECT_EQ(QApplication::focusWidget(), ui().btn_Wydruk_);
 
     // No button, white where they stood; white between the panels; the spinner stays.
-    for (QWidget* button :
-         {w->btn_Oblicz_, w->btn_Kropa_, w->btn_Wydruk_, w->btn_Koniec_, w->btn_ZapiszMN_}) {
+    for (QWidget* button : {ui().btn_Oblicz_, ui().btn_Kropa_, ui().btn_Wydruk_, ui().btn_Koniec_,
+                            ui().btn_ZapiszMN_}) {
         const QRect area(button->mapTo(w.get(), QPoint(0, 0)), button->size());
         EXPECT_TRUE(allColour(printed, area, kWhite)) << button->objectName().toStdString();
     }
     EXPECT_TRUE(allColour(printed, QRect(335, 0, 5, 523), kWhite));
     EXPECT_TRUE(allColour(printed, QRect(0, 277, 335, 8), kWhite));
-    const QRect spinner(w->upd_licz_pret_->mapTo(w.get(), QPoint(0, 0)), w->upd_licz_pret_->size());
+    const QRect spinner(ui().upd_licz_pret_->mapTo(w.get(), QPoint(0, 0)),
+                        ui().upd_licz_pret_->size());
     EXPECT_FALSE(allColour(printed, spinner, kWhite));
 
     // The diagram drawn anew for its narrower picture (149 pixels less), as it was captured.
     EXPECT_EQ(printDiagram.size(), QSize(546 - 149, 518));
-    const QPoint diagramAt = w->img_Wykres_->mapTo(w.get(), QPoint(0, 0));
+    const QPoint diagramAt = ui().img_Wykres_->mapTo(w.get(), QPoint(0, 0));
     EXPECT_EQ(printed.copy(QRect(diagramAt, printDiagram.size())), printDiagram);
     EXPECT_FALSE(allColour(printDiagram, printDiagram.rect(), kWhite)); // the curves are there
 }
@@ -150,9 +151,9 @@ TEST_F(PrintTest, AfterPrintingTheWindowIsBackAndWorks) {
     EXPECT_EQ(diagram().size(), QSize(546, 518));
     expectRestored();
     // All four surfaces are button face now, the diagram and sketch panels too.
-    EXPECT_NE(w->pnl_Przekroj_->colour(), kMoneyGreen);
-    click(w->btn_Oblicz_);
-    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
+    EXPECT_NE(ui().pnl_Przekroj_->colour(), kMoneyGreen);
+    click(ui().btn_Oblicz_);
+    EXPECT_TRUE(ui().btn_Kropa_->isEnabled());
     // A second print: the same page again.
     printed = QImage();
     print();
@@ -223,7 +224,7 @@ TEST_F(PrintTest, ClientSizeForThePrintAndAfterIt) {
 TEST_F(PrintTest, CancelInTheDialogChangesNothing) {
     cancel = true;
     bool asked = false;
-    w->readPrinterCapabilities = [&asked](const QPrinter&) {
+    ui().readPrinterCapabilities = [&asked](const QPrinter&) {
         asked = true;
         return Caps{4960, 7016, 600, 600};
     };

@@ -24,21 +24,21 @@ class ResultsFileTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        click(w->btn_Oblicz_);
+        click(ui().btn_Oblicz_);
         calculated = QByteArray::fromStdString(
-            formatResults(w->stan.moment1, w->stan.sila1, w->stan.moment2, w->stan.sila2));
+            formatResults(ui().stan.moment1, ui().stan.sila1, ui().stan.moment2, ui().stan.sila2));
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Clicks the save button; the dialog "returns" the given name (empty: cancelled).
     void saveAs(const QString& name) {
-        w->runSaveDialog = [this, name](QFileDialog& dialog) {
+        ui().runSaveDialog = [this, name](QFileDialog& dialog) {
             ++dialogsShown;
             offered = dialog.selectedFiles().value(0);
             return name;
         };
-        click(w->btn_ZapiszMN_);
+        click(ui().btn_ZapiszMN_);
         settle();
     }
 
@@ -58,7 +58,7 @@ class ResultsFileTest : public WindowTest {
 };
 
 TEST_F(ResultsFileTest, TheDialogIsSetUpInPolish) {
-    click(w->img_English_); // the dialog's texts stay Polish in both languages
+    click(ui().img_English_); // the dialog's texts stay Polish in both languages
     QFileDialog& dialog = w->saveDialog();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zapisywanie danych"));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
@@ -81,22 +81,23 @@ TEST_F(ResultsFileTest, CancelWritesNothingAndShowsNothing) {
 // no dialog opens.
 TEST_F(WindowTest, BeforeAnyCalculationThereIsNothingToSave) {
     int dialogs = 0;
-    w->runSaveDialog = [&dialogs](QFileDialog&) {
+    ui().runSaveDialog = [&dialogs](QFileDialog&) {
         ++dialogs;
         return QString();
     };
-    click(w->btn_ZapiszMN_);
+    click(ui().btn_ZapiszMN_);
     EXPECT_EQ(dialogs, 0);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].caption, "Varnela N-M");
-    EXPECT_EQ(messages[1].text, QStringLiteral("Nie ma jeszcze czego zapisać: najpierw naciśnij Obliczenia."));
-    click(w->img_English_);
-    click(w->btn_ZapiszMN_);
+    EXPECT_EQ(messages[1].text,
+              QStringLiteral("Nie ma jeszcze czego zapisać: najpierw naciśnij Obliczenia."));
+    click(ui().img_English_);
+    click(ui().btn_ZapiszMN_);
     EXPECT_EQ(messages.back().text, "There is nothing to save yet: press Calculate first.");
 }
 
 TEST_F(ResultsFileTest, HoldsTheCurvesOfTheLastCalculationNotTheEditedFields) {
-    type(w->lbe_Sre_, "0,8"); // edited, not calculated again: saved after a question
+    type(ui().lbe_Sre_, "0,8"); // edited, not calculated again: saved after a question
     saveAs(path("a.txt"));
     ASSERT_EQ(questions.size(), 1u);
     const QByteArray bytes = contents(path("a.txt"));

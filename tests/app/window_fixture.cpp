@@ -49,7 +49,7 @@ void WindowTest::settle() {
 }
 
 void WindowTest::tick() {
-    QMetaObject::invokeMethod(w->t_Licznik_, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(ui().t_Licznik_, "timeout", Qt::DirectConnection);
 }
 
 QString WindowTest::errorText(const QString& message) {

@@ -10,6 +10,7 @@
 
 #include "enum_printers.h"
 #include "message_box.h"
+#include "modal_watchdog.h"
 #include "unt_varnela.h"
 
 namespace varnela::test {
@@ -32,8 +33,10 @@ class WindowTest : public testing::Test {
     // One tick of the sketch's timer, through its timeout signal as the event loop sends it.
     void tick();
 
-    QImage diagram() const { return w->img_Wykres_->image(); }
-    QImage sketch() const { return w->img_Przekroj_->image(); }
+    // The window's controls, state and seams.
+    MainWindowInternals& ui() const { return w->testAccess(); }
+    QImage diagram() const { return ui().img_Wykres_->image(); }
+    QImage sketch() const { return ui().img_Przekroj_->image(); }
     // The error box text for a message.
     static QString errorText(const QString& message);
 

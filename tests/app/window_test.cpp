@@ -14,6 +14,16 @@ namespace {
 
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kGreen(0, 128, 0);
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 bool allWhite(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -24,26 +34,27 @@ bool allWhite(const QImage& image) {
 TEST_F(WindowTest, StartsWithTheDesignTextsAndTheAboutMessageOnce) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój kołowy"));
     EXPECT_EQ(w->size(), QSize(892, 523));
-    EXPECT_EQ(w->img_Wykres_->size(), QSize(546, 518));
-    EXPECT_EQ(w->img_Przekroj_->size(), QSize(328, 168));
+    EXPECT_EQ(ui().img_Wykres_->size(), QSize(546, 518));
+    EXPECT_EQ(ui().img_Przekroj_->size(), QSize(328, 168));
     EXPECT_EQ(diagram().size(), QSize(546, 518));
     EXPECT_EQ(sketch().size(), QSize(328, 168));
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {w->lbe_Sre_, "0,5"}, {w->lbe_Otu_, "0,05"}, {w->lbe_Fck_, "35"}, {w->lbe_Fyd_, "435"},
-        {w->lbe_Est_, "200"}, {w->lbe_Pol_, "2,02"}, {w->lbe_Lic_, "4"},  {w->lbe_SkN_, "1000"},
-        {w->lbe_SkM_, "100"}, {w->lbe_Sil_, "0"},    {w->lbe_Mom_, "0"},  {w->lbe_gammaC_, "1,4"}};
+        {ui().lbe_Sre_, "0,5"}, {ui().lbe_Otu_, "0,05"}, {ui().lbe_Fck_, "35"},
+        {ui().lbe_Fyd_, "435"}, {ui().lbe_Est_, "200"},  {ui().lbe_Pol_, "2,02"},
+        {ui().lbe_Lic_, "4"},   {ui().lbe_SkN_, "1000"}, {ui().lbe_SkM_, "100"},
+        {ui().lbe_Sil_, "0"},   {ui().lbe_Mom_, "0"},    {ui().lbe_gammaC_, "1,4"}};
     for (const auto& [edit, text] : texts)
         EXPECT_EQ(edit->text(), QString::fromUtf8(text)) << edit->objectName().toStdString();
-    EXPECT_TRUE(w->lbe_Lic_->isReadOnly());
-    EXPECT_FALSE(w->btn_Kropa_->isEnabled());
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
-    EXPECT_TRUE(w->t_Licznik_->isActive());
-    EXPECT_EQ(w->t_Licznik_->interval(), 1000);
-    EXPECT_EQ(w->lbe_Sre_->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(w->lbe_Fyd_->palette().color(QPalette::Base), QColor(0, 255, 0));
-    EXPECT_EQ(w->pnl_Przekroj_->colour(), QColor(192, 220, 192));
-    EXPECT_EQ(w->lbe_Sre_->label()->geometry().bottom() + 1 + 3, w->lbe_Sre_->y());
-    EXPECT_EQ(QApplication::focusWidget(), w->lbe_Sre_);
+    EXPECT_TRUE(ui().lbe_Lic_->isReadOnly());
+    EXPECT_FALSE(ui().btn_Kropa_->isEnabled());
+    EXPECT_EQ(ui().lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
+    EXPECT_TRUE(ui().t_Licznik_->isActive());
+    EXPECT_EQ(ui().t_Licznik_->interval(), 1000);
+    EXPECT_EQ(ui().lbe_Sre_->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(ui().lbe_Fyd_->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(ui().pnl_Przekroj_->colour(), QColor(192, 220, 192));
+    EXPECT_EQ(ui().lbe_Sre_->label()->geometry().bottom() + 1 + 3, ui().lbe_Sre_->y());
+    EXPECT_EQ(QApplication::focusWidget(), ui().lbe_Sre_);
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, QStringLiteral("Varnela N-M"));
@@ -62,11 +73,11 @@ TEST_F(WindowTest, StartsWithTheDesignTextsAndTheAboutMessageOnce) {
 }
 
 TEST_F(WindowTest, TabOrderFollowsTheInputPanel) {
-    QWidget* expected[] = {w->lbe_Otu_,    w->lbe_Fck_,    w->lbe_Fyd_,      w->lbe_Est_,
-                           w->lbe_Pol_,    w->lbe_Lic_,    w->btn_ZapiszMN_, w->lbe_SkN_,
-                           w->lbe_SkM_,    w->btn_Oblicz_, w->lbe_Sil_,      w->lbe_Mom_,
-                           w->btn_Wydruk_, w->btn_Koniec_, w->lbe_gammaC_};
-    QWidget* current = w->lbe_Sre_;
+    QWidget* expected[] = {ui().lbe_Otu_,    ui().lbe_Fck_,    ui().lbe_Fyd_,      ui().lbe_Est_,
+                           ui().lbe_Pol_,    ui().lbe_Lic_,    ui().btn_ZapiszMN_, ui().lbe_SkN_,
+                           ui().lbe_SkM_,    ui().btn_Oblicz_, ui().lbe_Sil_,      ui().lbe_Mom_,
+                           ui().btn_Wydruk_, ui().btn_Koniec_, ui().lbe_gammaC_};
+    QWidget* current = ui().lbe_Sre_;
     for (QWidget* next : expected) {
         current = current->nextInFocusChain();
         while (!(current->focusPolicy() & Qt::TabFocus) || !current->isEnabled())
@@ -76,9 +87,9 @@ TEST_F(WindowTest, TabOrderFollowsTheInputPanel) {
 }
 
 TEST_F(WindowTest, CalculateDrawsBothCurvesAndEnablesTheDesignPoint) {
-    click(w->btn_Oblicz_);
-    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
-    EXPECT_NEAR(w->stan.moment1[58], 265.73, 0.005);
+    click(ui().btn_Oblicz_);
+    EXPECT_TRUE(ui().btn_Kropa_->isEnabled());
+    EXPECT_NEAR(ui().stan.moment1[58], 265.73, 0.005);
     const QImage d = diagram();
     EXPECT_EQ(d.pixelColor(484, 253), kRed);
     EXPECT_EQ(d.pixelColor(494, 251), kBlue);
@@ -87,170 +98,174 @@ TEST_F(WindowTest, CalculateDrawsBothCurvesAndEnablesTheDesignPoint) {
 }
 
 TEST_F(WindowTest, EditingASectionFieldWhitensTheDiagramUntilTheNextPaint) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     const QImage before = diagram();
-    for (LabelledEdit* edit : {w->lbe_Sre_, w->lbe_Otu_, w->lbe_Fck_, w->lbe_Fyd_, w->lbe_Est_,
-                               w->lbe_Pol_, w->lbe_gammaC_}) {
+    for (LabelledEdit* edit : {ui().lbe_Sre_, ui().lbe_Otu_, ui().lbe_Fck_, ui().lbe_Fyd_,
+                               ui().lbe_Est_, ui().lbe_Pol_, ui().lbe_gammaC_}) {
         ASSERT_FALSE(allWhite(diagram()));
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_0);
         EXPECT_TRUE(allWhite(diagram())) << edit->objectName().toStdString();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        pressEnter(w->lbe_SkN_); // a repaint brings back the last calculation's curves
+        pressEnter(ui().lbe_SkN_); // a repaint brings back the last calculation's curves
         EXPECT_EQ(diagram(), before);
     }
 }
 
 TEST_F(WindowTest, EnterInAStepOrLoadFieldRepaintsAtOnce) {
-    click(w->btn_Oblicz_);
-    type(w->lbe_SkN_, "500");
+    click(ui().btn_Oblicz_);
+    type(ui().lbe_SkN_, "500");
     EXPECT_EQ(diagram().pixelColor(200, 431), QColor(0, 0, 0)); // not yet: no repaint
-    pressEnter(w->lbe_SkN_);
+    pressEnter(ui().lbe_SkN_);
     // 11 rows of 47 pixels: the N = 0 axis now lies at 10 * 47 + 1.
     EXPECT_EQ(diagram().pixelColor(200, 471), QColor(0, 0, 0));
     EXPECT_NE(diagram().pixelColor(200, 431), QColor(0, 0, 0));
 
     // Enter in a section field does not repaint.
-    w->lbe_Fck_->setFocus();
-    QTest::keyClick(w->lbe_Fck_, Qt::Key_End);
-    QTest::keyClick(w->lbe_Fck_, Qt::Key_5);
-    pressEnter(w->lbe_Fck_);
+    ui().lbe_Fck_->setFocus();
+    QTest::keyClick(ui().lbe_Fck_, Qt::Key_End);
+    QTest::keyClick(ui().lbe_Fck_, Qt::Key_5);
+    pressEnter(ui().lbe_Fck_);
     EXPECT_TRUE(allWhite(diagram()));
 }
 
 TEST_F(WindowTest, SpinnerStepsThroughTheBarCountsWithoutWrapping) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     QStringList seen;
     for (int i = 0; i < 5; ++i) {
-        w->upd_licz_pret_->stepUp();
-        seen << w->lbe_Lic_->text();
+        ui().upd_licz_pret_->stepUp();
+        seen << ui().lbe_Lic_->text();
     }
     EXPECT_EQ(seen, (QStringList{"6", "8", "10", "12", "12"}));
     EXPECT_TRUE(allWhite(diagram()));
-    w->lbe_Lic_->setFocus();
-    QTest::keyClick(w->lbe_Lic_, Qt::Key_Down);
-    EXPECT_EQ(w->lbe_Lic_->text(), "10");
+    ui().lbe_Lic_->setFocus();
+    QTest::keyClick(ui().lbe_Lic_, Qt::Key_Down);
+    EXPECT_EQ(ui().lbe_Lic_->text(), "10");
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(w->lbe_Lic_, Qt::Key_Down);
-    EXPECT_EQ(w->lbe_Lic_->text(), "4");
-    QTest::keyClick(w->lbe_Lic_, Qt::Key_Up);
-    EXPECT_EQ(w->lbe_Lic_->text(), "6");
+        QTest::keyClick(ui().lbe_Lic_, Qt::Key_Down);
+    EXPECT_EQ(ui().lbe_Lic_->text(), "4");
+    QTest::keyClick(ui().lbe_Lic_, Qt::Key_Up);
+    EXPECT_EQ(ui().lbe_Lic_->text(), "6");
     // The field itself takes no typing.
-    QTest::keyClicks(w->lbe_Lic_, "9");
-    EXPECT_EQ(w->lbe_Lic_->text(), "6");
+    QTest::keyClicks(ui().lbe_Lic_, "9");
+    EXPECT_EQ(ui().lbe_Lic_->text(), "6");
     // The spinner's arrows are buttons beside the field.
-    auto* up = w->upd_licz_pret_->findChild<QWidget*>("upd_licz_pret_up");
+    auto* up = ui().upd_licz_pret_->findChild<QWidget*>("upd_licz_pret_up");
     ASSERT_NE(up, nullptr);
     click(up);
-    EXPECT_EQ(w->lbe_Lic_->text(), "8");
+    EXPECT_EQ(ui().lbe_Lic_->text(), "8");
 }
 
 TEST_F(WindowTest, ACalculationErrorShowsOneBoxAndTheWindowGoesOn) {
-    click(w->btn_Oblicz_);
-    const auto curves = w->stan.sila1;
+    click(ui().btn_Oblicz_);
+    const auto curves = ui().stan.sila1;
     messages.clear();
-    type(w->lbe_Sre_, "abc");
-    click(w->btn_Oblicz_);
+    type(ui().lbe_Sre_, "abc");
+    click(ui().btn_Oblicz_);
     settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, QStringLiteral("Varnela N-M"));
     EXPECT_EQ(messages[0].text, errorText("'abc' is not a valid floating point value"));
-    EXPECT_EQ(w->stan.sila1, curves);
-    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
-    type(w->lbe_Sre_, "0,6");
-    click(w->btn_Oblicz_);
+    EXPECT_EQ(ui().stan.sila1, curves);
+    EXPECT_TRUE(ui().btn_Kropa_->isEnabled());
+    type(ui().lbe_Sre_, "0,6");
+    click(ui().btn_Oblicz_);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(w->stan.promien, 0.3);
+    EXPECT_EQ(ui().stan.promien, 0.3);
 }
 
 TEST_F(WindowTest, APaintErrorIsReportedOnceNotInAnEndlessSeries) {
     messages.clear();
-    type(w->lbe_SkN_, "abc");
-    pressEnter(w->lbe_SkN_);
+    type(ui().lbe_SkN_, "abc");
+    pressEnter(ui().lbe_SkN_);
     settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, errorText("'abc' is not a valid floating point value"));
     EXPECT_TRUE(allWhite(diagram()));
-    // The paints that follow the box (expose, activation) report nothing more.
+    // The paints that follow the box (expose, activation) report nothing more: each is made
+    // at once, and whatever it queued has run.
+    PaintCounter paints(w.get());
     for (int i = 0; i < 3; ++i) {
-        w->update();
-        QTest::qWait(20);
+        w->repaint();
+        settle();
     }
+    EXPECT_EQ(paints.count, 3);
     EXPECT_EQ(messages.size(), 1u);
     // The user can correct the field.
-    type(w->lbe_SkN_, "1000");
-    pressEnter(w->lbe_SkN_);
+    type(ui().lbe_SkN_, "1000");
+    pressEnter(ui().lbe_SkN_);
     settle();
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(allWhite(diagram()));
     // And a new explicit repaint with a bad step reports again.
-    type(w->lbe_SkM_, "0");
-    pressEnter(w->lbe_SkM_);
+    type(ui().lbe_SkM_, "0");
+    pressEnter(ui().lbe_SkM_);
     settle();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, errorText("Invalid floating point operation"));
 }
 
 TEST_F(WindowTest, AGridTooDenseForThePictureIsRejected) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     messages.clear();
-    type(w->lbe_SkN_, "0,001");
-    pressEnter(w->lbe_SkN_);
+    type(ui().lbe_SkN_, "0,001");
+    pressEnter(ui().lbe_SkN_);
     settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(errorText("Grid step N too small")));
 }
 
 TEST_F(WindowTest, DesignPointMarkerAndItsHidingByANewCalculation) {
-    click(w->btn_Oblicz_);
-    click(w->btn_Kropa_);
-    EXPECT_TRUE(w->rysuj_kropke);
+    click(ui().btn_Oblicz_);
+    click(ui().btn_Kropa_);
+    EXPECT_TRUE(ui().rysuj_kropke);
     // Centred on (0, 430): the right half of the disc lies inside the picture.
     EXPECT_EQ(diagram().pixelColor(2, 430), kGreen);
-    type(w->lbe_Sil_, "1000");
-    type(w->lbe_Mom_, "100");
-    pressEnter(w->lbe_Mom_);
+    type(ui().lbe_Sil_, "1000");
+    type(ui().lbe_Mom_, "100");
+    pressEnter(ui().lbe_Mom_);
     EXPECT_EQ(diagram().pixelColor(182, 344), kGreen); // one cell right, one row up
-    click(w->btn_Oblicz_);
-    EXPECT_FALSE(w->rysuj_kropke);
+    click(ui().btn_Oblicz_);
+    EXPECT_FALSE(ui().rysuj_kropke);
     EXPECT_NE(diagram().pixelColor(182, 344), kGreen);
-    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
+    EXPECT_TRUE(ui().btn_Kropa_->isEnabled());
 }
 
 TEST_F(WindowTest, AnchorsAndSizeLimits) {
     w->resize(992, 573);
     settle();
-    EXPECT_EQ(w->pnl_Wykres_->geometry(), QRect(340, 2, 648, 570));
-    EXPECT_EQ(w->img_Wykres_->size(), QSize(646, 568));
+    EXPECT_EQ(ui().pnl_Wykres_->geometry(), QRect(340, 2, 648, 570));
+    EXPECT_EQ(ui().img_Wykres_->size(), QSize(646, 568));
     EXPECT_EQ(diagram().size(), QSize(646, 568));
-    EXPECT_EQ(w->pnl_Przekroj_->geometry(), QRect(5, 285, 330, 220));
+    EXPECT_EQ(ui().pnl_Przekroj_->geometry(), QRect(5, 285, 330, 220));
     EXPECT_EQ(sketch().size(), QSize(328, 218));
-    EXPECT_EQ(w->pnl_Dane_->geometry(), QRect(5, 2, 330, 275));
-    EXPECT_EQ(w->pnl_LogoOrvik_->pos(), QPoint(205, 516));
-    EXPECT_EQ(w->pnl_Polski_->pos(), QPoint(5, 518));
-    EXPECT_EQ(w->pnl_English_->pos(), QPoint(64, 518));
-    EXPECT_EQ(w->lbl_Wersja_->pos(), QPoint(8, 550));
+    EXPECT_EQ(ui().pnl_Dane_->geometry(), QRect(5, 2, 330, 275));
+    EXPECT_EQ(ui().pnl_LogoOrvik_->pos(), QPoint(205, 516));
+    EXPECT_EQ(ui().pnl_Polski_->pos(), QPoint(5, 518));
+    EXPECT_EQ(ui().pnl_English_->pos(), QPoint(64, 518));
+    EXPECT_EQ(ui().lbl_Wersja_->pos(), QPoint(8, 550));
     EXPECT_EQ(w->minimumSize(), QSize(892, 523));
     EXPECT_EQ(w->maximumHeight(), 673);
 }
 
 TEST_F(WindowTest, ExitClosesWithoutAQuestion) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     messages.clear();
-    click(w->btn_Koniec_);
+    click(ui().btn_Koniec_);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WindowTest, TheSketchBlinksOnTimerTicks) {
-    EXPECT_TRUE(w->t_Licznik_->isActive());
-    EXPECT_EQ(w->t_Licznik_->interval(), 1000);
+    EXPECT_TRUE(ui().t_Licznik_->isActive());
+    EXPECT_EQ(ui().t_Licznik_->interval(), 1000);
     const QImage red = sketch();
     // Each tick of the timer, through its signal, turns the sketch to the other layout.
-    for (TKolorKola expected : {TKolorKola::niebieski, TKolorKola::czerwony, TKolorKola::niebieski}) {
+    for (TKolorKola expected :
+         {TKolorKola::niebieski, TKolorKola::czerwony, TKolorKola::niebieski}) {
         tick();
-        EXPECT_EQ(w->kolor_kropki, expected);
+        EXPECT_EQ(ui().kolor_kropki, expected);
         EXPECT_EQ(sketch() == red, expected == TKolorKola::czerwony);
     }
 }
@@ -272,14 +287,14 @@ TEST_F(WindowTest, TheSketchKeepsBlinkingBehindAModalBox) {
                 w.get(),
                 [this, &seen] {
                     tick();
-                    seen.push_back(w->kolor_kropki);
+                    seen.push_back(ui().kolor_kropki);
                 },
                 Qt::QueuedConnection);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         loop.exec();
     });
-    type(w->lbe_Sre_, "abc");
-    click(w->btn_Oblicz_);
+    type(ui().lbe_Sre_, "abc");
+    click(ui().btn_Oblicz_);
     ASSERT_EQ(messages.size(), 2u); // the about message, then the error
     EXPECT_EQ(seen, (std::vector<TKolorKola>{TKolorKola::niebieski, TKolorKola::czerwony}));
 }
@@ -293,11 +308,11 @@ namespace {
 // Holding Enter on a bad step: the first press reports it, the key's repeats do not.
 TEST_F(WindowTest, AHeldEnterReportsABadStepOnce) {
     messages.clear();
-    type(w->lbe_SkN_, "abc");
-    pressEnter(w->lbe_SkN_);
+    type(ui().lbe_SkN_, "abc");
+    pressEnter(ui().lbe_SkN_);
     for (int i = 0; i < 10; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(w->lbe_SkN_, &repeat);
+        QApplication::sendEvent(ui().lbe_SkN_, &repeat);
     }
     settle();
     EXPECT_EQ(messages.size(), 1u);
@@ -311,6 +326,7 @@ namespace {
 
 // The real box: caption, text, one OK button, no icon; the program goes on after OK.
 TEST_F(WindowTest, TheRealErrorBoxHasOneOkButtonAndNoIcon) {
+    const RealDialogsExpected realBox;
     setMessageBoxFunction(nullptr);
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Warning;
@@ -326,16 +342,16 @@ TEST_F(WindowTest, TheRealErrorBoxHasOneOkButtonAndNoIcon) {
         modal = box->isModal();
         box->button(QMessageBox::Ok)->click();
     });
-    type(w->lbe_Sre_, "abc");
-    click(w->btn_Oblicz_);
+    type(ui().lbe_Sre_, "abc");
+    click(ui().btn_Oblicz_);
     EXPECT_EQ(title, "Varnela N-M");
     EXPECT_EQ(text, errorText("'abc' is not a valid floating point value"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons.size(), 1);
     EXPECT_TRUE(modal);
-    type(w->lbe_Sre_, "0,5");
-    click(w->btn_Oblicz_);
-    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
+    type(ui().lbe_Sre_, "0,5");
+    click(ui().btn_Oblicz_);
+    EXPECT_TRUE(ui().btn_Kropa_->isEnabled());
 }
 
 } // namespace

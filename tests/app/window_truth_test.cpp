@@ -20,12 +20,12 @@ namespace varnela::test {
 namespace {
 
 // The diagram the window should show: drawn by the graphics layer with the given options.
-QImage expectedDiagram(const Tfrm_varnela& w, const DiagramOptions& options) {
-    QImage picture = makePicture(w.img_Wykres_->width(), w.img_Wykres_->height(),
-                                 w.img_Wykres_->image().devicePixelRatio());
-    Rysowanie_Wykresu(picture,
-                      CurveTables{w.stan.sila1, w.stan.moment1, w.stan.sila2, w.stan.moment2},
-                      w.lbe_SkN_->text(), w.lbe_SkM_->text(), options);
+QImage expectedDiagram(Tfrm_varnela& w, const DiagramOptions& options) {
+    const MainWindowInternals& ui = w.testAccess();
+    QImage picture = makePicture(ui.img_Wykres_->width(), ui.img_Wykres_->height(),
+                                 ui.img_Wykres_->image().devicePixelRatio());
+    Rysowanie_Wykresu(picture, curvesOf(ui.stan), ui.lbe_SkN_->text(), ui.lbe_SkM_->text(),
+                      options);
     return picture;
 }
 
@@ -36,34 +36,34 @@ DiagramOptions noticed(TOznacz_Jezyk j) {
 }
 
 TEST_F(WindowTest, TheNoticeSaysTheCurvesAreOutOfDateUntilTheNextCalculation) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     EXPECT_EQ(diagram(), expectedDiagram(*w, {}));
-    type(w->lbe_Sre_, "0,6");
-    pressEnter(w->lbe_SkN_); // the last curves drawn again: with the notice
+    type(ui().lbe_Sre_, "0,6");
+    pressEnter(ui().lbe_SkN_); // the last curves drawn again: with the notice
     settle();
     EXPECT_EQ(diagram(), expectedDiagram(*w, noticed(TOznacz_Jezyk::pl)));
-    click(w->img_English_);
+    click(ui().img_English_);
     w->repaintNow();
     EXPECT_EQ(diagram(), expectedDiagram(*w, noticed(TOznacz_Jezyk::en)));
     // Typed back as calculated: current again. A fresh calculation removes it too.
-    type(w->lbe_Sre_, "0,5");
+    type(ui().lbe_Sre_, "0,5");
     w->repaintNow();
     EXPECT_EQ(diagram(), expectedDiagram(*w, {}));
-    type(w->lbe_Sre_, "0,6");
-    click(w->btn_Oblicz_);
+    type(ui().lbe_Sre_, "0,6");
+    click(ui().btn_Oblicz_);
     EXPECT_EQ(diagram(), expectedDiagram(*w, {}));
 }
 
 TEST_F(WindowTest, SavingOutOfDateCurvesAsksFirstNamingTheirSection) {
-    click(w->btn_Oblicz_);
-    type(w->lbe_Sre_, "0,6");
+    click(ui().btn_Oblicz_);
+    type(ui().lbe_Sre_, "0,6");
     int dialogs = 0;
-    w->runSaveDialog = [&dialogs](QFileDialog&) {
+    ui().runSaveDialog = [&dialogs](QFileDialog&) {
         ++dialogs;
         return QString(); // cancelled in the dialog: nothing written
     };
     answer = false;
-    click(w->btn_ZapiszMN_);
+    click(ui().btn_ZapiszMN_);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].caption, "Varnela N-M");
     EXPECT_TRUE(questions[0].text.contains(QStringLiteral("średnica 0,5 m, 4 prętów, A0 2,02 cm2")))
@@ -71,20 +71,21 @@ TEST_F(WindowTest, SavingOutOfDateCurvesAsksFirstNamingTheirSection) {
     EXPECT_EQ(questions[0].yes, "Zapisz");
     EXPECT_EQ(dialogs, 0); // said no: no dialog
     answer = true;
-    click(w->btn_ZapiszMN_);
+    click(ui().btn_ZapiszMN_);
     EXPECT_EQ(dialogs, 1);
     // Current curves: no question.
-    click(w->btn_Oblicz_);
-    click(w->btn_ZapiszMN_);
+    click(ui().btn_Oblicz_);
+    click(ui().btn_ZapiszMN_);
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(dialogs, 2);
 }
 
 // The real question box: titled as the program, its default button saves.
 TEST_F(WindowTest, TheRealSaveQuestionDefaultsToSaving) {
+    const RealDialogsExpected realBox;
     setQuestionFunction(nullptr);
-    click(w->btn_Oblicz_);
-    type(w->lbe_Sre_, "0,6");
+    click(ui().btn_Oblicz_);
+    type(ui().lbe_Sre_, "0,6");
     QString title, defaultText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -94,11 +95,11 @@ TEST_F(WindowTest, TheRealSaveQuestionDefaultsToSaving) {
         box->reject(); // as Escape: no
     });
     int dialogs = 0;
-    w->runSaveDialog = [&dialogs](QFileDialog&) {
+    ui().runSaveDialog = [&dialogs](QFileDialog&) {
         ++dialogs;
         return QString();
     };
-    click(w->btn_ZapiszMN_);
+    click(ui().btn_ZapiszMN_);
     EXPECT_EQ(title, "Varnela N-M");
     EXPECT_EQ(defaultText, "Zapisz");
     EXPECT_EQ(dialogs, 0);
@@ -111,26 +112,26 @@ TEST_F(WindowTest, TheAutomaticGridShowsItsStepsInTheFields) {
         const char* stepN;
         const char* stepM;
     };
-    for (const Case& c : {Case{"0,2", "200", "5"}, Case{"0,5", "1000", "50"},
-                          Case{"3", "50000", "10000"}}) {
-        type(w->lbe_Sre_, c.diameter);
-        click(w->btn_Oblicz_);
-        EXPECT_EQ(w->lbe_SkN_->text(), c.stepN) << c.diameter;
-        EXPECT_EQ(w->lbe_SkM_->text(), c.stepM) << c.diameter;
+    for (const Case& c :
+         {Case{"0,2", "200", "5"}, Case{"0,5", "1000", "50"}, Case{"3", "50000", "10000"}}) {
+        type(ui().lbe_Sre_, c.diameter);
+        click(ui().btn_Oblicz_);
+        EXPECT_EQ(ui().lbe_SkN_->text(), c.stepN) << c.diameter;
+        EXPECT_EQ(ui().lbe_SkM_->text(), c.stepM) << c.diameter;
         EXPECT_EQ(diagram(), expectedDiagram(*w, {})) << c.diameter;
     }
     // Off again: the fields keep what they show and take typed steps.
     w->checkModel().setDiagramView(DiagramView{});
-    type(w->lbe_SkN_, "20000");
-    pressEnter(w->lbe_SkN_);
-    EXPECT_EQ(w->lbe_SkN_->text(), "20000");
+    type(ui().lbe_SkN_, "20000");
+    pressEnter(ui().lbe_SkN_);
+    EXPECT_EQ(ui().lbe_SkN_->text(), "20000");
 }
 
 TEST_F(WindowTest, LabelsWithoutOverlapAndThePreviousCurvesReachTheDiagram) {
-    type(w->lbe_Sre_, "3");
-    click(w->btn_Oblicz_);
-    type(w->lbe_SkN_, "10000");
-    type(w->lbe_SkM_, "1000");
+    type(ui().lbe_Sre_, "3");
+    click(ui().btn_Oblicz_);
+    type(ui().lbe_SkN_, "10000");
+    type(ui().lbe_SkM_, "1000");
     w->repaintNow();
     // Switched in the View menu: the diagram follows at once.
     w->checkModel().setDiagramView(DiagramView{false, true, false});
@@ -139,14 +140,13 @@ TEST_F(WindowTest, LabelsWithoutOverlapAndThePreviousCurvesReachTheDiagram) {
     EXPECT_EQ(diagram(), expectedDiagram(*w, skip));
 
     // Compare: the curves of the calculation before the last, behind, the scale fitting both.
-    const Tfrm_varnela& window = *w;
-    const SectionState first = window.stan;
-    type(w->lbe_Sre_, "2,5");
-    click(w->btn_Oblicz_);
+    const SectionState first = ui().stan;
+    type(ui().lbe_Sre_, "2,5");
+    click(ui().btn_Oblicz_);
     EXPECT_TRUE(w->hasPreviousCurves());
     w->checkModel().setDiagramView(DiagramView{false, false, true});
     DiagramOptions compare;
-    const CurveTables previous{first.sila1, first.moment1, first.sila2, first.moment2};
+    const SectionCurves previous = curvesOf(first);
     compare.previous = &previous;
     EXPECT_EQ(diagram(), expectedDiagram(*w, compare));
 }
@@ -155,35 +155,35 @@ TEST_F(WindowTest, LabelsWithoutOverlapAndThePreviousCurvesReachTheDiagram) {
 TEST_F(WindowTest, QtsOwnTextsFollowTheFlags) {
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     EXPECT_EQ(cancel(), "Anuluj");
-    click(w->img_English_);
+    click(ui().img_English_);
     EXPECT_EQ(cancel(), "Cancel");
-    click(w->img_Polski_);
+    click(ui().img_Polski_);
     EXPECT_EQ(cancel(), "Anuluj");
 }
 
 TEST_F(WindowTest, EnterOnAFocusedButtonClicksIt) {
-    EXPECT_FALSE(w->btn_Kropa_->isEnabled());
-    w->btn_Oblicz_->setFocus();
-    QTest::keyClick(w->btn_Oblicz_, Qt::Key_Return);
-    EXPECT_TRUE(w->btn_Kropa_->isEnabled()); // calculated
-    w->btn_Kropa_->setFocus();
-    QTest::keyClick(w->btn_Kropa_, Qt::Key_Enter);
-    EXPECT_TRUE(w->rysuj_kropke);
+    EXPECT_FALSE(ui().btn_Kropa_->isEnabled());
+    ui().btn_Oblicz_->setFocus();
+    QTest::keyClick(ui().btn_Oblicz_, Qt::Key_Return);
+    EXPECT_TRUE(ui().btn_Kropa_->isEnabled()); // calculated
+    ui().btn_Kropa_->setFocus();
+    QTest::keyClick(ui().btn_Kropa_, Qt::Key_Enter);
+    EXPECT_TRUE(ui().rysuj_kropke);
 }
 
 TEST_F(WindowTest, EveryFieldHasAHintWithItsMeaningAndUnitInBothLanguages) {
     const std::pair<QWidget*, const char*> fields[] = {
-        {w->lbe_Sre_, "[m]"},     {w->lbe_Otu_, "[m]"},    {w->lbe_gammaC_, "gamma_C"},
-        {w->lbe_Fck_, "[MPa]"},   {w->lbe_Fyd_, "[MPa]"},  {w->lbe_Est_, "[GPa]"},
-        {w->lbe_Pol_, "[cm2]"},   {w->lbe_Lic_, "4, 6, 8, 10"}, {w->lbe_SkN_, "[kN]"},
-        {w->lbe_SkM_, "[kNm]"},   {w->lbe_Sil_, "[kN]"},   {w->lbe_Mom_, "[kNm]"}};
+        {ui().lbe_Sre_, "[m]"},   {ui().lbe_Otu_, "[m]"},         {ui().lbe_gammaC_, "gamma_C"},
+        {ui().lbe_Fck_, "[MPa]"}, {ui().lbe_Fyd_, "[MPa]"},       {ui().lbe_Est_, "[GPa]"},
+        {ui().lbe_Pol_, "[cm2]"}, {ui().lbe_Lic_, "4, 6, 8, 10"}, {ui().lbe_SkN_, "[kN]"},
+        {ui().lbe_SkM_, "[kNm]"}, {ui().lbe_Sil_, "[kN]"},        {ui().lbe_Mom_, "[kNm]"}};
     std::vector<QString> polish;
     for (const auto& [field, unit] : fields) {
         EXPECT_TRUE(field->toolTip().contains(QString::fromUtf8(unit)))
             << field->objectName().toStdString();
         polish.push_back(field->toolTip());
     }
-    click(w->img_English_);
+    click(ui().img_English_);
     for (std::size_t k = 0; k < std::size(fields); ++k) {
         EXPECT_TRUE(fields[k].first->toolTip().contains(QString::fromUtf8(fields[k].second)));
         EXPECT_NE(fields[k].first->toolTip(), polish[k]);
@@ -191,19 +191,17 @@ TEST_F(WindowTest, EveryFieldHasAHintWithItsMeaningAndUnitInBothLanguages) {
 }
 
 TEST_F(WindowTest, TheDiagramsHintReadsTheMomentAndForceUnderThePointer) {
-    click(w->btn_Oblicz_);
+    click(ui().btn_Oblicz_);
     // The default section on the start steps: the top-left grid crossing is (0 kNm, 5000 kN),
     // the next one right of it 100 kNm.
-    const DiagramScale s = computeDiagramScale(
-        CurveTables{w->stan.sila1, w->stan.moment1, w->stan.sila2, w->stan.moment2}, "1000", "100",
-        546, 518);
+    const DiagramScale s = computeDiagramScale(curvesOf(ui().stan), "1000", "100", 546, 518);
     EXPECT_EQ(w->pointerReadout(QPoint(0, 0)), "M = 0,0 kNm, N = 5000,0 kN");
     EXPECT_EQ(w->pointerReadout(QPoint(s.szer_kratki, s.wys_kratki)),
               "M = 100,0 kNm, N = 4000,0 kN");
     // The hint itself, as the pointer rests on the diagram.
     QHelpEvent help(QEvent::ToolTip, QPoint(s.szer_kratki, 0),
-                    w->img_Wykres_->mapToGlobal(QPoint(s.szer_kratki, 0)));
-    QApplication::sendEvent(w->img_Wykres_, &help);
+                    ui().img_Wykres_->mapToGlobal(QPoint(s.szer_kratki, 0)));
+    QApplication::sendEvent(ui().img_Wykres_, &help);
     EXPECT_EQ(QToolTip::text(), "M = 100,0 kNm, N = 5000,0 kN");
     QToolTip::hideText();
 }
@@ -217,11 +215,11 @@ TEST(HighDpiWindow, PicturesAtTheScreensPixelRatio) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const qreal ratio = w.devicePixelRatioF();
     if (ratio == 1.0) GTEST_SKIP() << "a screen of pixel ratio 1";
-    w.btn_Oblicz_->click();
-    const QImage& picture = w.img_Wykres_->image();
+    w.testAccess().btn_Oblicz_->click();
+    const QImage& picture = w.testAccess().img_Wykres_->image();
     EXPECT_EQ(picture.devicePixelRatio(), ratio);
-    EXPECT_EQ(picture.size(), (w.img_Wykres_->size() * ratio));
-    EXPECT_EQ(pictureSize(picture), w.img_Wykres_->size());
+    EXPECT_EQ(picture.size(), (w.testAccess().img_Wykres_->size() * ratio));
+    EXPECT_EQ(pictureSize(picture), w.testAccess().img_Wykres_->size());
     setMessageBoxFunction(nullptr);
 }
 

@@ -24,7 +24,7 @@ QImage marked(const std::vector<CaseMarker>& cases, const KeyPoints* keys = null
               const char* stepN = "1000") {
     const test::Curves curves = test::workedExampleCurves();
     QImage picture = makePicture(546, 518);
-    drawCheckMarkers(picture, curves.tables(), stepN, "100", cases, keys);
+    drawCheckMarkers(picture, curves, stepN, "100", cases, keys);
     return picture;
 }
 
@@ -32,7 +32,7 @@ TEST(CheckMarkers, CasesLandWhereTheDesignPointDoes) {
     // The design point at (M 75, N 1500) is centred on (136, 333) in the worked example.
     const test::Curves curves = test::workedExampleCurves();
     QImage point = makePicture(546, 518);
-    Rysowanie_Kropki(point, curves.tables(), "1000", "100", "75", "1500");
+    Rysowanie_Kropki(point, curves, "1000", "100", "75", "1500");
     ASSERT_EQ(colourAt(point, 136, 333), kGreen);
 
     const QImage picture = marked({{1500, 75, true, 1}, {2500, 125, false, 12}});
@@ -76,7 +76,7 @@ TEST(CheckMarkers, KeyPointsAreCrossesInTheirLayoutsColour) {
     EXPECT_EQ(colourAt(picture, 228, 259), kBlue);
     // Where both layouts share a point, layout 2 is drawn last.
     const DiagramScale scale =
-        computeDiagramScale(test::workedExampleCurves().tables(), "1000", "100", 546, 518);
+        computeDiagramScale(test::workedExampleCurves(), "1000", "100", 546, 518);
     EXPECT_EQ(colourAt(picture, mapM(scale, 100), mapN(scale, 1000)), kBlue);
     // Labels in the layout's colour: "B1" above-right of its cross, "B2" below-right.
     EXPECT_GT(test::countColour(picture, QRect(142, 316, 16, 13), qRgb(255, 0, 0)), 3);
@@ -86,9 +86,8 @@ TEST(CheckMarkers, KeyPointsAreCrossesInTheirLayoutsColour) {
 TEST(CheckMarkers, ABadStepRaisesBeforeDrawing) {
     const test::Curves curves = test::workedExampleCurves();
     QImage picture = makePicture(546, 518);
-    EXPECT_THROW(
-        drawCheckMarkers(picture, curves.tables(), "abc", "100", {{1500, 75, true, 1}}, nullptr),
-        EngineError);
+    EXPECT_THROW(drawCheckMarkers(picture, curves, "abc", "100", {{1500, 75, true, 1}}, nullptr),
+                 EngineError);
     EXPECT_TRUE(test::allWhite(picture));
     // Far outside: nothing drawn, nothing raised.
     EXPECT_TRUE(test::allWhite(marked({{1e300, -1e300, true, 1}})));

@@ -14,14 +14,14 @@ namespace {
 Curves calculated(const char* diameter, const char* bars = "4", const char* a0 = "2,02") {
     SectionState s;
     s.Oblicz(diameter, "0,05", "1,4", "35", "435", "200", a0, "0", "0", bars);
-    return Curves{s.sila1, s.moment1, s.sila2, s.moment2};
+    return curvesOf(s);
 }
 
 long double divisions(const tab_dlu& a, const tab_dlu& b, float step) {
-    const long double hi = std::max(*std::max_element(a.begin(), a.end()),
-                                    *std::max_element(b.begin(), b.end()));
-    const long double lo = std::min(*std::min_element(a.begin(), a.end()),
-                                    *std::min_element(b.begin(), b.end()));
+    const long double hi =
+        std::max(*std::max_element(a.begin(), a.end()), *std::max_element(b.begin(), b.end()));
+    const long double lo =
+        std::min(*std::min_element(a.begin(), a.end()), *std::min_element(b.begin(), b.end()));
     return std::ceil(hi / step) - std::floor(lo / step);
 }
 
@@ -40,7 +40,7 @@ TEST(AutoGrid, StepsOfTheSeriesGiveFourToEightDivisionsForSmallAndLargeColumns) 
     };
     for (const Case& c : {Case{"0,2", 200, 5}, Case{"0,5", 1000, 50}, Case{"3", 50000, 10000}}) {
         const Curves curves = calculated(c.diameter);
-        const GridSteps steps = autoGridSteps(curves.tables());
+        const GridSteps steps = autoGridSteps(curves);
         EXPECT_EQ(steps.N, c.N) << c.diameter;
         EXPECT_EQ(steps.M, c.M) << c.diameter;
         for (const auto& [step, divs] :
@@ -62,8 +62,8 @@ TEST(AutoGrid, RangesOfEveryWidth) {
         EXPECT_GE(divs, 4) << static_cast<double>(width);
     }
     // Before any calculation every value is zero: the start steps.
-    const Curves zeros;
-    const GridSteps start = autoGridSteps(zeros.tables());
+    const Curves zeros{};
+    const GridSteps start = autoGridSteps(zeros);
     EXPECT_EQ(start.N, 1000.0f);
     EXPECT_EQ(start.M, 100.0f);
 }
@@ -75,7 +75,7 @@ TEST(DiagramOptions, NoLabelOverlapsAnotherOrLeavesThePicture) {
     preparePainter(painter);
     // Steps far too small for a 3 m column: labels crowd each other.
     const DiagramScale s =
-        computeDiagramScale(curves.tables(), "10000", "1000", picture.width(), picture.height());
+        computeDiagramScale(curves, "10000", "1000", picture.width(), picture.height());
     const auto all = placeDiagramLabels(s, picture.size(), painter.fontMetrics(), false);
     const auto kept = placeDiagramLabels(s, picture.size(), painter.fontMetrics(), true);
     ASSERT_GT(all.size(), kept.size());
@@ -89,7 +89,7 @@ TEST(DiagramOptions, NoLabelOverlapsAnotherOrLeavesThePicture) {
     // With room enough, only the labels that would leave the picture or meet in the corner
     // are left out.
     const DiagramScale roomy =
-        computeDiagramScale(curves.tables(), "50000", "10000", picture.width(), picture.height());
+        computeDiagramScale(curves, "50000", "10000", picture.width(), picture.height());
     const auto roomyAll = placeDiagramLabels(roomy, picture.size(), painter.fontMetrics(), false);
     const auto roomyKept = placeDiagramLabels(roomy, picture.size(), painter.fontMetrics(), true);
     EXPECT_GE(roomyKept.size() + 2, roomyAll.size());
@@ -98,25 +98,24 @@ TEST(DiagramOptions, NoLabelOverlapsAnotherOrLeavesThePicture) {
 TEST(DiagramOptions, OffByDefaultTheyDrawExactlyThePlainDiagram) {
     const Curves curves = defaultLikeCurves();
     QImage plain = makePicture(546, 518), optioned = makePicture(546, 518);
-    Rysowanie_Wykresu(plain, curves.tables(), "1000", "100");
-    Rysowanie_Wykresu(optioned, curves.tables(), "1000", "100", DiagramOptions{});
+    Rysowanie_Wykresu(plain, curves, "1000", "100");
+    Rysowanie_Wykresu(optioned, curves, "1000", "100", DiagramOptions{});
     EXPECT_EQ(plain, optioned);
 }
 
 TEST(DiagramOptions, PreviousCurvesFaintBehindAndAScaleFittingBoth) {
     const Curves now = calculated("0,5"), before = calculated("0,6", "8", "3,14");
-    const DiagramScale alone =
-        computeDiagramScale(now.tables(), "1000", "100", 546, 518);
-    const CurveTables previous = before.tables();
-    const DiagramScale both = computeDiagramScale(now.tables(), "1000", "100", 546, 518, &previous);
+    const DiagramScale alone = computeDiagramScale(now, "1000", "100", 546, 518);
+    const SectionCurves previous = before;
+    const DiagramScale both = computeDiagramScale(now, "1000", "100", 546, 518, &previous);
     EXPECT_GT(both.max_N, alone.max_N);
     EXPECT_GT(both.max_M, alone.max_M);
-    EXPECT_EQ(both.max_N, computeDiagramScale(before.tables(), "1000", "100", 546, 518).max_N);
+    EXPECT_EQ(both.max_N, computeDiagramScale(before, "1000", "100", 546, 518).max_N);
 
     QImage picture = makePicture(546, 518);
     DiagramOptions options;
     options.previous = &previous;
-    Rysowanie_Wykresu(picture, now.tables(), "1000", "100", options);
+    Rysowanie_Wykresu(picture, now, "1000", "100", options);
     const QRgb fadedRed = qRgb(255, 191, 191), fadedBlue = qRgb(191, 191, 255);
     EXPECT_GT(countColour(picture, picture.rect(), fadedRed), 50);
     EXPECT_GT(countColour(picture, picture.rect(), fadedBlue), 50);
@@ -126,10 +125,10 @@ TEST(DiagramOptions, PreviousCurvesFaintBehindAndAScaleFittingBoth) {
 TEST(DiagramOptions, TheNoticeStandsInTheTopRightCorner) {
     const Curves curves = defaultLikeCurves();
     QImage plain = makePicture(546, 518), noted = makePicture(546, 518);
-    Rysowanie_Wykresu(plain, curves.tables(), "1000", "100");
+    Rysowanie_Wykresu(plain, curves, "1000", "100");
     DiagramOptions options;
     options.notice = QStringLiteral("Curves out of date – press Calculate");
-    Rysowanie_Wykresu(noted, curves.tables(), "1000", "100", options);
+    Rysowanie_Wykresu(noted, curves, "1000", "100", options);
     const QRect box = labelBoxAt(noted, QPoint(0, 0), options.notice);
     const QPoint topLeft(546 - 2 - box.width(), 2);
     EXPECT_TRUE(showsLabel(noted, topLeft, options.notice));
@@ -154,8 +153,8 @@ TEST(HighDpi, TheDiagramAtRatioTwoIsSharperThanTheSmallOneBlownUp) {
     QImage small = makePicture(546, 518), sharp = makePicture(546, 518, 2.0);
     ASSERT_EQ(sharp.size(), QSize(1092, 1036));
     EXPECT_EQ(pictureSize(sharp), QSize(546, 518));
-    Rysowanie_Wykresu(small, curves.tables(), "1000", "100");
-    Rysowanie_Wykresu(sharp, curves.tables(), "1000", "100");
+    Rysowanie_Wykresu(small, curves, "1000", "100");
+    Rysowanie_Wykresu(sharp, curves, "1000", "100");
     const QImage blownUp = small.scaled(1092, 1036); // each pixel doubled each way
     const QRgb red = qRgb(255, 0, 0);
     const int sharpRed = countColour(sharp, sharp.rect(), red);

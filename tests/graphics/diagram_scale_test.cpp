@@ -30,7 +30,7 @@ class ScaleTable : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ScaleTable, GridRangeCountsAndCells) {
     const ScaleCase& c = GetParam();
-    const DiagramScale s = computeDiagramScale(c.curves.tables(), "1000", "100", c.width, c.height);
+    const DiagramScale s = computeDiagramScale(c.curves, "1000", "100", c.width, c.height);
     EXPECT_EQ(s.skok_N, 1000.0f);
     EXPECT_EQ(s.skok_M, 100.0f);
     EXPECT_EQ(s.max_N, c.max_N);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Point 129 alone holds the extremes: it counts for the range.
         ScaleCase{"RangeFromLastPoint",
                   [] {
-                      Curves c;
+                      Curves c{};
                       c.sila2[129] = 2500;
                       c.moment1[129] = -150;
                       return c;
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiagramScale, MappingRoundsHalfToEvenAndPutsWholeStepsOnGridLines) {
     const test::Curves curves = test::workedExampleCurves();
-    const DiagramScale s = computeDiagramScale(curves.tables(), "1000", "100", 546, 518);
+    const DiagramScale s = computeDiagramScale(curves, "1000", "100", 546, 518);
     EXPECT_EQ(mapM(s, 125), 228); // 227.5
     EXPECT_EQ(mapN(s, 2500), 259);
     EXPECT_EQ(mapM(s, 75), 136); // 136.5
@@ -87,7 +87,7 @@ TEST(DiagramScale, MappingRoundsHalfToEvenAndPutsWholeStepsOnGridLines) {
 
 TEST(DiagramScale, MappingOfDefaultCurveLandmarks) {
     const test::Curves c = test::defaultLikeCurves();
-    const DiagramScale s = computeDiagramScale(c.tables(), "1000", "100", 546, 518);
+    const DiagramScale s = computeDiagramScale(c, "1000", "100", 546, 518);
     EXPECT_EQ(QPoint(mapM(s, c.moment1[0]), mapN(s, c.sila1[0])), QPoint(0, 460));
     EXPECT_EQ(QPoint(mapM(s, c.moment1[58]), mapN(s, c.sila1[58])), QPoint(484, 253));
     EXPECT_EQ(QPoint(mapM(s, c.moment2[58]), mapN(s, c.sila2[58])), QPoint(494, 251));
@@ -95,7 +95,7 @@ TEST(DiagramScale, MappingOfDefaultCurveLandmarks) {
 }
 
 TEST(DiagramScale, MappingHoldsFarValuesAtThePixelBound) {
-    const DiagramScale s = computeDiagramScale(Curves{}.tables(), "1000", "100", 546, 518);
+    const DiagramScale s = computeDiagramScale(Curves{}, "1000", "100", 546, 518);
     EXPECT_EQ(mapM(s, 1e4000L), kPixelLimit);
     EXPECT_EQ(mapM(s, -1e4000L), -kPixelLimit);
     EXPECT_EQ(mapN(s, 1e4000L), -kPixelLimit);
@@ -104,13 +104,13 @@ TEST(DiagramScale, MappingHoldsFarValuesAtThePixelBound) {
 
 TEST(DiagramScale, LabelTextsCarryTheSinglePrecisionStep) {
     const Curves curves = test::spanning(-1000, 1000, 0, 1, 1);
-    const DiagramScale tenth = computeDiagramScale(curves.tables(), "1000", "0,1", 546, 518);
+    const DiagramScale tenth = computeDiagramScale(curves, "1000", "0,1", 546, 518);
     EXPECT_EQ(mLabelText(tenth, 0), "0kNm");
     EXPECT_EQ(mLabelText(tenth, 1), "0,100000001490116kNm");
     EXPECT_EQ(mLabelText(tenth, 2), "0,200000002980232kNm");
     EXPECT_EQ(mLabelText(tenth, 3), "0,300000004470348kNm");
 
-    const DiagramScale quarter = computeDiagramScale(curves.tables(), "1000", "0,25", 546, 518);
+    const DiagramScale quarter = computeDiagramScale(curves, "1000", "0,25", 546, 518);
     EXPECT_EQ(mLabelText(quarter, 0), "0kNm");
     EXPECT_EQ(mLabelText(quarter, 1), "0,25kNm");
     EXPECT_EQ(mLabelText(quarter, 2), "0,5kNm");
@@ -138,7 +138,7 @@ class StepErrors : public ::testing::TestWithParam<StepErrorCase> {};
 TEST_P(StepErrors, RaiseTheMessage) {
     const StepErrorCase& c = GetParam();
     try {
-        computeDiagramScale(c.curves.tables(), c.skokN, c.skokM, 546, 518);
+        computeDiagramScale(c.curves, c.skokN, c.skokM, 546, 518);
         FAIL() << "no error raised";
     } catch (const EngineError& e) {
         EXPECT_EQ(std::string(e.what()), c.message);
@@ -146,7 +146,7 @@ TEST_P(StepErrors, RaiseTheMessage) {
 }
 
 Curves maxSila1ZeroMinNegative() {
-    Curves c;
+    Curves c{};
     c.sila1[3] = -5; // max of sila1 is 0: its division comes first and is 0/0
     c.sila2[3] = 7;
     return c;
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DiagramScale, TinyStepOnDefaultCurvesIsRefusedAtOnce) {
     const Curves c = test::defaultLikeCurves();
     try {
-        computeDiagramScale(c.tables(), "0,0001", "100", 546, 518);
+        computeDiagramScale(c, "0,0001", "100", 546, 518);
         FAIL() << "no error raised";
     } catch (const EngineError& e) {
         const std::string message = e.what();
@@ -196,7 +196,7 @@ TEST(DiagramScale, TinyStepOnDefaultCurvesIsRefusedAtOnce) {
 // Reading the diagram under the pointer undoes the mapping: a grid line reads its value.
 TEST(DiagramScale, PixelsReadBackTheirMomentAndForce) {
     const Curves c = test::defaultLikeCurves();
-    const DiagramScale s = computeDiagramScale(c.tables(), "1000", "100", 546, 518);
+    const DiagramScale s = computeDiagramScale(c, "1000", "100", 546, 518);
     for (long double M : {0.0L, 100.0L, 137.5L, 250.0L})
         EXPECT_NEAR(static_cast<double>(momentAtPixel(s, mapMExact(s, M))), static_cast<double>(M),
                     1e-9);

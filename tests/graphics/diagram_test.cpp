@@ -22,7 +22,7 @@ using test::showsLabel;
 QImage drawn(const Curves& curves, int width, int height, const char* skokN = "1000",
              const char* skokM = "100") {
     QImage picture = makePicture(width, height);
-    Rysowanie_Wykresu(picture, curves.tables(), skokN, skokM);
+    Rysowanie_Wykresu(picture, curves, skokN, skokM);
     return picture;
 }
 
@@ -150,7 +150,7 @@ TEST(Diagram, ErrorLeavesThePictureWhite) {
     picture.fill(Qt::black);
     const Curves curves = test::workedExampleCurves();
     try {
-        Rysowanie_Wykresu(picture, curves.tables(), "abc", "100");
+        Rysowanie_Wykresu(picture, curves, "abc", "100");
         FAIL() << "no error raised";
     } catch (const EngineError& e) {
         EXPECT_EQ(std::string(e.what()), "'abc' is not a valid floating point value");

@@ -22,7 +22,7 @@ void fillBetween(tab_dlu& table, int first, int last, double from, double to) {
 } // namespace
 
 Curves spanning(double nLow, double nHigh, double mLow, double mHigh1, double mHigh2) {
-    Curves c;
+    Curves c{};
     c.sila1.fill(nHigh);
     c.sila2.fill(nHigh);
     c.moment1.fill(mHigh1);
@@ -33,7 +33,7 @@ Curves spanning(double nLow, double nHigh, double mLow, double mHigh1, double mH
 }
 
 Curves workedExampleCurves() {
-    Curves c;
+    Curves c{};
     // Curve 1, (M, N): (0, -400) (0, 0) (75, 1500) (75, 2000) (125, 2500), then (250, 5300).
     const double m1[] = {0, 0, 75, 75, 125};
     const double n1[] = {-400, 0, 1500, 2000, 2500};
@@ -52,7 +52,7 @@ Curves workedExampleCurves() {
 }
 
 Curves defaultLikeCurves() {
-    Curves c;
+    Curves c{};
     const double m0 = 0.0013, n0 = -351.47, nTop = 4700.67;
     fillBetween(c.moment1, 0, 58, m0, 265.73);
     fillBetween(c.sila1, 0, 58, n0, 2055.47);

@@ -17,11 +17,8 @@
 
 namespace varnela::test {
 
-// Four result tables that own their values; tables() hands them to the drawings.
-struct Curves {
-    tab_dlu sila1{}, moment1{}, sila2{}, moment2{};
-    CurveTables tables() const { return {sila1, moment1, sila2, moment2}; }
-};
+// The two curves the drawings take; value-initialise (Curves c{}) for tables of zeros.
+using Curves = SectionCurves;
 
 // Both N tables from nLow to nHigh (kN), moment1 from mLow to mHigh1 and moment2 from mLow
 // to mHigh2 (kNm). The drawn points 0..128 all sit at the upper ends, so each curve shows as

@@ -19,7 +19,7 @@ using test::kWhite;
 
 QImage markedOnWhite(const Curves& curves, const char* med, const char* ned) {
     QImage picture = makePicture(546, 518);
-    Rysowanie_Kropki(picture, curves.tables(), "1000", "100", med, ned);
+    Rysowanie_Kropki(picture, curves, "1000", "100", med, ned);
     return picture;
 }
 
@@ -77,7 +77,7 @@ TEST_P(LoadErrors, RaiseBeforeAnythingIsDrawn) {
     const Curves curves = test::workedExampleCurves();
     QImage picture = makePicture(546, 518);
     try {
-        Rysowanie_Kropki(picture, curves.tables(), c.skokN, "100", c.med, c.ned);
+        Rysowanie_Kropki(picture, curves, c.skokN, "100", c.med, c.ned);
         FAIL() << "no error raised";
     } catch (const EngineError& e) {
         EXPECT_EQ(std::string(e.what()), c.message);
