@@ -83,10 +83,6 @@ constexpr std::size_t kPieceLines = 1024;
 // Calculated sections kept for lines that come back to them (about 4 KB each).
 constexpr std::size_t kKeptSections = 512;
 
-// About the bytes of a row in text, csv and json: the rows of a piece are written without
-// growing their text again and again.
-constexpr std::array<std::size_t, 3> kRowBytes = {144, 192, 384};
-
 struct Settings {
     ReportFormat format = ReportFormat::text;
     CheckOptions options;
@@ -191,7 +187,6 @@ void rateSection(const CalculatedSection& section, const SectionLines& s,
 // fails, from its lines and what they came to.
 void summarize(PieceResult& piece, ReportFormat format) {
     piece.rows.clear();
-    piece.rows.reserve(piece.lines.size() * kRowBytes.at(static_cast<std::size_t>(format)));
     piece.columns = ColumnStretches();
     piece.anyFail = false;
     piece.errorLine = 0;
@@ -204,6 +199,7 @@ void summarize(PieceResult& piece, ReportFormat format) {
             piece.error = r.error;
         }
         piece.anyFail = piece.anyFail || (r.rating && !r.rating->pass);
+        if (format == ReportFormat::json && k > 0) piece.rows += ',';
         appendBatchRow(piece.rows, b, r, format);
     }
 }
@@ -374,9 +370,9 @@ int runBatch(const std::vector<std::string>& args) {
                 anyError = true;
             }
             anyFail = anyFail || piece.anyFail;
-            // The first json row of the output has no comma before it.
-            const bool firstJsonRow = settings.format == ReportFormat::json && done == 0;
-            out->write(std::string_view(piece.rows).substr(firstJsonRow && !piece.rows.empty()));
+            if (settings.format == ReportFormat::json && done > 0 && !piece.rows.empty())
+                out->write(",");
+            out->write(piece.rows);
             done += piece.lines.size();
             progress.update(done, piece.endOffset);
         });

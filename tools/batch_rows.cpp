@@ -81,8 +81,7 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
         out += "\r\n";
         return;
     case ReportFormat::json:
-        out +=
-            ",\n  {\"line\": " + std::to_string(b.line) + ", \"column\": " + jsonString(b.column);
+        out += "\n  {\"line\": " + std::to_string(b.line) + ", \"column\": " + jsonString(b.column);
         if (!r.rating) {
             out += ", \"error\": " + jsonString(r.error) + "}";
             return;
@@ -176,36 +175,16 @@ void ColumnStretches::add(const BatchLine& b, LineResult& r) {
     stretches_.push_back(std::move(line));
 }
 
-std::size_t& ColumnSummaries::slotOf(std::string_view column, std::size_t hash) {
-    const std::size_t mask = slots_.size() - 1; // a power of two
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::size_t position = slots_[slot];
-        if (position == 0 ||
-            (hashes_[position - 1] == hash && columns_[position - 1].column == column))
-            return slots_[slot];
-    }
-}
-
-void ColumnSummaries::grow() {
-    slots_.assign(2 * slots_.size(), 0);
-    for (std::size_t k = 0; k < columns_.size(); ++k)
-        slotOf(columns_[k].column, hashes_[k]) = k + 1;
-}
-
 std::size_t ColumnSummaries::addUnlessOtherSection(ColumnSummary& later) {
-    const std::size_t hash = std::hash<std::string_view>{}(later.column);
-    std::size_t& slot = slotOf(later.column, hash);
-    if (slot != 0) {
-        ColumnSummary& into = columns_[slot - 1];
+    if (const auto it = index_.find(later.column); it != index_.end()) {
+        ColumnSummary& into = columns_[it->second];
         if (into.sectionLine != 0 && later.sectionLine != 0 && into.sectionKey != later.sectionKey)
             return into.sectionLine;
         merge(into, later);
         return 0;
     }
     columns_.push_back(std::move(later));
-    hashes_.push_back(hash);
-    slot = columns_.size();
-    if (2 * columns_.size() > slots_.size()) grow(); // at most half full
+    index_.emplace(columns_.back().column, columns_.size() - 1);
     return 0;
 }
 

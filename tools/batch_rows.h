@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "batch_input.h"
@@ -23,8 +24,7 @@ struct LineResult {
 // What comes before the first row.
 std::string batchHeader(ReportFormat format);
 
-// The row of a line. In json every row starts with ",\n  ": the first row of the output
-// drops the comma.
+// The row of a line; the separator between json rows is the writer's of the rows.
 void appendBatchRow(std::string& out, const BatchLine& line, const LineResult& result,
                     ReportFormat format);
 
@@ -63,14 +63,8 @@ class ColumnSummaries {
     const std::deque<ColumnSummary>& columns() const { return columns_; }
 
   private:
-    // Open addressing over the columns' positions: a table of distinct columns adds one per
-    // line, and a node-based map takes several times as long for each (an allocation and
-    // scattered nodes).
-    std::size_t& slotOf(std::string_view column, std::size_t hash);
-    void grow();
-    std::deque<ColumnSummary> columns_;
-    std::vector<std::size_t> hashes_; // of the columns' names, by position
-    std::vector<std::size_t> slots_ = std::vector<std::size_t>(1024); // position + 1; 0: free
+    std::deque<ColumnSummary> columns_; // a deque: the index's keys view their names
+    std::unordered_map<std::string_view, std::size_t> index_; // position by name
 };
 
 // The error of a line whose column has another section on an earlier line.
