@@ -41,9 +41,7 @@ TEST(CheckCommand, JsonCarriesTheEngineRatingsForEveryCaseAndTheGoverningOne) {
     EXPECT_EQ(r.exitCode, 3); // LC3 lies below the pure tension
     EXPECT_TRUE(r.err.empty());
     EXPECT_EQ(r.out.rfind("{\"key_points\": {\"layout1\": {\"squash\": {\"M\": ", 0), 0u);
-    const struct {
-        double NEd, MEd;
-    } loads[] = {{1000, 100}, {2000.5, -250.25}, {-500, 10}};
+    const struct { double NEd, MEd; } loads[] = {{1000, 100}, {2000.5, -250.25}, {-500, 10}};
     const auto etaRay = jsonValues(r.out, "eta_ray");
     const auto MRd = jsonValues(r.out, "MRd");
     const auto used = jsonValues(r.out, "MEd_used");
@@ -142,9 +140,10 @@ TEST(CheckCommand, BadInputsStopBeforeAnythingIsWritten) {
 }
 
 TEST(CheckCommand, UsageErrorsExitTwoAndTheHelpExplainsTheRatios) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check"}, {"check", "--load", "A;1;1", "--format", "xml"},
-          {"check", "--load"}, {"check", "--load", "A;1;1", "--bars", "5"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check"},
+                                                 {"check", "--load", "A;1;1", "--format", "xml"},
+                                                 {"check", "--load"},
+                                                 {"check", "--load", "A;1;1", "--bars", "5"}}) {
         const ToolRun r = runTool(args);
         EXPECT_EQ(r.exitCode, 2) << args.back();
         EXPECT_NE(r.err.find("usage: varnela-nm check"), std::string::npos);
@@ -154,6 +153,42 @@ TEST(CheckCommand, UsageErrorsExitTwoAndTheHelpExplainsTheRatios) {
     for (const char* word : {"eta_ray", "eta_n", "constant eccentricity", "constant N",
                              "--no-min-eccentricity", "Exit status"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+// A table longer than a piece, read twice: rows in order, cases without a name numbered by
+// their place among all the cases (a --load first), the governing case found across pieces,
+// and standard input giving the same bytes as the file.
+TEST(CheckCommand, ALongTableIsReadInPiecesWithTheSameResults) {
+    TempDir dir;
+    std::string table = "Nazwa;NEd [kN];MEd [kNm]\n";
+    for (int k = 0; k < 9000; ++k)
+        table += (k % 3 ? "" : "N" + std::to_string(k)) + ";" + std::to_string(k % 500) + ";" +
+                 std::to_string(k == 7000 ? 60 : k % 40) + "\n";
+    writeFile(dir.file("long.txt"), table);
+    for (const char* format : {"csv", "text", "json"}) {
+        const ToolRun file = runTool(
+            {"check", "--load", "A;1;1", "--loads", dir.file("long.txt"), "--format", format});
+        ASSERT_TRUE(file.exitCode == 0 || file.exitCode == 3) << file.err;
+        ToolConditions input;
+        input.input = table;
+        const ToolRun piped =
+            runTool({"check", "--load", "A;1;1", "--loads", "-", "--format", format}, input);
+        EXPECT_EQ(piped.out, file.out) << format;
+        if (std::string(format) == "csv") {
+            EXPECT_NE(file.out.find("\r\nLC3;1;1;"), std::string::npos); // line 2 of the table
+            EXPECT_NE(file.out.find("\r\nLC9001;"), std::string::npos);
+            EXPECT_NE(file.out.find("\r\nLC7002;0;60;60;"), std::string::npos);
+            const std::size_t governing = file.out.find("\r\nLC7002;");
+            EXPECT_EQ(file.out.find(";1\r\n"), file.out.find("\r\n", governing + 2) - 2);
+        }
+    }
+    // A bad line far into the table is named by its line, and nothing is written.
+    writeFile(dir.file("bad.txt"), table + "X;1;oops\n");
+    const ToolRun bad = runTool({"check", "--loads", dir.file("bad.txt"), "-o", dir.file("o")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(lastLine(bad.err), dir.file("bad.txt") + ":9002: 'oops' is not a number (MEd)");
+    const std::vector<std::string> left{"bad.txt", "long.txt"};
+    EXPECT_EQ(dir.entries(), left);
 }
 
 } // namespace
