@@ -13,6 +13,7 @@
 #include "engine_error.h"
 #include "load_table.h"
 #include "table_reader.h"
+#include "whole_file.h"
 
 namespace varnela::cli {
 namespace {
@@ -41,16 +42,10 @@ int copyOfStandardInput() {
             throw std::runtime_error("standard input: " + std::string(std::strerror(error)));
         }
         if (n == 0) return fd;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(fd, block + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) {
-                const int error = errno;
-                ::close(fd);
-                throw std::runtime_error(name + ": " + std::strerror(error) +
-                                         " (holding standard input)");
-            }
-            done += w;
+        if (const int error = writeAll(fd, {block, static_cast<std::size_t>(n)}); error != 0) {
+            ::close(fd);
+            throw std::runtime_error(name + ": " + std::strerror(error) +
+                                     " (holding standard input)");
         }
     }
 }

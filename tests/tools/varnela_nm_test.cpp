@@ -97,6 +97,11 @@ TEST(VarnelaNm, AFailureNeverTouchesAnExistingFile) {
 // A full disk, as a file-size limit shows it: the old file stays, no temporary file is left
 // behind, and the failure is reported, not a success.
 TEST(VarnelaNm, AShortWriteKeepsTheOldFileAndExitsOne) {
+#if defined(__SANITIZE_THREAD__)
+    // The ThreadSanitizer runtime writes a file of its own before main, and the size limit
+    // ends the tool there, before it can ignore SIGXFSZ.
+    GTEST_SKIP() << "the ThreadSanitizer runtime cannot start under a file-size limit";
+#endif
     TempDir dir;
     const std::string path = dir.file("keep.txt");
     writeFile(path, "good results\r\n");
