@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bar_count.h"
+#include "decimal_point.h"
 #include "echoed_text.h"
 #include "load_table.h"
 #include "number_text.h"
@@ -114,8 +115,14 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
         return b;
     }
     b.sectionKey.reserve(text.size() + 16);
-    for (std::size_t k = 0; k < 8; ++k)
-        appendKeyText(b.sectionKey, f[k + 1]);
+    // A decimal point reads as the window's comma ("0.6" and "0,6" are one section); the bar
+    // count is an integer and left as typed.
+    for (std::size_t k = 1; k <= 8; ++k) {
+        if (k != kBarsField && f[k].find('.') != std::string_view::npos)
+            appendKeyText(b.sectionKey, withDecimalComma(f[k]));
+        else
+            appendKeyText(b.sectionKey, f[k]);
+    }
     if (const auto n = tryParseIntegerText(f[kBarsField]); n && !isOfferedBarCount(*n)) {
         b.error = "bars must be " + std::string(kOfferedBarCountsText) + ", not " +
                   echoedText(f[kBarsField]);

@@ -5,7 +5,7 @@
 // between fields, an optional header line, '#' comments and blank lines ignored, LF or CR LF line
 // ends. The text must be UTF-8, a line at most 64 KiB long, and no field may hold a control
 // character. Digit groups ("9 000") are read in NEd and MEd only: the section texts are read as the
-// window reads them, so a line gives what the window gives.
+// window reads them, a decimal point taken for its comma, so a line gives what the window gives.
 #pragma once
 
 #include <array>

@@ -33,8 +33,8 @@ std::string help() {
            "\n\n"
            "Rates load cases against the interaction curves of both bar layouts.\n"
            "\n"
-           "Section options, as typed in the window (decimal comma):\n" +
-           sectionOptionsHelp() + kProjectOptionHelp +
+           "Section options, as typed in the window (decimal comma or point):\n" +
+           sectionOptionsHelp([](Input i) { return !isDesignPointInput(i); }) + kProjectOptionHelp +
            "Load cases (N in kN, compression positive; M in kNm; |MEd| is used):\n" +
            kLoadOptionsHelp +
            "Member options, the column as a member (EN 1992-1-1, 5.8; numbers with a decimal\n"
@@ -55,7 +55,7 @@ std::string help() {
 }
 
 std::vector<KnownOption> checkOptions() {
-    std::vector<KnownOption> known = sectionOptions();
+    std::vector<KnownOption> known = sectionOptions(SectionOptionSet::withoutDesignPoint);
     for (const KnownOption& s : SectionSources::knownOptions())
         known.push_back(s);
     known.push_back({"--no-min-eccentricity", false});
@@ -115,6 +115,8 @@ int runCheck(const std::vector<std::string>& args) {
         checkCoverFits(state);
         run.bars = parseIntegerText(texts[Input::bars]);
         run.diameter = 2.0 * state.promien;
+        run.section = ratedSection(texts);
+        run.model = modelWarningInput(state, run.bars, 0); // NEd,max from the cases
         built.emplace(state);
         run.keyPoints = computeKeyPoints(state, run.bars);
     } catch (const EngineError&) {

@@ -8,6 +8,7 @@
 #include "csv_cells.h"
 #include "json.h"
 #include "number_format.h"
+#include "number_text.h"
 #include "text_table.h"
 
 namespace varnela::cli {
@@ -127,7 +128,7 @@ std::vector<bool> shownTextColumns(const CheckRun& r) {
 
 std::string textBegin(const CheckRun& r) {
     std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
-                      std::to_string(r.bars) + " bars; " +
+                      std::to_string(r.bars) + " bars, " + materialText(r.section) + ";\n" +
                       (r.options.minEccentricity
                            ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
                                  " mm (EN 1992-1-1, 6.1(4))"
@@ -135,7 +136,8 @@ std::string textBegin(const CheckRun& r) {
                       ".\n" +
                       (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
                       "N in kN (compression positive), M in kNm; ratios rounded up to three "
-                      "decimals.\n\n";
+                      "decimals.\n" +
+                      warningsText(modelWarnings(r.model)) + "\n";
     const std::vector<bool> shown = shownTextColumns(r);
     for (const std::vector<std::string>& head : kTextHeads)
         out += textLine(head, r.textWidths, shown);
@@ -203,7 +205,8 @@ std::string keyPointJson(const PointNM& p) {
 }
 
 std::string jsonBegin(const CheckRun& r) {
-    std::string out = "{";
+    std::string out = "{" + warningsJson(modelWarnings(r.model)) +
+                      "\"section\": " + sectionJson(r.section) + ", ";
     if (r.options.memberMoments && r.member)
         out += "\"member\": " + memberJson(r.options.member, *r.member) + ", ";
     out += "\"key_points\": {";
@@ -221,7 +224,51 @@ std::string jsonBegin(const CheckRun& r) {
 
 } // namespace
 
+RatedSection ratedSection(const SectionTexts& texts) {
+    auto value = [&](Input input) { return static_cast<double>(parseFloatText(texts[input])); };
+    return {value(Input::diameter), value(Input::cover),
+            value(Input::gammaC),   value(Input::fck),
+            value(Input::fyd),      value(Input::es),
+            value(Input::a0),       parseIntegerText(texts[Input::bars])};
+}
+
+std::string sectionJson(const RatedSection& s) {
+    return "{\"diameter\": " + optionalJson(s.diameter) + ", \"cover\": " + jsonNumber(s.cover) +
+           ", \"gamma_C\": " + jsonNumber(s.gammaC) + ", \"fck\": " + jsonNumber(s.fck) +
+           ", \"fyd\": " + jsonNumber(s.fyd) + ", \"Es\": " + jsonNumber(s.es) +
+           ", \"A0\": " + optionalJson(s.a0) +
+           ", \"bars\": " + (s.bars ? std::to_string(*s.bars) : std::string("null")) + "}";
+}
+
+std::string materialText(const RatedSection& s) {
+    return "cover " + formatShortest(s.cover) + " m, fck " + formatShortest(s.fck) + " MPa, fyd " +
+           formatShortest(s.fyd) + " MPa";
+}
+
+std::string warningsText(const std::vector<std::string>& warnings) {
+    std::string out;
+    for (const std::string& w : warnings)
+        out += "Warning: " + w + ".\n";
+    return out;
+}
+
+std::string warningsJson(const std::vector<std::string>& warnings) {
+    if (warnings.empty()) return {};
+    std::string out = "\"warnings\": [";
+    for (std::size_t k = 0; k < warnings.size(); ++k)
+        out += (k ? ", " : "") + jsonString(warnings[k]);
+    return out + "], ";
+}
+
+std::string warningsCsv(const std::vector<std::string>& warnings) {
+    std::string out;
+    for (const std::string& w : warnings)
+        out += "# warning: " + w + "\r\n";
+    return out;
+}
+
 void CheckRun::addCase(const LoadCase& load, const LoadRating& rating) {
+    model.NEdMax = std::max(model.NEdMax, load.NEd);
     if (cases == 0 || rating.eta > governingEta) {
         governingIndex = cases;
         governingName = load.name;
@@ -241,6 +288,7 @@ void CheckRun::merge(const CheckRun& later) {
         governingEta = later.governingEta;
         governingLayout = later.governingLayout;
     }
+    model.NEdMax = std::max(model.NEdMax, later.model.NEdMax);
     cases += later.cases;
     failing += later.failing;
     ends = ends || later.ends;
@@ -265,8 +313,9 @@ void CheckRun::addTextWidths(const LoadCase& load, const LoadRating& memberRatin
 std::string CheckReportWriter::begin() const {
     switch (format_) {
     case ReportFormat::csv:
-        return std::string("name;NEd;MEd;") + (run_.options.memberMoments ? kMemberCsvHeader : "") +
-               kRatingCsvHeader + ";governing_case\r\n";
+        return warningsCsv(modelWarnings(run_.model)) + "name;NEd;MEd;" +
+               (run_.options.memberMoments ? kMemberCsvHeader : "") + kRatingCsvHeader +
+               ";governing_case\r\n";
     case ReportFormat::json:
         return jsonBegin(run_);
     case ReportFormat::text:

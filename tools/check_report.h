@@ -9,6 +9,8 @@
 
 #include "design_check.h"
 #include "key_points.h"
+#include "model_warnings.h"
+#include "section_texts.h"
 
 namespace varnela::cli {
 
@@ -17,12 +19,40 @@ enum class ReportFormat { text, csv, json };
 // Reads "text", "csv" or "json"; raises UsageError otherwise.
 ReportFormat parseReportFormat(const std::string& name);
 
+// The section a report rated, in the units of the options: m, m, -, MPa, MPa, GPa, cm², count.
+// The design search's column diameter, A0 and bar count are those of its choice, none without.
+struct RatedSection {
+    std::optional<double> diameter;
+    double cover = 0, gammaC = 0, fck = 0, fyd = 0, es = 0;
+    std::optional<double> a0;
+    std::optional<int> bars;
+};
+
+// The values of texts the calculation has read.
+RatedSection ratedSection(const SectionTexts& texts);
+
+// {"diameter": ..., "cover": ..., "gamma_C": ..., "fck": ..., "fyd": ..., "Es": ..., "A0": ...,
+// "bars": ...}, null for a value not known.
+std::string sectionJson(const RatedSection& section);
+
+// "cover 0,05 m, fck 35 MPa, fyd 435 MPa", for a report's first line.
+std::string materialText(const RatedSection& section);
+
+// The warnings of a report (model_warnings.h) in each format, each empty without warnings:
+// "Warning: TEXT.\n" lines, "\"warnings\": [...], " to open a JSON object with, and
+// "# warning: TEXT\r\n" lines before a CSV header.
+std::string warningsText(const std::vector<std::string>& warnings);
+std::string warningsJson(const std::vector<std::string>& warnings);
+std::string warningsCsv(const std::vector<std::string>& warnings);
+
 // What a check report says besides its rows, found by a first pass over the cases
 // (addCase), so that the rows can be written as the cases come on a second pass.
 struct CheckRun {
     KeyPoints keyPoints;
-    CheckOptions options; // options.memberMoments: the rows carry the member figures
-    double diameter = 0;  // m
+    RatedSection section;
+    ModelWarningInput model; // model.NEdMax: the largest compressive NEd of the cases (addCase)
+    CheckOptions options;    // options.memberMoments: the rows carry the member figures
+    double diameter = 0;     // m
     int bars = 0;
     double eccentricity = 0; // e0, m
     bool ends = false;       // a case gives end moments

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bar_count.h"
+#include "decimal_point.h"
 #include "number_text.h"
 
 namespace varnela::cli {
@@ -41,18 +42,25 @@ Arguments parseArguments(const std::vector<std::string>& args, std::span<const K
     return parsed;
 }
 
-std::vector<KnownOption> sectionOptions() {
+bool isDesignPointInput(Input input) {
+    return input == Input::ned || input == Input::med;
+}
+
+std::vector<KnownOption> sectionOptions(SectionOptionSet set) {
     std::vector<KnownOption> known;
     for (const InputDescription& d : kInputs)
-        known.push_back({d.option, true});
+        if (set == SectionOptionSet::all || !isDesignPointInput(d.input))
+            known.push_back({d.option, true});
     known.push_back({"-o", true});
     return known;
 }
 
-bool takeSectionOption(const Argument& argument, SectionTexts& texts) {
+bool takeSectionOption(const Argument& argument, SectionTexts& texts, DecimalMark mark) {
     for (const InputDescription& d : kInputs)
         if (argument.name == d.option) {
-            texts[d.input] = argument.value;
+            // The bar count is an integer: a point in it is left for the calculation to name.
+            const bool point = mark == DecimalMark::commaOrPoint && d.input != Input::bars;
+            texts[d.input] = point ? withDecimalComma(argument.value) : argument.value;
             return true;
         }
     return false;
@@ -63,9 +71,10 @@ void checkBarCount(const SectionTexts& texts) {
         throw UsageError("--bars must be " + std::string(kOfferedBarCountsText));
 }
 
-std::string sectionOptionsHelp() {
+std::string sectionOptionsHelp(bool (*shown)(Input)) {
     std::string help;
     for (const InputDescription& d : kInputs) {
+        if (shown && !shown(d.input)) continue;
         // "  --diameter D   section diameter [m]                     (default 0,5)"
         char line[160];
         const std::string option = std::string(d.option) + " " + std::string(d.valueName);

@@ -11,9 +11,11 @@
 #include "cli_options.h"
 #include "commands.h"
 #include "csv_cells.h"
+#include "decimal_point.h"
 #include "design_search.h"
 #include "load_options.h"
 #include "member_options.h"
+#include "model_warnings.h"
 #include "number_format.h"
 #include "number_text.h"
 #include "output.h"
@@ -42,17 +44,7 @@ constexpr std::size_t kMaxCatalogueItems = 64;
 // The section options that stay the user's: the diameter, A0 and the bar count are searched,
 // the load comes from the cases.
 bool searched(Input input) {
-    return input == Input::a0 || input == Input::bars || input == Input::ned || input == Input::med;
-}
-
-std::string sectionHelp() {
-    std::string all = sectionOptionsHelp(), kept;
-    for (std::size_t start = 0, k = 0; start < all.size(); ++k) {
-        const std::size_t end = all.find('\n', start) + 1;
-        if (!searched(kInputs[k].input)) kept += all.substr(start, end - start);
-        start = end;
-    }
-    return kept;
+    return input == Input::a0 || input == Input::bars || isDesignPointInput(input);
 }
 
 std::string help() {
@@ -69,8 +61,8 @@ std::string help() {
            "arrangements in the same order; when none passes, the best ratio reached and the\n"
            "limit or case that stopped it.\n"
            "\n"
-           "Section options, as typed in the window (decimal comma):\n" +
-           sectionHelp() + kProjectOptionHelp +
+           "Section options, as typed in the window (decimal comma or point):\n" +
+           sectionOptionsHelp([](Input i) { return !searched(i); }) + kProjectOptionHelp +
            "  --diameters F:T:S      column diameters from F to T (inclusive) in steps of S [m],\n"
            "                         instead of --diameter, e.g. 0,4:0,8:0,05\n"
            "Catalogue (lists separated by ':', as ',' is the decimal comma):\n"
@@ -126,7 +118,7 @@ std::vector<int> parseBarCounts(const std::string& text) {
 }
 
 long double positiveNumber(const std::string& item, const std::string& option) {
-    const std::optional<long double> v = tryParseFloatText(item);
+    const std::optional<long double> v = tryParseFloatText(withDecimalComma(item));
     if (!v || !(*v > 0.0L) || !(*v < 1e300L))
         throw UsageError(option + ": '" + item + "' is not a positive number");
     return *v;
@@ -201,7 +193,38 @@ struct Report {
     DesignResult result;
     std::vector<LoadCase> loads;
     CheckOptions options;
+    RatedSection section; // the choice's column, A0 and bars, none without a choice
+    std::vector<std::string> warnings;
 };
+
+// The section of the report: the texts' materials with the choice, if any; a single column
+// diameter given stays named without one.
+RatedSection designSection(const SectionTexts& texts, const DesignCatalogue& catalogue,
+                           const DesignResult& result) {
+    auto value = [&](Input input) { return static_cast<double>(parseFloatText(texts[input])); };
+    RatedSection s{std::nullopt,      value(Input::cover), value(Input::gammaC), value(Input::fck),
+                   value(Input::fyd), value(Input::es),    std::nullopt,         std::nullopt};
+    if (!result.passing.empty()) {
+        const Arrangement& a = result.passing[0].arrangement;
+        s.diameter = a.diameter;
+        s.a0 = a.a0;
+        s.bars = a.bars;
+    } else if (catalogue.diameters.size() == 1) {
+        if (const auto d = tryParseFloatText(catalogue.diameters[0]))
+            s.diameter = static_cast<double>(*d);
+    }
+    return s;
+}
+
+// fck always; the reinforcement limits for the choice, if any (within them by the search).
+std::vector<std::string> designWarnings(const RatedSection& s, const DesignResult& result) {
+    if (result.passing.empty()) {
+        std::string fck = concreteStrengthWarning(s.fck);
+        return fck.empty() ? std::vector<std::string>{} : std::vector<std::string>{fck};
+    }
+    const Arrangement& a = result.passing[0].arrangement;
+    return modelWarnings({s.fck, s.fyd, a.diameter, a.as, result.NEdMax});
+}
 
 ReinforcementLimits limitsOf(const Report& r, const Arrangement& a) {
     return reinforcementLimits(a.diameter, r.result.NEdMax, r.result.fyd);
@@ -241,8 +264,9 @@ std::string arrangementJson(const Report& r, const RatedArrangement& x) {
 
 std::string designJson(const Report& r) {
     const std::vector<RatedArrangement>& p = r.result.passing;
-    std::string out =
-        "{\"choice\": " + (p.empty() ? "null" : arrangementJson(r, p[0])) + ", \"candidates\": [";
+    std::string out = "{" + warningsJson(r.warnings) + "\"section\": " + sectionJson(r.section) +
+                      ", \"choice\": " + (p.empty() ? "null" : arrangementJson(r, p[0])) +
+                      ", \"candidates\": [";
     for (std::size_t k = 1; k < p.size(); ++k)
         out += (k > 1 ? ", " : "") + arrangementJson(r, p[k]);
     out += "]";
@@ -251,7 +275,8 @@ std::string designJson(const Report& r) {
 }
 
 std::string designCsv(const Report& r) {
-    std::string out = "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;"
+    std::string out = warningsCsv(r.warnings) +
+                      "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;"
                       "governing\r\n";
     for (std::size_t k = 0; k < r.result.passing.size(); ++k) {
         const RatedArrangement& x = r.result.passing[k];
@@ -288,8 +313,16 @@ std::string count(std::size_t n, const char* what) {
 
 std::string designText(const Report& r) {
     const DesignResult& d = r.result;
+    const std::string chosen =
+        d.passing.empty()
+            ? "no arrangement chosen" +
+                  (r.section.diameter ? " on D = " + formatShortest(*r.section.diameter) + " m"
+                                      : std::string())
+            : arrangementText(d.passing[0].arrangement);
     std::string out =
-        "Design: the least steel area that carries every case on both bar layouts, within\n"
+        "Design: " + chosen + ", " + materialText(r.section) +
+        ".\n"
+        "The least steel area that carries every case on both bar layouts, within\n"
         "As >= max(0,10 NEd,max/fyd; 0,002 Ac) and As <= 0,04 Ac (EN 1992-1-1, 9.5.2).\n" +
         count(d.arrangements, "arrangement") + ", " + std::to_string(d.withinLimits) +
         " within the limits; " + count(r.loads.size(), "load case") +
@@ -299,7 +332,7 @@ std::string designText(const Report& r) {
              ? "minimum eccentricity e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))"
              : "no minimum eccentricity") +
         ".\n" + (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
-        "Areas in cm2; ratios rounded up to three decimals.\n\n";
+        "Areas in cm2; ratios rounded up to three decimals.\n" + warningsText(r.warnings) + "\n";
     if (d.passing.empty()) {
         std::string why = reason(r);
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
@@ -342,6 +375,8 @@ int runDesign(const std::vector<std::string>& args) {
     report.options = input.options;
     report.result =
         searchDesign(input.section, q->catalogue, report.loads, report.options, kListed);
+    report.section = designSection(input.section, q->catalogue, report.result);
+    report.warnings = designWarnings(report.section, report.result);
     std::string bytes;
     switch (q->format) {
     case ReportFormat::json:

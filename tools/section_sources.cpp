@@ -56,7 +56,7 @@ std::vector<KnownOption> SectionSources::knownOptions() {
 }
 
 bool SectionSources::take(const Argument& a) {
-    if (takeSectionOption(a, commandLine_))
+    if (takeSectionOption(a, commandLine_, DecimalMark::commaOrPoint))
         sectionArguments_.push_back(a);
     else if (isLoadOption(a))
         loadArguments_.push_back(a);
@@ -82,7 +82,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
         in.fromProject.fill(true);
     }
     for (const Argument& a : sectionArguments_) {
-        takeSectionOption(a, in.section);
+        takeSectionOption(a, in.section, DecimalMark::commaOrPoint);
         for (const InputDescription& d : kInputs)
             if (a.name == d.option) in.fromProject[static_cast<std::size_t>(d.input)] = false;
     }

@@ -1,6 +1,8 @@
 // Where a one-section command takes its section, load cases, minimum-eccentricity switch and
 // column data from: the section options, --load / --loads, the member options, and
-// --project FILE (a project file of the window). The command line wins: its section options over
+// --project FILE (a project file of the window). The section options take a decimal point as
+// well as a comma (withDecimalComma); a project's texts are read as the window reads them.
+// The command line wins: its section options over
 // the project's texts, its cases in place of the project's, --no-min-eccentricity over the
 // project's switch.
 #pragma once

@@ -141,7 +141,7 @@ TEST(BatchCommand, ABadLineStopsTheRunBeforeAnythingIsWritten) {
     TempDir dir;
     writeFile(dir.file("in.txt"), std::string(kTable) +
                                       "S3;0,5;0,05;1,4;35;435;200;2,02;4;1000\n"
-                                      "S4;0.5;0,05;1,4;35;435;200;2,02;4;1000;10\n");
+                                      "S4;0.5m;0,05;1,4;35;435;200;2,02;4;1000;10\n");
     writeFile(dir.file("out.txt"), "kept");
     const ToolRun r = runTool({"batch", dir.file("in.txt"), "-o", dir.file("out.txt")});
     EXPECT_EQ(r.exitCode, 1);
@@ -163,7 +163,7 @@ TEST(BatchCommand, ABadLineStopsTheRunBeforeAnythingIsWritten) {
     EXPECT_NE(going.out.find("\r\n7;S3;" + empty + "\"error: expected 11 fields (column;"),
               std::string::npos);
     EXPECT_NE(going.out.find("\r\n8;S4;" + empty +
-                             "error: diameter: '0.5' is not a valid floating point value"),
+                             "error: diameter: '0.5m' is not a valid floating point value"),
               std::string::npos);
     EXPECT_NE(going.out.find("\r\nS4;;;error on line 8\r\n"), std::string::npos);
     EXPECT_NE(going.out.find("\r\n2;S1;1000;100;"), std::string::npos);

@@ -40,7 +40,13 @@ TEST(CheckCommand, JsonCarriesTheEngineRatingsForEveryCaseAndTheGoverningOne) {
     const ToolRun r = runTool({"check", "--loads", dir.file("loads.txt"), "--format", "json"});
     EXPECT_EQ(r.exitCode, 3); // LC3 lies below the pure tension
     EXPECT_TRUE(r.err.empty());
-    EXPECT_EQ(r.out.rfind("{\"key_points\": {\"layout1\": {\"squash\": {\"M\": ", 0), 0u);
+    // The section rated first, in the units of the options; no warnings.
+    EXPECT_EQ(r.out.rfind("{\"section\": {\"diameter\": 0.5, \"cover\": 0.05, \"gamma_C\": 1.4, "
+                          "\"fck\": 35, \"fyd\": 435, \"Es\": 200, \"A0\": 2.02, \"bars\": 4}, "
+                          "\"key_points\": {\"layout1\": {\"squash\": {\"M\": ",
+                          0),
+              0u)
+        << r.out;
     const struct { double NEd, MEd; } loads[] = {{1000, 100}, {2000.5, -250.25}, {-500, 10}};
     const auto etaRay = jsonValues(r.out, "eta_ray");
     const auto MRd = jsonValues(r.out, "MRd");
@@ -83,7 +89,14 @@ TEST(CheckCommand, CsvHasAHeaderAndDecimalCommas) {
     for (std::size_t start = 0, end; (end = r.out.find("\r\n", start)) != std::string::npos;
          start = end + 2)
         lines.push_back(r.out.substr(start, end - start));
-    ASSERT_EQ(lines.size(), 3u);
+    // B's 6000 kN ask for 0,10·NEd/fyd = 13,79 cm² of the 8,08 given: a comment line first.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("# warning: As = 8,08 cm2 is below the minimum max(0,10 NEd,max/fyd; "
+                             "0,002 Ac) = 13,79 cm2",
+                             0),
+              0u)
+        << lines[0];
+    lines.erase(lines.begin());
     EXPECT_EQ(lines[0], "name;NEd;MEd;MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;"
                         "eta;governing_layout;verdict;governing_case");
     EXPECT_EQ(lines[1].rfind("A;1000,5;100;100;0,", 0), 0u) << lines[1];

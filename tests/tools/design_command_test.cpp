@@ -58,8 +58,15 @@ TEST(DesignCommand, TheEngineSearchInJsonTextAndCsv) {
         return r.out;
     };
 
-    EXPECT_EQ(run("json"), "{\"choice\": " + jsonArrangement(e.passing[0]) + ", \"candidates\": [" +
-                               jsonArrangement(e.passing[1]) + ", " +
+    // The section rated first: the materials with the choice's column, A0 and bars.
+    const Arrangement& chosen = e.passing[0].arrangement;
+    const std::string section =
+        "{\"section\": {\"diameter\": " + formatShortest(chosen.diameter, '.') +
+        ", \"cover\": 0.05, \"gamma_C\": 1.4, \"fck\": 35, \"fyd\": 435, "
+        "\"Es\": 200, \"A0\": " +
+        formatShortest(chosen.a0, '.') + ", \"bars\": " + std::to_string(chosen.bars) + "}, ";
+    EXPECT_EQ(run("json"), section + "\"choice\": " + jsonArrangement(e.passing[0]) +
+                               ", \"candidates\": [" + jsonArrangement(e.passing[1]) + ", " +
                                jsonArrangement(e.passing[2]) + ", " +
                                jsonArrangement(e.passing[3]) + "]}\n");
 
@@ -118,7 +125,11 @@ TEST(DesignCommand, WhenNothingPassesTheReasonSaysWhatStoppedIt) {
             EXPECT_EQ(r.exitCode, 3) << c.reason;
             return r;
         };
-        const std::string json = run("json").out;
+        std::string json = run("json").out;
+        // Without a choice the section has no A0 and no bar count.
+        const std::size_t choice = json.find("\"A0\": null, \"bars\": null}, \"choice\": null");
+        ASSERT_NE(choice, std::string::npos) << json;
+        json = "{" + json.substr(json.find("\"choice\"", choice));
         const std::string head = "{\"choice\": null, \"candidates\": [], \"reason\": \"" + c.reason;
         EXPECT_EQ(json.rfind(head, 0), 0u) << json;
         EXPECT_EQ(json.substr(json.size() - 3), "\"}\n") << json;
@@ -163,7 +174,7 @@ TEST(DesignCommand, CatalogueOptions) {
     for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), diameter);
          it != std::sregex_iterator(); ++it, ++found)
         EXPECT_LE((*it)[1].length(), 4) << (*it)[1];
-    EXPECT_EQ(found, 4) << r.out;
+    EXPECT_EQ(found, 5) << r.out; // the section's and the four listed
 }
 
 TEST(DesignCommand, AProjectGivesSectionAndLoadsAndTheCommandLineWins) {

@@ -152,8 +152,8 @@ TEST(HostileInput, MessagesNameThePlaceAndEchoShort) {
     // The command line's text is not the project's.
     EXPECT_EQ(
         lastLine(
-            runTool({"check", "--project", dir.file("column.varnela"), "--diameter", "0.7"}).err),
-        "'0.7' is not a valid floating point value");
+            runTool({"check", "--project", dir.file("column.varnela"), "--diameter", "0.7m"}).err),
+        "'0.7m' is not a valid floating point value");
     // Bar counts as the window's spinner reads them.
     for (const char* four : {"04", " 4", "+4"}) {
         std::string p = withBars(four);

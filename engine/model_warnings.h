@@ -1,0 +1,43 @@
+// Where the section model stops: warnings to show beside a verdict, which never change it.
+//
+// - The stress block (0,8·x at 0,9·fcd) and the strains 3,5 and 1,75 per mille are those of
+//   EN 1992-1-1, 3.1.7 and Table 3.1 for fck <= 50 MPa; above it the code's block is shallower
+//   and weaker, so the curves overstate the capacity.
+// - Reinforcement outside EN 1992-1-1, 9.5.2: As < max(0,10·NEd,max/fyd; 0,002·Ac) or
+//   As > 0,04·Ac.
+//
+// Units: fck and fyd MPa, diameter m, areas cm², NEd kN (compression positive).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace varnela {
+
+class SectionState;
+
+struct ModelWarningInput {
+    double fck = 0;      // MPa
+    double fyd = 0;      // MPa
+    double diameter = 0; // m
+    double as = 0;       // cm², bars·A0
+    double NEdMax = 0;   // kN, the largest compressive NEd of the cases (0 when none compresses)
+};
+
+// The fck limit of the model, MPa.
+inline constexpr double kModelFckLimit = 50.0;
+
+// One sentence on fck above 50 MPa, or nothing.
+std::string concreteStrengthWarning(double fck);
+
+// One sentence on As outside the limits of 9.5.2, or nothing. An fyd that is not a positive
+// number leaves out 0,10·NEd,max/fyd.
+std::string reinforcementWarning(double diameter, double as, double NEdMax, double fyd);
+
+// Every warning that applies, in English with the decimal comma, in the order above.
+std::vector<std::string> modelWarnings(const ModelWarningInput& input);
+
+// The input of a calculated section with its bar count and the cases' NEd,max (kN).
+ModelWarningInput modelWarningInput(const SectionState& state, int bars, double NEdMax);
+
+} // namespace varnela
