@@ -18,9 +18,9 @@
 #include "check_model.h"
 #include "check_texts.h"
 #include "key_points_model.h"
+#include "project.h"
 #include "qt_files.h"
 #include "unt_language.h"
-#include "unt_varnela.h"
 #include "varnela_application.h"
 
 namespace varnela {
@@ -41,15 +41,17 @@ class LoadCasesTable : public QTableView {
     }
 };
 
-CheckWindow::CheckWindow(Tfrm_varnela& main, CheckModel& model)
-    : QMainWindow(&main, Qt::Window), main_(main), model_(model) {
+CheckWindow::CheckWindow(Project& project, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), project_(project), model_(project.check()) {
     setObjectName("frm_Sprawdzenie");
     buildMenus();
     buildContents();
     resize(1040, 600);
     connect(&model_, &CheckModel::changed, this, [this] { refresh(); });
     connect(&model_, &CheckModel::outOfDateChanged, this, [this] { refreshStatus(); });
-    retranslate(main_.language());
+    connect(&project_, &Project::languageChanged, this,
+            [this](TOznacz_Jezyk jezyk) { retranslate(jezyk); });
+    retranslate(project_.language());
 }
 
 QTableView* CheckWindow::casesTable() const {

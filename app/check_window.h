@@ -24,16 +24,17 @@ namespace varnela {
 class CheckModel;
 class KeyPointsModel;
 class LoadCasesTable;
-class Tfrm_varnela;
+class Project;
 
 class CheckWindow : public QMainWindow {
   public:
     // The cases table's columns.
     using Column = CaseTableModel::Column;
 
-    CheckWindow(Tfrm_varnela& main, CheckModel& model);
+    // A window of its own over the parent, showing the project's check.
+    CheckWindow(Project& project, QWidget* parent);
 
-    // Captions in the language of the main window's flags.
+    // Captions in this language; the window follows the project's.
     void retranslate(TOznacz_Jezyk jezyk);
 
     // How a file dialog is shown: returns the chosen file name, or an empty text when the
@@ -80,7 +81,7 @@ class CheckWindow : public QMainWindow {
     QString chooseFile(QFileDialog& dialog);
     QString caption(int pair) const;
 
-    Tfrm_varnela& main_;
+    Project& project_;
     CheckModel& model_;
     TOznacz_Jezyk jezyk_ = TOznacz_Jezyk::pl;
 

@@ -315,7 +315,7 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     paste(QStringLiteral("Słup 2\t-50\t80,25\n"));
     click(cw.minEccentricityBox());
     click(cw.showOnDiagramBox());
-    const ProjectData saved = w->projectData();
+    const ProjectData saved = project->data();
     const QImage savedDiagram = diagram();
     const QString savedVerdict = cell(1, Col::kVerdict);
 
@@ -323,6 +323,7 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     QTest::keyClick(&cw, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs, QStringList{"saveProjectDialog"});
     EXPECT_EQ(contents(nextFile), QByteArray::fromStdString(writeProject(saved)));
+    EXPECT_EQ(project->fileName(), nextFile);
     EXPECT_EQ(saved.section[Input::bars], "6");
     EXPECT_EQ(saved.language, "en");
     EXPECT_EQ(saved.loads.size(), 2u);
@@ -338,11 +339,11 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     table().selectAll();
     click(cw.deleteButton());
     click(ui().btn_Oblicz_);
-    ASSERT_NE(w->projectData(), saved);
+    ASSERT_NE(project->data(), saved);
 
     QTest::keyClick(&cw, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs, (QStringList{"saveProjectDialog", "openProjectDialog"}));
-    EXPECT_EQ(w->projectData(), saved);
+    EXPECT_EQ(project->data(), saved);
     EXPECT_EQ(ui().lbe_Lic_->text(), "6");
     EXPECT_EQ(ui().btn_Oblicz_->text(), "Calculate");
     EXPECT_EQ(cw.windowTitle(), QStringLiteral("Design check – Varnela N-M"));
@@ -359,7 +360,7 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
     click(ui().btn_Oblicz_);
     openCheck();
     addCase("LC1", "1000", "100");
-    const ProjectData before = w->projectData();
+    const ProjectData before = project->data();
     const QImage diagramBefore = diagram();
     ProjectData p;
     p.section[Input::bars] = "5";
@@ -391,9 +392,10 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
         EXPECT_TRUE(messages[0].text.startsWith(errorText(nextFile + ": ")))
             << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(c.message)) << messages[0].text.toStdString();
-        EXPECT_EQ(w->projectData(), before);
+        EXPECT_EQ(project->data(), before);
         EXPECT_EQ(diagram(), diagramBefore);
     }
+    EXPECT_TRUE(project->fileName().isEmpty()); // none was opened
     // Cancelled: nothing at all.
     messages.clear();
     nextFile.clear();
@@ -485,6 +487,10 @@ TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
         if (!a->isSeparator()) actions << a->text();
     EXPECT_EQ(actions, (QStringList{"&Open project…", "&Save project…", "&Import loads…",
                                     "E&xport loads…", "Export &results (CSV)…", "&Close"}));
+    // The language is the project's: set there, both windows follow.
+    project->setLanguage(TOznacz_Jezyk::pl);
+    EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
+    EXPECT_EQ(ui().btn_Oblicz_->text(), napis(kCalculateButton, TOznacz_Jezyk::pl));
 }
 
 struct ViewOption {
@@ -559,7 +565,7 @@ TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
     // the menu shows it when the window comes back.
     write(path("plain.varnela"), QByteArray::fromStdString(writeProject(ProjectData{})));
     cw.close();
-    w->openProject(path("plain.varnela"));
+    project->open(path("plain.varnela"));
     click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkModel().diagramView(), DiagramView{});
     for (const ViewOption& o : kViewOptions)
@@ -568,7 +574,7 @@ TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
     nextFile = path("view.varnela");
     trigger("openProjectAction");
     EXPECT_EQ(w->checkModel().diagramView(), allOn);
-    EXPECT_EQ(w->projectData().view, allOn);
+    EXPECT_EQ(project->data().view, allOn);
     for (const ViewOption& o : kViewOptions)
         EXPECT_TRUE(cw.findChild<QAction*>(o.action)->isChecked()) << o.action;
     EXPECT_TRUE(messages.empty());
@@ -579,13 +585,13 @@ TEST_F(CheckWindowTest, AProjectNamedAtStartOpensOnceTheEventLoopRuns) {
     p.section[Input::diameter] = "0,7";
     p.loads = {{"LC1", "100", "10"}};
     write(path("start.varnela"), QByteArray::fromStdString(writeProject(p)));
-    w->openProjectLater(path("start.varnela"));
+    project->openLater(path("start.varnela"));
     EXPECT_EQ(ui().lbe_Sre_->text(), "0,5");
     settle();
     EXPECT_EQ(ui().lbe_Sre_->text(), "0,7");
     EXPECT_EQ(ui().stan.promien, 0.35);
     EXPECT_EQ(w->checkModel().cases().size(), 1u);
-    w->openProjectLater(path("missing.varnela"));
+    project->openLater(path("missing.varnela"));
     settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(errorText(path("missing.varnela"))));
