@@ -11,26 +11,24 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
-
-#include <set>
 
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_texts.h"
+#include "key_points_model.h"
+#include "project.h"
 #include "qt_files.h"
 #include "unt_language.h"
-#include "unt_varnela.h"
 #include "varnela_application.h"
 
 namespace varnela {
 
 // The cases table: Ctrl+V on the table (not inside a cell being edited) pastes rows.
-class LoadCasesTable : public QTableWidget {
+class LoadCasesTable : public QTableView {
   public:
-    using QTableWidget::QTableWidget;
+    using QTableView::QTableView;
     std::function<void()> onPaste;
 
   protected:
@@ -39,51 +37,24 @@ class LoadCasesTable : public QTableWidget {
             onPaste();
             return;
         }
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
     }
 };
 
-namespace {
-
-// A read-only cell of the table.
-QTableWidgetItem* resultItem() {
-    auto* item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
-QTableWidgetItem* itemAt(QTableWidget* table, int row, int column, bool editable) {
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item) {
-        item = editable ? new QTableWidgetItem : resultItem();
-        table->setItem(row, column, item);
-    }
-    return item;
-}
-
-// Sets a result cell: its text, and its value (for reading back) when it has one.
-void setResult(QTableWidgetItem* item, const QString& text, std::optional<double> value = {}) {
-    item->setText(text);
-    item->setData(Qt::UserRole, value ? QVariant(*value) : QVariant());
-}
-
-constexpr int kMomentDecimals = 2; // kNm
-constexpr int kForceDecimals = 1;  // kN
-
-} // namespace
-
-CheckWindow::CheckWindow(Tfrm_varnela& main, CheckModel& model)
-    : QMainWindow(&main, Qt::Window), main_(main), model_(model) {
+CheckWindow::CheckWindow(Project& project, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), project_(project), model_(project.check()) {
     setObjectName("frm_Sprawdzenie");
     buildMenus();
     buildContents();
     resize(1040, 600);
     connect(&model_, &CheckModel::changed, this, [this] { refresh(); });
     connect(&model_, &CheckModel::outOfDateChanged, this, [this] { refreshStatus(); });
-    retranslate(main_.language());
+    connect(&project_, &Project::languageChanged, this,
+            [this](TOznacz_Jezyk jezyk) { retranslate(jezyk); });
+    retranslate(project_.language());
 }
 
-QTableWidget* CheckWindow::casesTable() const {
+QTableView* CheckWindow::casesTable() const {
     return cases_;
 }
 
@@ -165,8 +136,10 @@ void CheckWindow::buildContents() {
     connect(showOnDiagram_, &QCheckBox::toggled, this,
             [this](bool on) { guarded([&] { model_.setShowOnDiagram(on); }); });
 
-    cases_ = new LoadCasesTable(0, kColumnCount, central);
+    caseRows_ = new CaseTableModel(model_, this);
+    cases_ = new LoadCasesTable(central);
     cases_->setObjectName("casesTable");
+    cases_->setModel(caseRows_);
     cases_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     cases_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -174,9 +147,6 @@ void CheckWindow::buildContents() {
     cases_->onPaste = [this] {
         guarded([this] { pasteCases(QGuiApplication::clipboard()->text()); });
     };
-    connect(cases_, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        if (!refreshing_) guarded([&] { takeEdit(row, column); });
-    });
     layout->addWidget(cases_, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -198,17 +168,16 @@ void CheckWindow::buildContents() {
 
     keyPointsTitle_ = new QLabel(central);
     layout->addWidget(keyPointsTitle_);
-    keyPoints_ = new QTableWidget(static_cast<int>(kKeyPointCodes.size()), 5, central);
+    keyPointRows_ = new KeyPointsModel(model_, this);
+    keyPoints_ = new QTableView(central);
     keyPoints_->setObjectName("keyPointsTable");
+    keyPoints_->setModel(keyPointRows_);
     keyPoints_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     keyPoints_->verticalHeader()->hide();
     keyPoints_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    for (int r = 0; r < keyPoints_->rowCount(); ++r)
-        for (int c = 0; c < keyPoints_->columnCount(); ++c)
-            keyPoints_->setItem(r, c, resultItem());
     // Tall enough for its five rows, whatever room the cases take.
     keyPoints_->setMinimumHeight(keyPoints_->horizontalHeader()->sizeHint().height() +
-                                 keyPoints_->rowCount() *
+                                 keyPointRows_->rowCount() *
                                      keyPoints_->verticalHeader()->defaultSectionSize() +
                                  2 * keyPoints_->frameWidth());
     keyPoints_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -237,16 +206,9 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     showOnDiagram_->setText(caption(kShowOnDiagramOption));
     add_->setText(caption(kAddCaseButton));
     delete_->setText(caption(kDeleteCasesButton));
-    QStringList headers;
-    for (int pair = kCaseNameColumn; pair <= kVerdictColumn; ++pair)
-        headers << caption(pair);
-    cases_->setHorizontalHeaderLabels(headers);
+    caseRows_->setLanguage(jezyk);
     keyPointsTitle_->setText(caption(kKeyPointsTitle));
-    keyPoints_->setHorizontalHeaderLabels({caption(kKeyPointColumn), caption(kKeyPointM1Column),
-                                           caption(kKeyPointN1Column), caption(kKeyPointM2Column),
-                                           caption(kKeyPointN2Column)});
-    for (int r = 0; r < keyPoints_->rowCount(); ++r)
-        keyPoints_->item(r, 0)->setText(caption(kKeySquash + r));
+    keyPointRows_->setLanguage(jezyk);
     refresh();
 }
 
@@ -259,8 +221,7 @@ void CheckWindow::showEvent(QShowEvent* event) {
 
 void CheckWindow::refresh() {
     refreshViewMenu();        // cheap, and kept current while the window is hidden
-    if (!isVisible()) return; // brought up to date when shown
-    const QScopedValueRollback quiet(refreshing_, true); // cellChanged is not an edit here
+    if (!isVisible()) return; // brought up to date when shown; the tables follow the model
     {
         const QSignalBlocker block(minEccentricity_);
         minEccentricity_->setChecked(model_.minEccentricity());
@@ -269,72 +230,17 @@ void CheckWindow::refresh() {
         const QSignalBlocker block(showOnDiagram_);
         showOnDiagram_->setChecked(model_.showOnDiagram());
     }
-    refreshCases();
-    refreshResults();
-    refreshKeyPoints();
+    refreshSummary();
     refreshStatus();
 }
 
-void CheckWindow::refreshCases() {
-    const std::vector<ProjectLoad>& cases = model_.cases();
-    cases_->setRowCount(static_cast<int>(cases.size()));
-    for (int row = 0; row < cases_->rowCount(); ++row) {
-        const ProjectLoad& c = cases[static_cast<std::size_t>(row)];
-        const std::pair<int, const std::string*> texts[] = {
-            {kName, &c.name}, {kNEd, &c.NEd}, {kMEd, &c.MEd}};
-        for (const auto& [column, text] : texts) {
-            QTableWidgetItem* item = itemAt(cases_, row, column, true);
-            const QString shown = fromUtf8(*text);
-            if (item->text() != shown) item->setText(shown);
-        }
-    }
-}
-
-void CheckWindow::refreshResults() {
-    const bool calculated = model_.hasCalculation();
-    const std::vector<CaseResult> results =
-        calculated ? model_.results() : std::vector<CaseResult>(model_.cases().size());
-    std::optional<CheckModel::Governing> governing;
-    if (calculated) governing = model_.governing();
-    const std::size_t governingRow = governing ? governing->row : results.size();
-    const QColor normal = palette().color(QPalette::Text);
-    const QColor failing(255, 0, 0);
-    for (int row = 0; row < cases_->rowCount(); ++row) {
-        const CaseResult& r = results[static_cast<std::size_t>(row)];
-        QTableWidgetItem* cells[kColumnCount];
-        for (int column = 0; column < kColumnCount; ++column)
-            cells[column] = itemAt(cases_, row, column, column <= kMEd);
-        for (int column = kMEdUsed; column < kColumnCount; ++column)
-            setResult(cells[column], QString());
-        if (r.notANumber) setResult(cells[kVerdict], caption(kNotANumberVerdict));
-        if (!r.error.empty()) setResult(cells[kVerdict], fromUtf8(r.error));
-        if (const std::optional<LoadRating>& rating = r.rating) {
-            setResult(cells[kMEdUsed], fixedText(rating->MEdUsed, kMomentDecimals),
-                      rating->MEdUsed);
-            const int first[2] = {kEtaRay1, kEtaRay2};
-            for (int layout = 0; layout < 2; ++layout) {
-                const LayoutRating& l = rating->layout[layout];
-                const int c = first[layout];
-                setResult(cells[c], ratioText(l.etaRay), l.etaRay);
-                setResult(cells[c + 1], l.etaN ? ratioText(*l.etaN) : "—", l.etaN);
-                setResult(cells[c + 2], l.MRd ? fixedText(*l.MRd, kMomentDecimals) : "—", l.MRd);
-            }
-            QString verdict = caption(rating->pass ? kPassVerdict : kFailVerdict);
-            if (governingRow == static_cast<std::size_t>(row)) verdict += caption(kGoverningMark);
-            setResult(cells[kVerdict], verdict);
-        }
-        const bool fails = r.notANumber || !r.error.empty() || (r.rating && !r.rating->pass);
-        const bool governs = governingRow == static_cast<std::size_t>(row);
-        for (QTableWidgetItem* cell : cells) {
-            cell->setForeground(fails ? failing : normal);
-            QFont font = cell->font();
-            font.setBold(governs);
-            cell->setFont(font);
-        }
-    }
+void CheckWindow::refreshSummary() {
+    const std::optional<CheckModel::Governing> governing =
+        model_.hasCalculation() ? model_.governing() : std::nullopt;
     if (!governing) {
         summary_->clear();
     } else {
+        const std::size_t governingRow = governing->row;
         const std::string& name = model_.cases()[governingRow].name;
         summary_->setText(
             caption(kSummaryText)
@@ -342,23 +248,6 @@ void CheckWindow::refreshResults() {
                      ratioText(governing->eta), QString::number(governing->layout),
                      caption(governing->allPass ? kSummaryAllPass : kSummarySomeFail)));
     }
-}
-
-void CheckWindow::refreshKeyPoints() {
-    const KeyPoints* points = model_.hasCalculation() ? model_.keyPoints() : nullptr;
-    for (int r = 0; r < keyPoints_->rowCount(); ++r)
-        for (int layout = 0; layout < 2; ++layout) {
-            QTableWidgetItem* m = keyPoints_->item(r, 1 + 2 * layout);
-            QTableWidgetItem* n = keyPoints_->item(r, 2 + 2 * layout);
-            if (!points) {
-                setResult(m, QString());
-                setResult(n, QString());
-                continue;
-            }
-            const PointNM& p = keyPointAt(points->layout[layout], r);
-            setResult(m, fixedText(p.M, kMomentDecimals), p.M);
-            setResult(n, fixedText(p.N, kForceDecimals), p.N);
-        }
 }
 
 void CheckWindow::refreshViewMenu() {
@@ -394,28 +283,19 @@ void CheckWindow::refreshStatus() {
 
 // --- Editing the cases -----------------------------------------------------------------------
 
-void CheckWindow::takeEdit(int row, int column) {
-    if (column > kMEd || row < 0) return;
-    auto text = [this, row](int c) {
-        const QTableWidgetItem* item = cases_->item(row, c);
-        return item ? item->text().toStdString() : std::string();
-    };
-    model_.setCase(static_cast<std::size_t>(row), ProjectLoad{text(kName), text(kNEd), text(kMEd)});
-}
-
 void CheckWindow::addCase() {
     const int row = static_cast<int>(model_.cases().size());
     model_.insertCase(model_.cases().size());
-    cases_->setCurrentCell(row, kName);
+    cases_->setCurrentIndex(caseRows_->index(row, Column::kName));
     cases_->setFocus();
 }
 
 void CheckWindow::deleteSelectedCases() {
     std::vector<std::size_t> rows;
-    for (const QTableWidgetItem* item : cases_->selectedItems())
-        rows.push_back(static_cast<std::size_t>(item->row()));
-    if (rows.empty() && cases_->currentRow() >= 0)
-        rows.push_back(static_cast<std::size_t>(cases_->currentRow()));
+    for (const QModelIndex& index : cases_->selectionModel()->selectedIndexes())
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    if (rows.empty() && cases_->currentIndex().isValid())
+        rows.push_back(static_cast<std::size_t>(cases_->currentIndex().row()));
     model_.removeCases(std::move(rows));
 }
 

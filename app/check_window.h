@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "case_table_model.h"
 #include "section_types.h"
 
 class QAction;
@@ -16,35 +17,24 @@ class QFileDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace varnela {
 
 class CheckModel;
+class KeyPointsModel;
 class LoadCasesTable;
-class Tfrm_varnela;
+class Project;
 
 class CheckWindow : public QMainWindow {
   public:
-    // The cases table's columns: three typed, the rest worked out.
-    enum Column : int {
-        kName,
-        kNEd,
-        kMEd,
-        kMEdUsed,
-        kEtaRay1,
-        kEtaN1,
-        kMRd1,
-        kEtaRay2,
-        kEtaN2,
-        kMRd2,
-        kVerdict,
-        kColumnCount
-    };
+    // The cases table's columns.
+    using Column = CaseTableModel::Column;
 
-    CheckWindow(Tfrm_varnela& main, CheckModel& model);
+    // A window of its own over the parent, showing the project's check.
+    CheckWindow(Project& project, QWidget* parent);
 
-    // Captions in the language of the main window's flags.
+    // Captions in this language; the window follows the project's.
     void retranslate(TOznacz_Jezyk jezyk);
 
     // How a file dialog is shown: returns the chosen file name, or an empty text when the
@@ -65,8 +55,8 @@ class CheckWindow : public QMainWindow {
     void deleteSelectedCases();
 
     // Controls, for tests.
-    QTableWidget* casesTable() const;
-    QTableWidget* keyPointsTable() const { return keyPoints_; }
+    QTableView* casesTable() const;
+    QTableView* keyPointsTable() const { return keyPoints_; }
     QCheckBox* minEccentricityBox() const { return minEccentricity_; }
     QCheckBox* showOnDiagramBox() const { return showOnDiagram_; }
     QLabel* statusLabel() const { return status_; }
@@ -84,20 +74,16 @@ class CheckWindow : public QMainWindow {
     void buildContents();
     void guarded(const std::function<void()>& handler);
     void refresh();
-    void refreshCases();
-    void refreshResults();
-    void refreshKeyPoints();
+    void refreshSummary();
     void refreshStatus();
     void refreshViewMenu();
-    void takeEdit(int row, int column);
     // Shows the dialog set up by the caller; an empty text when cancelled.
     QString chooseFile(QFileDialog& dialog);
     QString caption(int pair) const;
 
-    Tfrm_varnela& main_;
+    Project& project_;
     CheckModel& model_;
     TOznacz_Jezyk jezyk_ = TOznacz_Jezyk::pl;
-    bool refreshing_ = false;
 
     QMenu* fileMenu_ = nullptr;
     QAction* openAction_ = nullptr;
@@ -113,12 +99,14 @@ class CheckWindow : public QMainWindow {
     QLabel* status_ = nullptr;
     QCheckBox* minEccentricity_ = nullptr;
     QCheckBox* showOnDiagram_ = nullptr;
+    CaseTableModel* caseRows_ = nullptr;
     LoadCasesTable* cases_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* keyPointsTitle_ = nullptr;
-    QTableWidget* keyPoints_ = nullptr;
+    KeyPointsModel* keyPointRows_ = nullptr;
+    QTableView* keyPoints_ = nullptr;
 };
 
 } // namespace varnela

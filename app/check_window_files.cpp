@@ -10,9 +10,9 @@
 #include "csv_cells.h"
 #include "load_table.h"
 #include "number_text.h"
+#include "project.h"
 #include "qt_files.h"
 #include "unt_language.h"
-#include "unt_varnela.h"
 
 namespace varnela {
 
@@ -62,14 +62,14 @@ void CheckWindow::openProject() {
     QFileDialog dialog(this, caption(kOpenProjectAction).remove('&'));
     setUp(dialog, "openProjectDialog", false, caption(kProjectFilters), "varnela");
     const QString fileName = chooseFile(dialog);
-    if (!fileName.isEmpty()) main_.openProject(fileName);
+    if (!fileName.isEmpty()) project_.open(fileName);
 }
 
 void CheckWindow::saveProject() {
     QFileDialog dialog(this, caption(kSaveProjectAction).remove('&'));
     setUp(dialog, "saveProjectDialog", true, caption(kProjectFilters), "varnela");
     const QString fileName = chooseFile(dialog);
-    if (!fileName.isEmpty()) main_.saveProject(fileName);
+    if (!fileName.isEmpty()) project_.save(fileName);
 }
 
 void CheckWindow::importLoads() {

@@ -62,7 +62,7 @@ void Tfrm_varnela::btn_Wydruk_Click() {
     // before the window has changed.
     const int P = logicalDpiX();
     if (caps.DX == 0 || caps.DY == 0)
-        throw std::runtime_error(napis(kPrinterWithoutResolution, wybrany_jezyk).toStdString());
+        throw std::runtime_error(napis(kPrinterWithoutResolution, language()).toStdString());
     const int W = static_cast<int>(static_cast<qint64>(P) * caps.PW / caps.DX);
     const int H = static_cast<int>(static_cast<qint64>(P) * caps.PH / caps.DY);
 
@@ -110,7 +110,7 @@ void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& 
     QPainter painter;
     if (!painter.begin(&target))
         throw std::runtime_error(
-            napis(kPrintJobNotStarted, wybrany_jezyk).arg(printerName(target)).toStdString());
+            napis(kPrintJobNotStarted, language()).arg(printerName(target)).toStdString());
     // A job that fails after it has started is cancelled rather than sent half made.
     struct Job {
         QPrinter& printer;
@@ -143,7 +143,7 @@ void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& 
     QImage image(size(), QImage::Format_RGB32);
     if (image.isNull())
         throw std::runtime_error(
-            napis(kPrintBitmapTooLarge, wybrany_jezyk).arg(width()).arg(height()).toStdString());
+            napis(kPrintBitmapTooLarge, language()).arg(width()).arg(height()).toStdString());
     image.fill(palette().color(backgroundRole()));
     render(&image, QPoint(), QRegion(rect()), DrawWindowBackground | DrawChildren);
 
@@ -154,7 +154,7 @@ void Tfrm_varnela::printClientArea(QPrinter& target, const PrinterCapabilities& 
     painter.drawImage(page, image);
     if (!painter.end())
         throw std::runtime_error(
-            napis(kPrintJobFailed, wybrany_jezyk).arg(printerName(target)).toStdString());
+            napis(kPrintJobFailed, language()).arg(printerName(target)).toStdString());
 }
 
 } // namespace varnela

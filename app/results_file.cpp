@@ -50,7 +50,7 @@ QFileDialog& Tfrm_varnela::saveDialog() {
 }
 
 void Tfrm_varnela::btn_ZapiszMN_Click() {
-    const TOznacz_Jezyk j = wybrany_jezyk;
+    const TOznacz_Jezyk j = language();
     // Curves of zeros are no results; curves of another section are saved only when the
     // user says so, knowing which section they belong to.
     if (!checkModel().hasCalculation()) {

@@ -9,8 +9,7 @@ namespace varnela {
 
 void TExcept::ObslugaWyjatku(QObject* /*sender*/, const std::exception& e) {
     // The prefix stays Polish in both languages.
-    showMessageBox(napis(kErrorPrefix, TOznacz_Jezyk::pl) + "\r\n" +
-                   QString::fromUtf8(e.what()));
+    showMessageBox(napis(kErrorPrefix, TOznacz_Jezyk::pl) + "\r\n" + QString::fromUtf8(e.what()));
 }
 
 } // namespace varnela

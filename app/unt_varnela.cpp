@@ -45,7 +45,9 @@ struct UpdateOnExit {
 
 } // namespace
 
-Tfrm_varnela::Tfrm_varnela(QWidget* parent) : QWidget(parent) {
+Tfrm_varnela::Tfrm_varnela(Project& project, QWidget* parent)
+    : QWidget(parent), project_(project), check_(&project.check()) {
+    project_.setFields(this);
     setObjectName("frm_varnela");
     setWindowTitle(napis(kWindowCaption, TOznacz_Jezyk::pl));
     setWindowIcon(windowIcon());
@@ -57,14 +59,23 @@ Tfrm_varnela::Tfrm_varnela(QWidget* parent) : QWidget(parent) {
     resize(layout::kClientStart);
     setMinimumSize(layout::kMinimumClient);
     setMaximumHeight(layout::kMaximumClientHeight);
-    check_ = std::make_unique<CheckModel>();
     buildControls();
     connectEvents();
     FormResize();
     FormCreate();
 }
 
-Tfrm_varnela::~Tfrm_varnela() = default;
+Tfrm_varnela::~Tfrm_varnela() {
+    project_.setFields(nullptr);
+}
+
+CheckWindow* Tfrm_varnela::checkWindow() const {
+    return checkWindow_;
+}
+
+TOznacz_Jezyk Tfrm_varnela::language() const {
+    return project_.language();
+}
 
 void Tfrm_varnela::connectEvents() {
     // Each click runs its handler through the error handler's guard.
@@ -85,7 +96,9 @@ void Tfrm_varnela::connectEvents() {
 
     // A change of the cases or options shows on the diagram at once while the markers are
     // on, and takes them off when they are switched off; so does a change of the View menu.
-    connect(check_.get(), &CheckModel::changed, this, [this] {
+    // The flags and an opened project switch the language through the project.
+    connect(&project_, &Project::languageChanged, this, [this] { Ustawienie_Jezyka(); });
+    connect(check_, &CheckModel::changed, this, [this] {
         if (holdCheckRepaint_) return;
         if (!(check_->showOnDiagram() || checkMarkersDrawn_ || check_->diagramView() != drawnView_))
             return;
@@ -153,7 +166,7 @@ DiagramOptions Tfrm_varnela::diagramOptions() {
     options.skipOverlappingLabels = view.skipOverlappingLabels;
     options.previous = comparedCurves();
     if (check_->hasCalculation() && check_->outOfDate())
-        options.notice = napis(kCurvesOutOfDate, wybrany_jezyk);
+        options.notice = napis(kCurvesOutOfDate, language());
     if (view.autoGrid) {
         // The step fields show the steps in use; Enter in them still takes a typed step until
         // the next paint chooses again.
@@ -168,7 +181,7 @@ DiagramOptions Tfrm_varnela::diagramOptions() {
 }
 
 QString Tfrm_varnela::pointerReadout(QPoint position) const {
-    const TOznacz_Jezyk j = wybrany_jezyk;
+    const TOznacz_Jezyk j = language();
     if (!check_->hasCalculation()) return napis(kDiagramHint, j);
     try {
         const ExtendedPrecisionScope precision;
@@ -345,7 +358,7 @@ void Tfrm_varnela::btn_Oblicz_Click() {
         // have succeeded; the last curves and their state stay.
         obliczWithinRules(stan, texts);
     } catch (const CoverOutsideSection& e) {
-        throw EngineError(napis(kCoverOutsideSection, wybrany_jezyk)
+        throw EngineError(napis(kCoverOutsideSection, language())
                               .arg(QString::fromStdString(formatShortest(e.halfDiameter())))
                               .toStdString());
     }
@@ -378,17 +391,15 @@ void Tfrm_varnela::t_Licznik_Timer() {
 // --- Languages -----------------------------------------------------------------------------
 
 void Tfrm_varnela::img_Polski_Click() {
-    wybrany_jezyk = TOznacz_Jezyk::pl;
-    Ustawienie_Jezyka();
+    project_.setLanguage(TOznacz_Jezyk::pl);
 }
 
 void Tfrm_varnela::img_English_Click() {
-    wybrany_jezyk = TOznacz_Jezyk::en;
-    Ustawienie_Jezyka();
+    project_.setLanguage(TOznacz_Jezyk::en);
 }
 
 void Tfrm_varnela::Ustawienie_Jezyka() {
-    const TOznacz_Jezyk j = wybrany_jezyk;
+    const TOznacz_Jezyk j = language();
     setWindowTitle(napis(kWindowCaption, j));
     btn_Oblicz_->setText(napis(kCalculateButton, j));
     btn_Kropa_->setText(napis(kDesignPointButton, j));
@@ -407,7 +418,6 @@ void Tfrm_varnela::Ustawienie_Jezyka() {
     btn_Sprawdzenie_->setText(napis(kCheckButton, j));
     setFieldHints(j);
     useQtTranslations(j);
-    if (checkWindow_) checkWindow_->retranslate(j);
     // The out-of-date notice is drawn in the chosen language.
     if (check_->hasCalculation() && check_->outOfDate()) update();
 }
@@ -433,7 +443,7 @@ void Tfrm_varnela::setFieldHints(TOznacz_Jezyk j) {
 
 void Tfrm_varnela::btn_Sprawdzenie_Click() {
     // One window, kept (hidden when closed) so it comes back at its size and place.
-    if (!checkWindow_) checkWindow_ = new CheckWindow(*this, *check_);
+    if (!checkWindow_) checkWindow_ = new CheckWindow(project_, this);
     checkWindow_->show();
     checkWindow_->raise();
     checkWindow_->activateWindow();
@@ -460,7 +470,7 @@ SectionTexts Tfrm_varnela::sectionTexts() const {
 }
 
 void Tfrm_varnela::img_LogoOrvik_Click() {
-    showMessageBox(napis(kAboutText, wybrany_jezyk));
+    showMessageBox(napis(kAboutText, language()));
 }
 
 } // namespace varnela

@@ -15,9 +15,9 @@
 #include <optional>
 #include <utility>
 
-#include "check_window.h"
 #include "diagram.h"
 #include "diagram_scale.h"
+#include "project.h"
 #include "project_file.h"
 #include "section_state.h"
 #include "section_types.h"
@@ -29,6 +29,7 @@ class QPrinter;
 namespace varnela {
 
 class CheckModel;
+class CheckWindow;
 
 // What the chosen printer reports, in printer dots: the whole sheet PW x PH, unprintable
 // margins included, and the dots per inch DX across and DY down.
@@ -79,7 +80,6 @@ struct MainWindowInternals {
     // The section state: inputs, tables and curves of the last calculation.
     SectionState stan;
     bool rysuj_kropke = false;
-    TOznacz_Jezyk wybrany_jezyk = TOznacz_Jezyk::pl;
     TKolorKola kolor_kropki = TKolorKola::czerwony;
 
     // How the save dialog is shown: returns the chosen file name, or an empty text when the
@@ -94,10 +94,11 @@ struct MainWindowInternals {
     std::function<void(const QImage&, const QRect&)> onPrintImage;
 };
 
-class Tfrm_varnela : public QWidget, private MainWindowInternals {
+// Shows and edits the project it is given; the check window shares it.
+class Tfrm_varnela : public QWidget, private MainWindowInternals, private ProjectFields {
     Q_OBJECT
   public:
-    explicit Tfrm_varnela(QWidget* parent = nullptr);
+    explicit Tfrm_varnela(Project& project, QWidget* parent = nullptr);
     ~Tfrm_varnela() override;
 
     // For tests only: the controls, the state and the seams.
@@ -142,18 +143,9 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals {
     // --- The design check and the project file (check_window, project_io.cpp) ---------------
     CheckModel& checkModel() { return *check_; }
     // The check window once the button has opened it, else nullptr.
-    CheckWindow* checkWindow() const { return checkWindow_; }
-    TOznacz_Jezyk language() const { return wybrany_jezyk; }
+    CheckWindow* checkWindow() const;
     // The texts of the ten calculation fields as they stand.
     SectionTexts sectionTexts() const;
-    // Everything a project file holds, as the window shows it now.
-    ProjectData projectData() const;
-    // Reads and applies a project file: on any error it raises, and nothing has changed.
-    void openProject(const QString& fileName);
-    // Writes projectData() whole or not at all.
-    void saveProject(const QString& fileName);
-    // Opens a project once the event loop runs, reporting an error through the error handler.
-    void openProjectLater(const QString& fileName);
 
   protected:
     bool event(QEvent* event) override;
@@ -171,9 +163,11 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals {
     void Ustawienie_Jezyka();
     // Runs a handler, passing what it raises to the application's error handler.
     void guarded(QObject* sender, const std::function<void()>& handler);
+    // The project's fields: the section and the grid steps.
+    void writeFields(ProjectData& project) const override;
     // Fills the fields, the language, the options and the cases, then calculates.
-    void applyProject(const ProjectData& project);
-    void setLanguage(TOznacz_Jezyk jezyk);
+    void applyProject(const ProjectData& project) override;
+    TOznacz_Jezyk language() const;
 
     // What the diagram shows besides the curves, from the check window's View menu and the
     // state of the texts; the steps of the automatic grid are written into the step fields.
@@ -188,7 +182,8 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals {
     std::optional<SectionCurves> previousCurves_;
     std::optional<qreal> ratioOverride_;
 
-    std::unique_ptr<CheckModel> check_;
+    Project& project_;
+    CheckModel* const check_;
     QPointer<CheckWindow> checkWindow_;
     // While a handler repaints anyway, the check's changes do not repaint on their own.
     bool holdCheckRepaint_ = false;

@@ -13,6 +13,7 @@
 #include "check_model.h"
 #include "diagram.h"
 #include "picture.h"
+#include "project.h"
 #include "section_state.h"
 #include "unt_varnela.h"
 
@@ -22,7 +23,8 @@ using varnela::Tfrm_varnela;
 
 Tfrm_varnela& shownWindow() {
     static Tfrm_varnela* window = [] {
-        auto* w = new Tfrm_varnela;
+        // The window and the project it shows live for the whole run.
+        auto* w = new Tfrm_varnela(*new varnela::Project);
         w->show();
         (void)QTest::qWaitForWindowExposed(w);
         QCoreApplication::processEvents();
@@ -76,7 +78,8 @@ BENCHMARK(BM_RateCasesAndRepaintMarkers)->Unit(benchmark::kMicrosecond);
 // Creating the window and showing it until its first paint is on screen.
 void BM_CreateAndShowWindow(benchmark::State& state) {
     for (auto _ : state) {
-        Tfrm_varnela w;
+        varnela::Project project;
+        Tfrm_varnela w(project);
         w.show();
         (void)QTest::qWaitForWindowExposed(&w);
         QCoreApplication::processEvents();

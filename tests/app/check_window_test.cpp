@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +27,12 @@ namespace varnela::test {
 namespace {
 
 using Col = CheckWindow::Column;
+
+// A cell of a table as its view shows it, read through the table's model.
+QVariant at(const QTableView& table, int row, int column, int role = Qt::DisplayRole) {
+    const QAbstractItemModel& model = *table.model();
+    return model.data(model.index(row, column), role);
+}
 
 class CheckWindowTest : public WindowTest {
   protected:
@@ -48,7 +54,8 @@ class CheckWindowTest : public WindowTest {
         settle();
         return *cw;
     }
-    QTableWidget& table() { return *w->checkWindow()->casesTable(); }
+    QTableView& table() { return *w->checkWindow()->casesTable(); }
+    int rows() { return table().model()->rowCount(); }
     // Chooses a File menu item.
     void trigger(const char* action) {
         QAction* a = w->checkWindow()->findChild<QAction*>(action);
@@ -59,9 +66,9 @@ class CheckWindowTest : public WindowTest {
 
     // Types into a cell as a user does: F2 opens the editor, Enter closes it.
     void typeCell(int row, int column, const QString& text) {
-        QTableWidget& t = table();
+        QTableView& t = table();
         t.setFocus();
-        t.setCurrentCell(row, column);
+        t.setCurrentIndex(t.model()->index(row, column));
         QTest::keyClick(&t, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
@@ -72,13 +79,22 @@ class CheckWindowTest : public WindowTest {
     }
     void addCase(const QString& name, const QString& ned, const QString& med) {
         click(w->checkWindow()->addButton());
-        const int row = table().rowCount() - 1;
+        const int row = rows() - 1;
         typeCell(row, Col::kName, name);
         typeCell(row, Col::kNEd, ned);
         typeCell(row, Col::kMEd, med);
     }
-    QString cell(int row, int column) { return table().item(row, column)->text(); }
-    QVariant value(int row, int column) { return table().item(row, column)->data(Qt::UserRole); }
+    QString cell(int row, int column) { return at(table(), row, column).toString(); }
+    QVariant value(int row, int column) { return at(table(), row, column, Qt::UserRole); }
+    QColor colour(int row, int column) {
+        return at(table(), row, column, Qt::ForegroundRole).value<QBrush>().color();
+    }
+    bool bold(int row, int column) {
+        return at(table(), row, column, Qt::FontRole).value<QFont>().bold();
+    }
+    QString header(int column) {
+        return table().model()->headerData(column, Qt::Horizontal).toString();
+    }
 
     void paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -142,7 +158,7 @@ TEST_F(CheckWindowTest, BeforeAnyCalculationThereIsNothingToCheck) {
     click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkWindow(), &cw);
     EXPECT_EQ(cw.size(), QSize(700, 400));
-    EXPECT_EQ(table().rowCount(), 1);
+    EXPECT_EQ(rows(), 1);
 }
 
 TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
@@ -165,13 +181,12 @@ TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
         EXPECT_EQ(value(row, Col::kEtaRay2).toDouble(), r.layout[1].etaRay);
         EXPECT_EQ(value(row, Col::kMRd1).toDouble(), r.layout[0].MRd.value_or(-1));
         EXPECT_EQ(value(row, Col::kEtaN2).toDouble(), r.layout[1].etaN.value_or(-1));
-        const QColor colour = table().item(row, Col::kName)->foreground().color();
-        EXPECT_EQ(colour == QColor(255, 0, 0), !r.pass);
+        EXPECT_EQ(colour(row, Col::kName) == QColor(255, 0, 0), !r.pass);
     }
     // The second case fails (250,5 kNm under tension), red and governing.
     EXPECT_EQ(cell(1, Col::kVerdict), QStringLiteral("NIE SPEŁNIA – decyduje"));
-    EXPECT_EQ(table().item(1, Col::kVerdict)->foreground().color(), QColor(255, 0, 0));
-    EXPECT_TRUE(table().item(1, Col::kNEd)->font().bold());
+    EXPECT_EQ(colour(1, Col::kVerdict), QColor(255, 0, 0));
+    EXPECT_TRUE(bold(1, Col::kNEd));
     EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("spełnia"));
     EXPECT_TRUE(cw.summaryLabel()->text().startsWith(QStringLiteral("Decyduje big")));
     // The minimum eccentricity: LC3 is rated at NEd · e0 with it, at 0 without.
@@ -184,10 +199,31 @@ TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
     EXPECT_EQ(cell(0, Col::kEtaRay1), "");
     // The key points, both layouts, from the engine.
     const KeyPoints keys = computeKeyPoints(ui().stan, 4);
-    EXPECT_EQ(cw.keyPointsTable()->item(1, 1)->data(Qt::UserRole).toDouble(),
-              keys.layout[0].maxMoment.M);
-    EXPECT_EQ(cw.keyPointsTable()->item(0, 4)->data(Qt::UserRole).toDouble(),
-              keys.layout[1].squash.N);
+    EXPECT_EQ(at(*cw.keyPointsTable(), 1, 1, Qt::UserRole).toDouble(), keys.layout[0].maxMoment.M);
+    EXPECT_EQ(at(*cw.keyPointsTable(), 0, 4, Qt::UserRole).toDouble(), keys.layout[1].squash.N);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Only the typed texts take edits; a key on a result opens no editor and changes nothing.
+TEST_F(CheckWindowTest, OnlyTheTypedColumnsAreEditable) {
+    click(ui().btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    addCase("LC1", "1000", "100");
+    const QAbstractItemModel& cases = *table().model();
+    for (int column = 0; column < Col::kColumnCount; ++column)
+        EXPECT_EQ(cases.flags(cases.index(0, column)).testFlag(Qt::ItemIsEditable),
+                  column <= Col::kMEd)
+            << column;
+    const QString verdict = cell(0, Col::kVerdict);
+    table().setFocus();
+    table().setCurrentIndex(cases.index(0, Col::kVerdict));
+    QTest::keyClick(&table(), Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), &table());
+    QTest::keyClicks(&table(), "x");
+    settle();
+    EXPECT_EQ(cell(0, Col::kVerdict), verdict);
+    const QAbstractItemModel& keys = *cw.keyPointsTable()->model();
+    EXPECT_FALSE(keys.flags(keys.index(1, 1)).testFlag(Qt::ItemIsEditable));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -220,7 +256,7 @@ TEST_F(CheckWindowTest, PastedSpreadsheetRowsAreAppendedOrRefusedWhole) {
     openCheck();
     addCase("first", "10", "1");
     paste("Nazwa\tNEd [kN]\tMEd [kNm]\nLC2\t1250,5\t-80\n\t300\t20,25\n");
-    ASSERT_EQ(table().rowCount(), 3);
+    ASSERT_EQ(rows(), 3);
     EXPECT_EQ(cell(1, Col::kName), "LC2");
     EXPECT_EQ(cell(1, Col::kNEd), "1250,5");
     EXPECT_EQ(cell(1, Col::kMEd), "-80");
@@ -232,7 +268,7 @@ TEST_F(CheckWindowTest, PastedSpreadsheetRowsAreAppendedOrRefusedWhole) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(errorText("Wklejone wiersze, wiersz 2: 'abc'")))
         << messages[0].text.toStdString();
-    EXPECT_EQ(table().rowCount(), 3);
+    EXPECT_EQ(rows(), 3);
 }
 
 TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {
@@ -279,7 +315,7 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     paste(QStringLiteral("Słup 2\t-50\t80,25\n"));
     click(cw.minEccentricityBox());
     click(cw.showOnDiagramBox());
-    const ProjectData saved = w->projectData();
+    const ProjectData saved = project->data();
     const QImage savedDiagram = diagram();
     const QString savedVerdict = cell(1, Col::kVerdict);
 
@@ -287,6 +323,7 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     QTest::keyClick(&cw, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs, QStringList{"saveProjectDialog"});
     EXPECT_EQ(contents(nextFile), QByteArray::fromStdString(writeProject(saved)));
+    EXPECT_EQ(project->fileName(), nextFile);
     EXPECT_EQ(saved.section[Input::bars], "6");
     EXPECT_EQ(saved.language, "en");
     EXPECT_EQ(saved.loads.size(), 2u);
@@ -302,11 +339,11 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     table().selectAll();
     click(cw.deleteButton());
     click(ui().btn_Oblicz_);
-    ASSERT_NE(w->projectData(), saved);
+    ASSERT_NE(project->data(), saved);
 
     QTest::keyClick(&cw, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs, (QStringList{"saveProjectDialog", "openProjectDialog"}));
-    EXPECT_EQ(w->projectData(), saved);
+    EXPECT_EQ(project->data(), saved);
     EXPECT_EQ(ui().lbe_Lic_->text(), "6");
     EXPECT_EQ(ui().btn_Oblicz_->text(), "Calculate");
     EXPECT_EQ(cw.windowTitle(), QStringLiteral("Design check – Varnela N-M"));
@@ -323,7 +360,7 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
     click(ui().btn_Oblicz_);
     openCheck();
     addCase("LC1", "1000", "100");
-    const ProjectData before = w->projectData();
+    const ProjectData before = project->data();
     const QImage diagramBefore = diagram();
     ProjectData p;
     p.section[Input::bars] = "5";
@@ -355,9 +392,10 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
         EXPECT_TRUE(messages[0].text.startsWith(errorText(nextFile + ": ")))
             << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(c.message)) << messages[0].text.toStdString();
-        EXPECT_EQ(w->projectData(), before);
+        EXPECT_EQ(project->data(), before);
         EXPECT_EQ(diagram(), diagramBefore);
     }
+    EXPECT_TRUE(project->fileName().isEmpty()); // none was opened
     // Cancelled: nothing at all.
     messages.clear();
     nextFile.clear();
@@ -402,12 +440,12 @@ TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     trigger("importLoadsAction");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(errorText(path("bad.txt") + ", wiersz 2: ")));
-    EXPECT_EQ(table().rowCount(), 2);
+    EXPECT_EQ(rows(), 2);
     // A good file takes the place of the cases.
     nextFile = path("loads.txt");
     typeCell(0, Col::kName, "changed");
     trigger("importLoadsAction");
-    ASSERT_EQ(table().rowCount(), 2);
+    ASSERT_EQ(rows(), 2);
     EXPECT_EQ(cell(0, Col::kName), "A");
     EXPECT_EQ(cell(0, Col::kNEd), "1000,5");
     EXPECT_EQ(messages.size(), 1u);
@@ -438,10 +476,10 @@ TEST_F(CheckWindowTest, AResultsExportGivesAFailedRatingItsMessage) {
 TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
     CheckWindow& cw = openCheck();
     EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
-    EXPECT_EQ(table().horizontalHeaderItem(Col::kVerdict)->text(), "Wynik");
+    EXPECT_EQ(header(Col::kVerdict), "Wynik");
     click(ui().img_English_);
     EXPECT_EQ(cw.fileMenu()->title(), "&File");
-    EXPECT_EQ(table().horizontalHeaderItem(Col::kVerdict)->text(), "Verdict");
+    EXPECT_EQ(header(Col::kVerdict), "Verdict");
     EXPECT_EQ(cw.statusLabel()->text(), napis(kNothingToCheck, TOznacz_Jezyk::en));
     EXPECT_EQ(cw.showOnDiagramBox()->text(), "Show on diagram");
     QStringList actions;
@@ -449,6 +487,10 @@ TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
         if (!a->isSeparator()) actions << a->text();
     EXPECT_EQ(actions, (QStringList{"&Open project…", "&Save project…", "&Import loads…",
                                     "E&xport loads…", "Export &results (CSV)…", "&Close"}));
+    // The language is the project's: set there, both windows follow.
+    project->setLanguage(TOznacz_Jezyk::pl);
+    EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
+    EXPECT_EQ(ui().btn_Oblicz_->text(), napis(kCalculateButton, TOznacz_Jezyk::pl));
 }
 
 struct ViewOption {
@@ -523,7 +565,7 @@ TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
     // the menu shows it when the window comes back.
     write(path("plain.varnela"), QByteArray::fromStdString(writeProject(ProjectData{})));
     cw.close();
-    w->openProject(path("plain.varnela"));
+    project->open(path("plain.varnela"));
     click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkModel().diagramView(), DiagramView{});
     for (const ViewOption& o : kViewOptions)
@@ -532,7 +574,7 @@ TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
     nextFile = path("view.varnela");
     trigger("openProjectAction");
     EXPECT_EQ(w->checkModel().diagramView(), allOn);
-    EXPECT_EQ(w->projectData().view, allOn);
+    EXPECT_EQ(project->data().view, allOn);
     for (const ViewOption& o : kViewOptions)
         EXPECT_TRUE(cw.findChild<QAction*>(o.action)->isChecked()) << o.action;
     EXPECT_TRUE(messages.empty());
@@ -543,13 +585,13 @@ TEST_F(CheckWindowTest, AProjectNamedAtStartOpensOnceTheEventLoopRuns) {
     p.section[Input::diameter] = "0,7";
     p.loads = {{"LC1", "100", "10"}};
     write(path("start.varnela"), QByteArray::fromStdString(writeProject(p)));
-    w->openProjectLater(path("start.varnela"));
+    project->openLater(path("start.varnela"));
     EXPECT_EQ(ui().lbe_Sre_->text(), "0,5");
     settle();
     EXPECT_EQ(ui().lbe_Sre_->text(), "0,7");
     EXPECT_EQ(ui().stan.promien, 0.35);
     EXPECT_EQ(w->checkModel().cases().size(), 1u);
-    w->openProjectLater(path("missing.varnela"));
+    project->openLater(path("missing.varnela"));
     settle();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(errorText(path("missing.varnela"))));

@@ -14,7 +14,8 @@ void WindowTest::SetUp() {
         questions.push_back(q);
         return answer;
     });
-    w = std::make_unique<Tfrm_varnela>();
+    project = std::make_unique<Project>();
+    w = std::make_unique<Tfrm_varnela>(*project);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     w->activateWindow();
@@ -24,6 +25,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
     w.reset();
+    project.reset();
     setMessageBoxFunction(nullptr);
     setQuestionFunction(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "enum_printers.h"
 #include "message_box.h"
 #include "modal_watchdog.h"
+#include "project.h"
 #include "unt_varnela.h"
 
 namespace varnela::test {
@@ -40,6 +41,8 @@ class WindowTest : public testing::Test {
     // The error box text for a message.
     static QString errorText(const QString& message);
 
+    // The project the window shows, made before it and gone after it.
+    std::unique_ptr<Project> project;
     std::unique_ptr<Tfrm_varnela> w;
     std::vector<ShownMessage> messages;
     // Questions asked, answered with `answer`.

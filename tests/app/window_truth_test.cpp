@@ -210,7 +210,8 @@ TEST_F(WindowTest, TheDiagramsHintReadsTheMomentAndForceUnderThePointer) {
 // each way and the window shows them at its own size.
 TEST(HighDpiWindow, PicturesAtTheScreensPixelRatio) {
     setMessageBoxFunction([](const QString&, const QString&) {}); // the about box
-    Tfrm_varnela w;
+    Project project;
+    Tfrm_varnela w(project);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const qreal ratio = w.devicePixelRatioF();
