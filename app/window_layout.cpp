@@ -77,11 +77,9 @@ void Tfrm_varnela::buildControls() {
 
     // The input panel, in tab order.
     QWidget* d = pnl_Dane_;
-    lbe_Sre_ =
-        new LabelledEdit(d, "lbe_Sre_", {90, 25}, 75, kYellow, napis(kDiameterLabel, pl),
+    lbe_Sre_ = new LabelledEdit(d, "lbe_Sre_", {90, 25}, 75, kYellow, napis(kDiameterLabel, pl),
                                 startText(Input::diameter));
-    lbe_Otu_ =
-        new LabelledEdit(d, "lbe_Otu_", {175, 25}, 75, kYellow, napis(kCoverLabel, pl),
+    lbe_Otu_ = new LabelledEdit(d, "lbe_Otu_", {175, 25}, 75, kYellow, napis(kCoverLabel, pl),
                                 startText(Input::cover));
     lbe_Fck_ = new LabelledEdit(d, "lbe_Fck_", {90, 65}, 75, kYellow, napis(kFckLabel, pl),
                                 startText(Input::fck));
@@ -91,18 +89,15 @@ void Tfrm_varnela::buildControls() {
                                 startText(Input::es));
     lbe_Pol_ = new LabelledEdit(d, "lbe_Pol_", {8, 105}, 75, kLime, napis(kA0Label, pl),
                                 startText(Input::a0));
-    lbe_Lic_ =
-        new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl),
+    lbe_Lic_ = new LabelledEdit(d, "lbe_Lic_", {90, 105}, 60, kLime, napis(kBarCountLabel, pl),
                                 startText(Input::bars));
     lbe_Lic_->setReadOnly(true);
     upd_licz_pret_ = new UpDown(d, "upd_licz_pret_", {150, 105}, lbe_Lic_, kFewestBars, kMostBars,
                                 kBarCountStep, lbe_Lic_->text().toInt());
     btn_ZapiszMN_ = makeButton(d, "btn_ZapiszMN_", 175, 103, napis(kSaveButton, pl));
-    lbe_SkN_ =
-        new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl),
+    lbe_SkN_ = new LabelledEdit(d, "lbe_SkN_", {8, 150}, 75, window, napis(kGridNLabel, pl),
                                 startText(kGridStepNStart));
-    lbe_SkM_ =
-        new LabelledEdit(d, "lbe_SkM_", {90, 150}, 75, window, napis(kGridMLabel, pl),
+    lbe_SkM_ = new LabelledEdit(d, "lbe_SkM_", {90, 150}, 75, window, napis(kGridMLabel, pl),
                                 startText(kGridStepMStart));
     btn_Oblicz_ = makeButton(d, "btn_Oblicz_", 175, 148, napis(kCalculateButton, pl));
     lbe_Sil_ = new LabelledEdit(d, "lbe_Sil_", {8, 200}, 75, window, napis(kNEdLabel, pl),
@@ -112,8 +107,8 @@ void Tfrm_varnela::buildControls() {
     btn_Kropa_ = makeButton(d, "btn_Kropa_", 175, 198, napis(kDesignPointButton, pl));
     btn_Wydruk_ = makeButton(d, "btn_Wydruk_", 8, 240, napis(kPrintButton, pl));
     btn_Koniec_ = makeButton(d, "btn_Koniec_", 175, 240, napis(kExitButton, pl));
-    lbe_gammaC_ = new LabelledEdit(d, "lbe_gammaC_", {175, 65}, 75, kYellow, napis(kGammaCLabel, pl),
-                                startText(Input::gammaC));
+    lbe_gammaC_ = new LabelledEdit(d, "lbe_gammaC_", {175, 65}, 75, kYellow,
+                                   napis(kGammaCLabel, pl), startText(Input::gammaC));
 
     QWidget* order[] = {lbe_Sre_, lbe_Otu_,      lbe_Fck_,    lbe_Fyd_,    lbe_Est_,    lbe_Pol_,
                         lbe_Lic_, btn_ZapiszMN_, lbe_SkN_,    lbe_SkM_,    btn_Oblicz_, lbe_Sil_,

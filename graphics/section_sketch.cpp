@@ -42,8 +42,8 @@ void Rysowanie_Przekroju(QImage& picture, const SketchTexts& texts, TKolorKola k
     const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
     if (picture.isNull()) return;
-    const SketchGeometry g =
-        computeSketchGeometry(texts, kolor_kropki, pictureSize(picture).width(), pictureSize(picture).height());
+    const SketchGeometry g = computeSketchGeometry(
+        texts, kolor_kropki, pictureSize(picture).width(), pictureSize(picture).height());
 
     QPainter painter(&picture);
     preparePainter(painter);

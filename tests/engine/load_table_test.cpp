@@ -12,8 +12,9 @@
 namespace varnela {
 void PrintTo(const LoadCase& c, std::ostream* os) {
     *os << "{'" << c.name << "', " << c.NEd << ", " << c.MEd;
-    if (c.ends) *os << ", ends " << c.ends->yTop << ' ' << c.ends->yBottom << ' ' << c.ends->zTop
-                    << ' ' << c.ends->zBottom;
+    if (c.ends)
+        *os << ", ends " << c.ends->yTop << ' ' << c.ends->yBottom << ' ' << c.ends->zTop << ' '
+            << c.ends->zBottom;
     *os << "}";
 }
 } // namespace varnela
@@ -48,12 +49,25 @@ TEST(LoadTable, Reading) {
          {},
          2,
          "'NEd' is not a number (NEd)"},
-        {"two fields", "A;1;2\nB;3\n", {}, 2, "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), found 2"},
-        {"four fields", "A;1;2;3\n", {}, 1, "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), found 4"},
+        {"two fields",
+         "A;1;2\nB;3\n",
+         {},
+         2,
+         "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), "
+         "found 2"},
+        {"four fields",
+         "A;1;2;3\n",
+         {},
+         1,
+         "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), "
+         "found 4"},
         {"end moments in two planes beside a moment",
          "Name;NEd;My,top;My,bottom;Mz,top;Mz,bottom\nA;1500;60;-30,5;0;12\nB;900;40\n",
          {{"A", 1500, 0, EndMoments{60, -30.5, 0, 12}}, {"B", 900, 40}}},
-        {"a six-field line with a bad end moment", "A;1;2;3;x;5\n", {}, 1,
+        {"a six-field line with a bad end moment",
+         "A;1;2;3;x;5\n",
+         {},
+         1,
          "'x' is not a number (Mz,top)"},
         {"two decimal commas", "A;1,2,3;4\n", {}, 1, "'1,2,3' is not a number (NEd)"},
         {"comma and point together", "A;1;1.000,5\n", {}, 1, "'1.000,5' is not a number (MEd)"},

@@ -57,9 +57,13 @@ TEST(VarnelaNm, CalculationErrorsExitOneWithTheEngineMessageLast) {
 }
 
 TEST(VarnelaNm, UsageErrorsExitTwo) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--bars", "5"}, {"--bars", "14"}, {"--bars", "2"},
-          {"--colour", "red"}, {"--fck"}, {"-o"}, {"stray"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bars", "5"},
+                                                 {"--bars", "14"},
+                                                 {"--bars", "2"},
+                                                 {"--colour", "red"},
+                                                 {"--fck"},
+                                                 {"-o"},
+                                                 {"stray"}}) {
         const ToolRun r = runTool(args);
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find("usage: varnela-nm"), std::string::npos);
@@ -69,9 +73,10 @@ TEST(VarnelaNm, UsageErrorsExitTwo) {
 
 // One rule: --help anywhere on the line shows the help, whatever else stands there.
 TEST(VarnelaNm, HelpAnywhereOnTheLineShowsTheHelp) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"--foo", "--help"}, {"--help", "--foo"},
-          {"--bars", "5", "-h"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 {"--foo", "--help"},
+                                                 {"--help", "--foo"},
+                                                 {"--bars", "5", "-h"}}) {
         const ToolRun r = runTool(args);
         EXPECT_EQ(r.exitCode, 0) << args[0];
         EXPECT_TRUE(r.err.empty());
