@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "project.h"
 #include "qt_files.h"
+#include "rating_csv.h"
 #include "unt_language.h"
 
 namespace varnela {
@@ -24,18 +25,17 @@ QString showDialog(QFileDialog& dialog) {
 }
 
 // The cases of a load table as texts of the table: numbers in the fewest digits that read
-// back to the same value.
-std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases) {
+// back to the same value. The window's table holds NEd and MEd alone: a case with end
+// moments in two planes is refused (`refused`), never rated with a moment it was not given.
+std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases, const QString& refused) {
     std::vector<ProjectLoad> loads;
     loads.reserve(cases.size());
-    for (const LoadCase& c : cases)
+    for (const LoadCase& c : cases) {
+        if (c.ends)
+            throw std::runtime_error(refused.arg(QString::fromStdString(c.name)).toStdString());
         loads.push_back({c.name, shortestText(c.NEd), shortestText(c.MEd)});
+    }
     return loads;
-}
-
-// A field of the results table, quoted when it holds the separator, a quote or a line end.
-std::string optionalText(const std::optional<double>& value) {
-    return value ? shortestText(*value) : std::string();
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void CheckWindow::importLoads() {
                 .toStdString());
     }
     // An imported table takes the place of the cases there were.
-    model_.setCases(asTexts(cases));
+    model_.setCases(asTexts(cases, caption(kEndMomentsNotInWindow)));
 }
 
 void CheckWindow::pasteCases(const QString& text) {
@@ -109,7 +109,7 @@ void CheckWindow::pasteCases(const QString& text) {
     std::vector<ProjectLoad> loads = model_.cases();
     while (!loads.empty() && loads.back() == ProjectLoad{})
         loads.pop_back();
-    const std::vector<ProjectLoad> pasted = asTexts(cases);
+    const std::vector<ProjectLoad> pasted = asTexts(cases, caption(kEndMomentsNotInWindow));
     loads.insert(loads.end(), pasted.begin(), pasted.end());
     model_.setCases(std::move(loads));
 }
@@ -131,35 +131,23 @@ void CheckWindow::exportLoads() {
 
 void CheckWindow::exportResults() {
     if (!model_.hasCalculation()) throw std::runtime_error(caption(kNothingToExport).toStdString());
-    // Header: the table's column captions; numbers in full, with the decimal comma.
-    std::string csv;
-    for (int pair = kCaseNameColumn; pair <= kVerdictColumn; ++pair) {
-        if (pair != kCaseNameColumn) csv += ';';
-        csv += csvCell(caption(pair).toStdString());
-    }
-    csv += "\r\n";
+    // The columns of `varnela-nm check --format csv`, with the texts as typed and the verdict
+    // as the table says it.
+    std::string csv = "name;NEd;MEd;" + std::string(kRatingCsvHeader) + "\r\n";
     const std::vector<CaseResult>& results = model_.results();
     const std::optional<CheckModel::Governing> governing = model_.governing();
     for (std::size_t i = 0; i < results.size(); ++i) {
         const ProjectLoad& c = model_.cases()[i];
         if (c == ProjectLoad{}) continue;
-        csv += csvCell(c.name) + ';' + csvCell(c.NEd) + ';' + csvCell(c.MEd);
-        const std::optional<LoadRating>& r = results[i].rating;
-        if (r) {
-            csv += ';' + shortestText(r->MEdUsed);
-            for (const LayoutRating& l : r->layout)
-                csv += ';' + shortestText(l.etaRay) + ';' + optionalText(l.etaN) + ';' +
-                       optionalText(l.MRd);
+        csv += csvCell(c.name) + ';' + csvCell(c.NEd) + ';' + csvCell(c.MEd) + ';';
+        if (const std::optional<LoadRating>& r = results[i].rating) {
             QString verdict = caption(r->pass ? kPassVerdict : kFailVerdict);
             if (governing && governing->row == i) verdict += caption(kGoverningMark);
-            csv += ';' + csvCell(verdict.toStdString());
-        } else {
-            // No ratings; the verdict says why, as the table does.
-            csv += ";;;;;;;;";
-            if (results[i].notANumber)
-                csv += csvCell(caption(kNotANumberVerdict).toStdString());
-            else
-                csv += csvCell(results[i].error);
+            appendRatingCsv(csv, *r, verdict.toStdString());
+        } else { // no ratings: the verdict says why, as the table does
+            csv += kUnratedCsvCells;
+            appendCsvCell(csv, results[i].notANumber ? caption(kNotANumberVerdict).toStdString()
+                                                     : results[i].error);
         }
         csv += "\r\n";
     }

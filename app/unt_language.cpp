@@ -234,6 +234,10 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "The print job failed: %1",
     "Cannot make a bitmap of %1 x %2 pixels",
     "Cannot make a bitmap of %1 x %2 pixels",
+    "Przypadek %1 podaje momenty na końcach w dwóch płaszczyznach, których to okno jeszcze nie "
+    "przyjmuje: sprawdź go poleceniem varnela-nm check albo podaj NAZWA;NEd;MEd",
+    "Case %1 gives end moments in two planes, which this window does not take yet: check it "
+    "with varnela-nm check, or give NAME;NEd;MEd",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

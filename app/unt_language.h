@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 109;
+inline constexpr int kCaptionPairs = 110;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -138,6 +138,8 @@ enum CaptionPair : int {
     kPrintJobNotStarted = 106,  // %1: the printer or the output file
     kPrintJobFailed = 107,      // %1: the printer or the output file
     kPrintBitmapTooLarge = 108, // %1 x %2: the client area in pixels
+    // A pasted or imported case with end moments in two planes; %1: its name.
+    kEndMomentsNotInWindow = 109,
 };
 
 // The text of a pair in a language.

@@ -50,7 +50,7 @@ std::string verdictOf(const ColumnSummary& c) {
 std::string batchHeader(ReportFormat format) {
     switch (format) {
     case ReportFormat::csv:
-        return std::string("line;column;NEd;MEd;") + kRatingCsvHeader + "\r\n";
+        return "line;column;NEd;MEd;" + std::string(kRatingCsvHeader) + "\r\n";
     case ReportFormat::json:
         return "{\"rows\": [";
     case ReportFormat::text:

@@ -14,9 +14,6 @@
 namespace varnela::cli {
 namespace {
 
-constexpr std::string_view kFailsOutsideAxial =
-    "fails: NEd outside the axial capacity of the section";
-
 void appendOptionalCsv(std::string& out, const std::optional<double>& v) {
     if (v) appendShortest(out, *v);
 }
@@ -47,10 +44,6 @@ std::string slendernessJson(const MemberMoments& m) {
     return "{\"n\": " + jsonNumber(m.n) + ", \"omega\": " + jsonNumber(m.omega) +
            ", \"imperfection_plane\": \"" + m.imperfectionPlane + "\", \"y\": " + planeJson(m.y) +
            ", \"z\": " + planeJson(m.z) + "}";
-}
-
-bool outsideAxialRange(const LoadRating& r) {
-    return !r.layout[0].MRd || !r.layout[1].MRd;
 }
 
 // --- The readable table -------------------------------------------------------------------
@@ -314,8 +307,8 @@ std::string CheckReportWriter::begin() const {
     switch (format_) {
     case ReportFormat::csv:
         return warningsCsv(modelWarnings(run_.model)) + "name;NEd;MEd;" +
-               (run_.options.memberMoments ? kMemberCsvHeader : "") + kRatingCsvHeader +
-               ";governing_case\r\n";
+               (run_.options.memberMoments ? kMemberCsvHeader : "") +
+               std::string(kRatingCsvHeader) + ";governing_case\r\n";
     case ReportFormat::json:
         return jsonBegin(run_);
     case ReportFormat::text:
@@ -373,38 +366,6 @@ ReportFormat parseReportFormat(const std::string& name) {
     if (name == "csv") return ReportFormat::csv;
     if (name == "json") return ReportFormat::json;
     throw UsageError("--format must be text, csv or json");
-}
-
-std::string_view verdictText(const LoadRating& rating) {
-    if (outsideAxialRange(rating)) return kFailsOutsideAxial;
-    return rating.pass ? "passes" : "fails";
-}
-
-const char* const kRatingCsvHeader = "MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;"
-                                     "eta;governing_layout;verdict";
-
-void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRating& r) {
-    appendShortest(out, NEd);
-    out += ';';
-    appendShortest(out, MEd);
-    out += ';';
-    appendRatingCsv(out, r);
-}
-
-void appendRatingCsv(std::string& out, const LoadRating& r) {
-    appendShortest(out, r.MEdUsed);
-    for (const LayoutRating& l : r.layout) {
-        out += ';';
-        appendShortest(out, l.etaRay);
-        out += ';';
-        appendOptionalCsv(out, l.MRd);
-        out += ';';
-        appendOptionalCsv(out, l.etaN);
-    }
-    out += ';';
-    appendShortest(out, r.eta);
-    out += r.governingLayout == 1 ? ";1;" : ";2;";
-    out += verdictText(r);
 }
 
 void appendRatingJson(std::string& out, const LoadRating& r) {

@@ -10,6 +10,7 @@
 #include "design_check.h"
 #include "key_points.h"
 #include "model_warnings.h"
+#include "rating_csv.h"
 #include "section_texts.h"
 
 namespace varnela::cli {
@@ -84,17 +85,6 @@ class CheckReportWriter {
     const CheckRun& run_;
     ReportFormat format_;
 };
-
-// The verdict of one rating, as the text table says it.
-std::string_view verdictText(const LoadRating& rating);
-
-// CSV columns of a load and its rating: NEd, MEd, then (kRatingCsvHeader) MEd used, per
-// layout eta_ray, MRd, eta_n, then eta, governing layout and the verdict; numbers with every
-// digit and the decimal comma.
-extern const char* const kRatingCsvHeader;
-void appendRatedLoadCsv(std::string& out, double NEd, double MEd, const LoadRating& rating);
-// The columns of kRatingCsvHeader alone.
-void appendRatingCsv(std::string& out, const LoadRating& rating);
 
 // JSON members of a rating: "MEd_used", "layout1", "layout2", "eta", "governing_layout",
 // "pass" (no braces around them), then "slenderness" when it holds member moments.

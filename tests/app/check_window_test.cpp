@@ -431,8 +431,11 @@ TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     trigger("exportResultsAction");
     const QList<QByteArray> lines = contents(nextFile).split('\n');
     ASSERT_EQ(lines.size(), 4);
+    // The columns of varnela-nm check --format csv, with the texts as typed.
+    EXPECT_EQ(lines[0], "name;NEd;MEd;MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;eta;"
+                        "governing_layout;verdict\r");
     EXPECT_TRUE(lines[1].startsWith("A;1000,5;100;"));
-    EXPECT_EQ(lines[1].count(';'), 10);
+    EXPECT_EQ(lines[1].count(';'), 12);
 
     // A bad line: reported with the file and line, and the cases stay as they were.
     write(path("bad.txt"), "X;1;2\nY;1\n");
@@ -466,11 +469,26 @@ TEST_F(CheckWindowTest, AResultsExportGivesAFailedRatingItsMessage) {
     trigger("exportResultsAction");
     const QList<QByteArray> lines = contents(nextFile).split('\n');
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[1].count(';'), 10);
+    EXPECT_EQ(lines[1].count(';'), 12);
     EXPECT_FALSE(lines[1].contains(";;"));
-    EXPECT_EQ(lines[2], "huge;1,7e308;0;;;;;;;;Floating point overflow\r");
+    EXPECT_EQ(lines[2], "huge;1,7e308;0;;;;;;;;;;Floating point overflow\r");
     EXPECT_EQ(cell(1, Col::kVerdict), "Floating point overflow");
     EXPECT_TRUE(messages.empty());
+}
+
+// The window's table holds NEd and MEd: a case with end moments in two planes is refused
+// whole, never rated with a moment of 0.
+TEST_F(CheckWindowTest, CasesWithEndMomentsAreRefusedNotRatedWithoutThem) {
+    click(ui().btn_Oblicz_);
+    openCheck();
+    addCase("A", "1000", "100");
+    write(path("ends.txt"), "B;1500;60;30;0;0\n");
+    nextFile = path("ends.txt");
+    trigger("importLoadsAction");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("B")) << messages[0].text.toStdString();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(cell(0, Col::kName), "A");
 }
 
 TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
