@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -77,7 +78,7 @@ void LoadCases::restart() {
 }
 
 std::optional<LoadPiece> LoadCases::next() {
-    constexpr std::size_t kPieceLines = 4096;
+    constexpr std::size_t kPieceLines = 1024;
     LoadPiece piece;
     piece.firstCase = cases_;
     if (arguments_.empty()) {
@@ -131,6 +132,8 @@ std::optional<LoadPiece> LoadCases::next() {
 std::vector<LoadCase> LoadCases::casesOf(const LoadPiece& piece) {
     if (piece.place.empty()) return piece.cases;
     std::vector<LoadCase> cases;
+    const std::string& text = piece.table.text;
+    cases.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t caseNumber = piece.firstCase;
     try {
         forEachLine(piece.table, [&](std::string_view line, std::size_t lineNumber) {
