@@ -15,6 +15,19 @@
 #include <stdexcept>
 
 namespace varnela::test {
+namespace {
+
+// In the child: becomes the tool with the arguments (exit status 127 when it cannot).
+[[noreturn]] void execTool(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(VARNELA_NM)};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(VARNELA_NM, argv.data());
+    _exit(127);
+}
+
+} // namespace
 
 ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& conditions) {
     int in[2], out[2], err[2];
@@ -45,12 +58,7 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
                                static_cast<rlim_t>(*conditions.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        std::vector<char*> argv{const_cast<char*>(VARNELA_NM)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(VARNELA_NM, argv.data());
-        _exit(127);
+        execTool(args);
     }
     close(in[0]);
     close(out[1]);
@@ -107,12 +115,7 @@ RunningTool startTool(const std::vector<std::string>& args) {
         dup2(null, 1);
         dup2(null, 2);
         close(null);
-        std::vector<char*> argv{const_cast<char*>(VARNELA_NM)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(VARNELA_NM, argv.data());
-        _exit(127);
+        execTool(args);
     }
     close(in[0]);
     return {pid, in[1]};
