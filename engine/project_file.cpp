@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "json.h"
+#include "member_data_text.h"
 #include "utf8_text.h"
 
 namespace varnela {
@@ -72,7 +73,8 @@ void checkLanguage(const std::string& language) {
         throw ProjectError("language must be \"pl\" or \"en\", not \"" + language + "\"");
 }
 
-void checkFormatAndVersion(const JsonValue& document) {
+// The file's version, from 1 to this program's.
+int checkFormatAndVersion(const JsonValue& document) {
     const JsonValue* format = document.find("format");
     if (document.type() != JsonValue::Type::object || !format ||
         format->type() != JsonValue::Type::string || format->asString() != kProjectFormat)
@@ -84,6 +86,46 @@ void checkFormatAndVersion(const JsonValue& document) {
     if (version > kProjectVersion)
         throw ProjectError("made by a newer version of the program (project version " +
                            std::to_string(static_cast<long long>(std::fmin(version, 1e18))) + ")");
+    return static_cast<int>(version);
+}
+
+// The four texts of end moments, in the order of a load table's six fields.
+struct EndMomentKey {
+    const char* key;
+    std::string ProjectEndMoments::*text;
+};
+constexpr EndMomentKey kEndMomentKeys[] = {
+    {"My_top", &ProjectEndMoments::yTop},
+    {"My_bottom", &ProjectEndMoments::yBottom},
+    {"Mz_top", &ProjectEndMoments::zTop},
+    {"Mz_bottom", &ProjectEndMoments::zBottom},
+};
+
+// A load entry of version 2: MEd, or the four end moments (a file giving both could be read
+// two ways, and is refused).
+ProjectLoad readLoad(const Node& load, const std::string& path) {
+    ProjectLoad p{load.text("name"), load.text("NEd"), {}};
+    if (!load.has("My_top") && !load.has("My_bottom") && !load.has("Mz_top") &&
+        !load.has("Mz_bottom")) {
+        p.MEd = load.text("MEd");
+        return p;
+    }
+    if (load.has("MEd")) throw ProjectError(path + " gives both MEd and end moments");
+    ProjectEndMoments ends;
+    for (const EndMomentKey& k : kEndMomentKeys)
+        ends.*k.text = load.text(k.key);
+    p.ends = std::move(ends);
+    return p;
+}
+
+ProjectMember readMember(const Node& member) {
+    ProjectMember m;
+    m.l0y = member.text("l0y");
+    m.l0z = member.text("l0z");
+    m.phiEf = member.text("phi_ef");
+    m.braced = member.flag("braced");
+    m.c = member.text("c");
+    return m;
 }
 
 } // namespace
@@ -96,10 +138,11 @@ ProjectData readProject(std::string_view json) {
     } catch (const JsonError& e) {
         throw ProjectError(std::string("not a JSON file: ") + e.what());
     }
-    checkFormatAndVersion(document);
+    const int version = checkFormatAndVersion(document);
 
     const Node root(document, "");
     ProjectData p;
+    if (version >= 2 && root.has("title")) p.title = root.text("title");
     const Node section = root.member("section", JsonValue::Type::object);
     for (const SectionKey& k : kSectionKeys)
         p.section[k.input] = section.text(k.key);
@@ -119,8 +162,15 @@ ProjectData readProject(std::string_view json) {
         p.view.skipOverlappingLabels = view.flag("skip_overlapping_labels");
         p.view.comparePrevious = view.flag("compare_previous");
     }
-    for (const Node& load : root.member("loads", JsonValue::Type::array).elements())
-        p.loads.push_back({load.text("name"), load.text("NEd"), load.text("MEd")});
+    if (version >= 2 && root.has("member"))
+        p.member = readMember(root.member("member", JsonValue::Type::object));
+    const std::vector<Node> loads = root.member("loads", JsonValue::Type::array).elements();
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        if (version >= 2)
+            p.loads.push_back(readLoad(loads[k], "loads[" + std::to_string(k) + "]"));
+        else
+            p.loads.push_back({loads[k].text("name"), loads[k].text("NEd"), loads[k].text("MEd")});
+    }
     return p;
 }
 
@@ -129,6 +179,7 @@ std::string writeProject(const ProjectData& p) {
     JsonValue root;
     root.set("format", std::string(kProjectFormat));
     root.set("version", kProjectVersion);
+    if (!p.title.empty()) root.set("title", p.title);
     JsonValue& section = root.set("section", JsonValue::Object{});
     for (const SectionKey& k : kSectionKeys)
         section.set(k.key, p.section[k.input]);
@@ -145,15 +196,49 @@ std::string writeProject(const ProjectData& p) {
     view.set("auto_grid", p.view.autoGrid);
     view.set("skip_overlapping_labels", p.view.skipOverlappingLabels);
     view.set("compare_previous", p.view.comparePrevious);
+    if (const std::optional<ProjectMember>& m = p.member) {
+        JsonValue& member = root.set("member", JsonValue::Object{});
+        member.set("l0y", m->l0y);
+        member.set("l0z", m->l0z);
+        member.set("phi_ef", m->phiEf);
+        member.set("braced", m->braced);
+        member.set("c", m->c);
+    }
     JsonValue& loads = root.set("loads", JsonValue::Array{});
     for (const ProjectLoad& load : p.loads) {
         JsonValue item;
         item.set("name", load.name);
         item.set("NEd", load.NEd);
-        item.set("MEd", load.MEd);
+        if (load.ends) {
+            for (const EndMomentKey& k : kEndMomentKeys)
+                item.set(k.key, (*load.ends).*k.text);
+        } else {
+            item.set("MEd", load.MEd);
+        }
         loads.push(std::move(item));
     }
     return writeJson(root);
+}
+
+MemberData readProjectMember(const ProjectMember& texts) {
+    auto datum = [](const std::string& text, MemberDatum what, const char* key) {
+        try {
+            return readMemberDatum(text, what);
+        } catch (const EngineError& e) {
+            throw ProjectError(std::string("member.") + key + " " + e.what());
+        }
+    };
+    auto length = [&](const std::string& text, const char* key) {
+        const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+        return blank ? 0.0 : datum(text, MemberDatum::length, key);
+    };
+    MemberData m;
+    m.l0y = length(texts.l0y, "l0y");
+    m.l0z = length(texts.l0z, "l0z");
+    m.phiEf = datum(texts.phiEf, MemberDatum::creepRatio, "phi_ef");
+    m.braced = texts.braced;
+    m.c = datum(texts.c, MemberDatum::curvatureFactor, "c");
+    return m;
 }
 
 } // namespace varnela

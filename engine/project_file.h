@@ -1,23 +1,31 @@
 // The project file (.varnela): every text of a column as typed, the language, the check
 // options and the load cases, as one JSON document. Read by the window and by varnela-nm.
 //
-// {"format": "varnela-project", "version": 1,
+// {"format": "varnela-project", "version": 2,
+//  "title": "...",
 //  "section": {"diameter", "cover", "gamma_C", "fck", "fyd", "Es", "A0", "bars"},
 //  "diagram": {"step_N", "step_M", "NEd", "MEd"},
 //  "language": "pl" | "en",
 //  "check": {"min_eccentricity": bool, "show_on_diagram": bool},
 //  "view": {"auto_grid": bool, "skip_overlapping_labels": bool, "compare_previous": bool},
-//  "loads": [{"name", "NEd", "MEd"}, ...]}
+//  "member": {"l0y", "l0z", "phi_ef", "braced": bool, "c"},
+//  "loads": [{"name", "NEd", "MEd"} or {"name", "NEd", "My_top", "My_bottom", "Mz_top",
+//            "Mz_bottom"}, ...]}
 // Every text is a JSON string holding the text as typed (decimal comma). Keys that this
 // version does not know are allowed and ignored, so that later versions may add keys.
 // "view" came after the first files of version 1: a file without it has the defaults.
+// Version 2 added "title" and "member" (both optional) and the loads with end moments in two
+// planes; a version 1 file is read as it always was, and a program that reads version 1 only
+// refuses a version 2 file, so that a slender column is never rated without its column data.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine_error.h"
+#include "member_moments.h"
 #include "section_texts.h"
 
 namespace varnela {
@@ -29,12 +37,29 @@ class ProjectError : public EngineError {
 };
 
 inline constexpr std::string_view kProjectFormat = "varnela-project";
-inline constexpr int kProjectVersion = 1;
+inline constexpr int kProjectVersion = 2;
 
-// One load case as typed: NEd in kN, MEd in kNm.
+// The end moments of a case in two planes as typed, kNm.
+struct ProjectEndMoments {
+    std::string yTop, yBottom, zTop, zBottom;
+    bool operator==(const ProjectEndMoments&) const = default;
+};
+
+// One load case as typed: NEd in kN, and MEd in kNm or the end moments (MEd then empty).
 struct ProjectLoad {
     std::string name, NEd, MEd;
+    std::optional<ProjectEndMoments> ends{};
     bool operator==(const ProjectLoad&) const = default;
+};
+
+// The column data as typed (EN 1992-1-1 5.8): effective lengths l0,y and l0,z in m (empty or
+// zero: no member effects in that plane), the effective creep ratio, braced or not, and the
+// curvature distribution factor c.
+struct ProjectMember {
+    std::string l0y, l0z, phiEf = "2";
+    bool braced = true;
+    std::string c = "10";
+    bool operator==(const ProjectMember&) const = default;
 };
 
 // The diagram's reading aids, all off by default so that the diagram looks as it always has.
@@ -46,6 +71,7 @@ struct DiagramView {
 };
 
 struct ProjectData {
+    std::string title;                            // empty when there is none
     SectionTexts section = SectionTexts::start(); // the ten texts of a calculation
     std::string stepN{kGridStepNStart};           // grid step N text, kN
     std::string stepM{kGridStepMStart};           // grid step M text, kNm
@@ -53,6 +79,7 @@ struct ProjectData {
     bool minEccentricity = true;
     bool showOnDiagram = false;
     DiagramView view;
+    std::optional<ProjectMember> member; // none: no column data
     std::vector<ProjectLoad> loads;
     bool operator==(const ProjectData&) const = default;
 };
@@ -60,11 +87,17 @@ struct ProjectData {
 // Raises ProjectError: "not a JSON file: line L, column C: ...", "not a Varnela project",
 // "made by a newer version of the program (project version N)", "<key path> missing" (as
 // "section.fck missing", "loads[2].MEd missing", "view.auto_grid missing" when "view" is
-// there) and "<key path> must be a <type>".
+// there), "<key path> must be a <type>" and "loads[2] gives both MEd and end moments".
 ProjectData readProject(std::string_view json);
 
-// The project as pretty-printed JSON in the key order above. Raises ProjectError for a
-// language other than "pl" and "en".
+// The project as pretty-printed JSON of the current version in the key order above ("title"
+// and "member" only when there are any). Raises ProjectError for a language other than "pl"
+// and "en".
 std::string writeProject(const ProjectData& project);
+
+// The column data the texts give, with the tables' number rule (decimal comma or point):
+// an empty l0 is 0. Raises ProjectError naming the key ("member.phi_ef: ... must be 0 or
+// more, not '-1'").
+MemberData readProjectMember(const ProjectMember& member);
 
 } // namespace varnela

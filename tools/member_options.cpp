@@ -1,29 +1,17 @@
 #include "member_options.h"
 
-#include <cmath>
-#include <optional>
-
-#include "echoed_text.h"
-#include "load_table.h"
+#include "engine_error.h"
+#include "member_data_text.h"
 
 namespace varnela::cli {
 namespace {
 
-// A number as tables take it (decimal comma or point), finite.
-double optionNumber(const Argument& a, bool valid(double), const char* what) {
-    const std::optional<long double> v = tryParseTableNumber(a.value);
-    const double x = v ? static_cast<double>(*v) : NAN;
-    if (!std::isfinite(x) || !valid(x))
-        throw UsageError(a.name + " must be " + what + ", not '" + echoedText(a.value) + "'");
-    return x;
-}
-
-bool nonNegative(double x) {
-    return x >= 0;
-}
-
-bool curvatureFactor(double x) {
-    return x >= 8 && x <= 10;
+double optionNumber(const Argument& a, MemberDatum datum) {
+    try {
+        return readMemberDatum(a.value, datum);
+    } catch (const EngineError& e) {
+        throw UsageError(a.name + " " + e.what());
+    }
 }
 
 } // namespace
@@ -35,19 +23,18 @@ std::vector<KnownOption> memberOptions(bool curvatureFactorOnly) {
 }
 
 bool takeMemberOption(const Argument& a, MemberData& m) {
-    constexpr const char* kLength = "a length of 0 or more [m]";
     if (a.name == "--l0")
-        m.l0y = m.l0z = optionNumber(a, nonNegative, kLength);
+        m.l0y = m.l0z = optionNumber(a, MemberDatum::length);
     else if (a.name == "--l0y")
-        m.l0y = optionNumber(a, nonNegative, kLength);
+        m.l0y = optionNumber(a, MemberDatum::length);
     else if (a.name == "--l0z")
-        m.l0z = optionNumber(a, nonNegative, kLength);
+        m.l0z = optionNumber(a, MemberDatum::length);
     else if (a.name == "--phi-ef")
-        m.phiEf = optionNumber(a, nonNegative, "0 or more");
+        m.phiEf = optionNumber(a, MemberDatum::creepRatio);
     else if (a.name == "--unbraced")
         m.braced = false;
     else if (a.name == "--curvature-factor")
-        m.c = optionNumber(a, curvatureFactor, "a number from 8 to 10");
+        m.c = optionNumber(a, MemberDatum::curvatureFactor);
     else
         return false;
     return true;

@@ -1,7 +1,5 @@
 #include "section_sources.h"
 
-#include <tuple>
-
 #include "bar_count.h"
 #include "echoed_text.h"
 #include "engine_error.h"
@@ -19,24 +17,31 @@ struct ProjectInput {
     SectionTexts section;
     std::vector<LoadCase> loads;
     bool minEccentricity = true;
+    MemberData member;
 };
 
 ProjectInput readProjectFile(const std::string& path, const std::string& place) {
     const std::string bytes = readInputFile(path);
     try {
         const ProjectData project = readProject(bytes);
-        ProjectInput in{project.section, {}, project.minEccentricity};
+        ProjectInput in{project.section, {}, project.minEccentricity, {}};
+        if (project.member) in.member = readProjectMember(*project.member);
         for (std::size_t k = 0; k < project.loads.size(); ++k) {
             const ProjectLoad& p = project.loads[k];
             LoadCase c{p.name.empty() ? "LC" + std::to_string(k + 1) : p.name, 0, 0};
-            for (const auto& [text, value, what] :
-                 {std::tuple{&p.NEd, &c.NEd, "NEd"}, std::tuple{&p.MEd, &c.MEd, "MEd"}}) {
+            auto number = [&](const std::string& text, const char* what) {
                 try {
-                    *value = readLoadNumber(*text, what, 0);
+                    return readLoadNumber(text, what, 0);
                 } catch (const LoadTableError& e) {
                     throw EngineError("loads[" + std::to_string(k) + "]." + what + ": " + e.what());
                 }
-            }
+            };
+            c.NEd = number(p.NEd, "NEd");
+            if (const std::optional<ProjectEndMoments>& e = p.ends)
+                c.ends = EndMoments{number(e->yTop, "My_top"), number(e->yBottom, "My_bottom"),
+                                    number(e->zTop, "Mz_top"), number(e->zBottom, "Mz_bottom")};
+            else
+                c.MEd = number(p.MEd, "MEd");
             in.loads.push_back(std::move(c));
         }
         return in;
@@ -64,7 +69,9 @@ bool SectionSources::take(const Argument& a) {
         project_ = a.value;
     else if (a.name == "--no-min-eccentricity")
         noMinEccentricity_ = true;
-    else if (!takeMemberOption(a, member_))
+    else if (MemberData checked; takeMemberOption(a, checked))
+        memberArguments_.push_back(a); // applied over the project's column data
+    else
         return false;
     return true;
 }
@@ -78,6 +85,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
         in.section = project.section;
         in.loads = std::move(project.loads);
         in.options.minEccentricity = project.minEccentricity;
+        in.options.member = project.member;
         in.project = place;
         in.fromProject.fill(true);
     }
@@ -93,7 +101,8 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
         throw EngineError(place + ": no load cases");
     }
     if (noMinEccentricity_) in.options.minEccentricity = false;
-    in.options.member = member_;
+    for (const Argument& a : memberArguments_)
+        takeMemberOption(a, in.options.member);
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;
 }
@@ -115,9 +124,9 @@ void checkProjectBarCount(const SectionInput& input) {
 }
 
 const char* const kProjectOptionHelp =
-    "  --project FILE         the section, the load cases and the minimum-eccentricity\n"
-    "                         switch of a project file saved by the window; options on\n"
-    "                         the command line win, and --load or --loads replace the\n"
-    "                         project's cases\n";
+    "  --project FILE         the section, the load cases, the minimum-eccentricity\n"
+    "                         switch and the column data of a project file saved by the\n"
+    "                         window; options on the command line win, and --load or\n"
+    "                         --loads replace the project's cases\n";
 
 } // namespace varnela::cli

@@ -1,10 +1,9 @@
 // Where a one-section command takes its section, load cases, minimum-eccentricity switch and
 // column data from: the section options, --load / --loads, the member options, and
-// --project FILE (a project file of the window). The section options take a decimal point as
-// well as a comma (withDecimalComma); a project's texts are read as the window reads them.
-// The command line wins: its section options over
-// the project's texts, its cases in place of the project's, --no-min-eccentricity over the
-// project's switch.
+// --project FILE (a project file of the window, its "member" the column data). The section options
+// take a decimal point as well as a comma (withDecimalComma); a project's texts are read as the
+// window reads them. The command line wins: its section options over the project's texts, its cases
+// in place of the project's, --no-min-eccentricity over the project's switch.
 #pragma once
 
 #include <array>
@@ -62,10 +61,9 @@ class SectionSources {
 
   private:
     SectionTexts commandLine_ = SectionTexts::start();
-    std::vector<Argument> sectionArguments_, loadArguments_;
+    std::vector<Argument> sectionArguments_, loadArguments_, memberArguments_;
     std::optional<std::string> project_;
     bool noMinEccentricity_ = false;
-    MemberData member_;
 };
 
 // The help lines of --project.

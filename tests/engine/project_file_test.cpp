@@ -13,7 +13,7 @@
 namespace varnela {
 namespace {
 
-// The example project, as documented.
+// The example project, as version 1 wrote it.
 const char* const kExample = R"({
   "format": "varnela-project",
   "version": 1,
@@ -48,9 +48,11 @@ const char* const kExample = R"({
 }
 )";
 
-// The example as written now: the diagram's view options follow the check options.
+// The example as written now: version 2, and the diagram's view options follow the check
+// options.
 const std::string kWritten = [] {
     std::string text = kExample;
+    text.replace(text.find("\"version\": 1"), 12, "\"version\": 2");
     const std::string loads = "  \"loads\": [";
     text.insert(text.find(loads), "  \"view\": {\n"
                                   "    \"auto_grid\": false,\n"
@@ -160,8 +162,8 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
         {"other JSON", R"({"name": "x"})", "not a Varnela project"},
         {"other format", replaced(ok, "varnela-project", "varnela-loads"), "not a Varnela project"},
         {"array", "[1, 2]", "not a Varnela project"},
-        {"newer version", replaced(ok, "\"version\": 1", "\"version\": 2"),
-         "made by a newer version of the program (project version 2)"},
+        {"newer version", replaced(ok, "\"version\": 1", "\"version\": 3"),
+         "made by a newer version of the program (project version 3)"},
         {"version zero", replaced(ok, "\"version\": 1", "\"version\": 0"),
          "version must be a whole number from 1"},
         {"version missing", replaced(ok, "\"version\": 1,", ""), "version missing"},
@@ -204,6 +206,87 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(test::messageOf<ProjectError>([&] { readProject(c.text); }), c.message);
     }
+}
+
+// Version 2: the title, the column data and loads with end moments in two planes.
+const std::string kVersion2 = replaced(kWritten, "\"loads\": [", R"("member": {
+    "l0y": "6,5",
+    "l0z": "",
+    "phi_ef": "2",
+    "braced": false,
+    "c": "9"
+  },
+  "loads": [
+    {
+      "name": "LC2",
+      "NEd": "900",
+      "My_top": "40",
+      "My_bottom": "-20",
+      "Mz_top": "0",
+      "Mz_bottom": "10,5"
+    },)");
+
+TEST(ProjectFile, VersionTwoKeepsTitleColumnDataAndEndMoments) {
+    ProjectData p;
+    p.title = "Słup S1, oś A";
+    p.member = ProjectMember{"6,5", "", "2", false, "9"};
+    p.loads = {{"LC2", "900", "", ProjectEndMoments{"40", "-20", "0", "10,5"}},
+               {"LC1", "1000", "100"}};
+    const std::string written = writeProject(p);
+    EXPECT_EQ(written,
+              replaced(kVersion2, "{\n  \"format\": \"varnela-project\",\n  \"version\": 2,",
+                       "{\n  \"format\": \"varnela-project\",\n  \"version\": 2,\n"
+                       "  \"title\": \"Słup S1, oś A\","));
+    EXPECT_EQ(readProject(written), p);
+    EXPECT_EQ(readProjectMember(*p.member), (MemberData{6.5, 0, 2, false, 9}));
+
+    // Version 1 knew none of these keys, and read as it always did, ignores them.
+    const ProjectData old =
+        readProject(replaced(replaced(written, "\"version\": 2", "\"version\": 1"), "\"My_top\"",
+                             "\"MEd\": \"5\", \"x\""));
+    EXPECT_EQ(old.title, "");
+    EXPECT_EQ(old.member, std::nullopt);
+    EXPECT_EQ(old.loads[0], (ProjectLoad{"LC2", "900", "5"}));
+}
+
+TEST(ProjectFile, VersionTwoRefusesAmbiguousOrBrokenColumnData) {
+    const BrokenCase cases[] = {
+        {"MEd and end moments", replaced(kVersion2, "\"My_top\"", "\"MEd\": \"1\", \"My_top\""),
+         "loads[0] gives both MEd and end moments"},
+        {"an end moment missing", replaced(kVersion2, "\"Mz_bottom\": \"10,5\"", "\"x\": 1"),
+         "loads[0].Mz_bottom missing"},
+        {"braced a text", replaced(kVersion2, "\"braced\": false", "\"braced\": \"no\""),
+         "member.braced must be a boolean"},
+        {"member not an object", replaced(kVersion2, "\"member\": {", "\"member\": [], \"m\": {"),
+         "member must be an object"},
+        {"title a number", replaced(kVersion2, "\"version\": 2,", "\"version\": 2, \"title\": 1,"),
+         "title must be a string"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(test::messageOf<ProjectError>([&] { readProject(c.text); }), c.message);
+    }
+}
+
+TEST(ProjectFile, ColumnDataTextsReadByTheOptionsRule) {
+    struct Case {
+        ProjectMember texts;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{" ", "0", "0", true, "8"}, "(no error)"},
+        {{"6.5", "1 200", "1,5", true, "10"}, "(no error)"},
+        {{"-1", "", "2", true, "10"}, "member.l0y must be a length of 0 or more [m], not '-1'"},
+        {{"", "x", "2", true, "10"}, "member.l0z must be a length of 0 or more [m], not 'x'"},
+        {{"", "", "", true, "10"}, "member.phi_ef must be 0 or more, not ''"},
+        {{"", "", "2", true, "11"}, "member.c must be a number from 8 to 10, not '11'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.l0y + "|" + c.texts.l0z + "|" + c.texts.c);
+        EXPECT_EQ(test::messageOf<ProjectError>([&] { readProjectMember(c.texts); }), c.message);
+    }
+    EXPECT_EQ(readProjectMember({"6.5", "1 200", "1,5", true, "10"}),
+              (MemberData{6.5, 1200, 1.5, true, 10}));
 }
 
 TEST(ProjectFile, WritingRefusesAnUnknownLanguage) {

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "design_check.h"
+#include "project_file.h"
 #include "section_state.h"
 #include "tool_process.h"
 
@@ -153,6 +154,47 @@ TEST(MemberCommand, DesignAppliesTheColumnDataToEveryArrangement) {
         return std::stod(std::regex_replace(std::string(m[1]), std::regex(","), "."));
     };
     EXPECT_GT(chosenAs(slender.out), chosenAs(plain.out)) << plain.out << slender.out;
+}
+
+// A project of the window carries the column data and the end moments: check and design
+// read them as the options give them, and each option on the command line wins.
+TEST(MemberCommand, AProjectsColumnDataIsReadAndTheCommandLineWins) {
+    ProjectData p;
+    p.section[Input::diameter] = "0,5";
+    p.section[Input::cover] = "0,05";
+    p.section[Input::fck] = "30";
+    p.section[Input::gammaC] = "1,764705882352941";
+    p.section[Input::fyd] = "434,7826";
+    p.section[Input::es] = "200";
+    p.section[Input::a0] = "3,1416";
+    p.section[Input::bars] = "8";
+    p.member = ProjectMember{"6", "", "1", true, "10"};
+    p.loads = {{"EX", "1500", "", ProjectEndMoments{"60", "30", "0", "0"}}};
+    TempDir dir;
+    const std::string project = dir.file("column.varnela");
+    writeFile(project, writeProject(p));
+    const ToolRun fromProject = runTool({"check", "--project", project, "--format", "json"});
+    ASSERT_EQ(fromProject.exitCode, 0) << fromProject.err;
+    const ToolRun fromOptions = runTool(example({"--format", "json"}));
+    EXPECT_EQ(jsonValue(fromProject.out, "MEd_used"), jsonValue(fromOptions.out, "MEd_used"));
+    EXPECT_EQ(jsonValue(fromProject.out, "M2"), jsonValue(fromOptions.out, "M2"));
+
+    const ToolRun c8 =
+        runTool({"check", "--project", project, "--curvature-factor", "8", "--format", "json"});
+    EXPECT_EQ(jsonValue(c8.out, "MEd_used"),
+              jsonValue(runTool(example({"--curvature-factor", "8", "--format", "json"})).out,
+                        "MEd_used"));
+    const ToolRun short_ =
+        runTool({"check", "--project", project, "--l0", "0", "--format", "json"});
+    EXPECT_EQ(jsonValue(short_.out, "slender"), "false") << short_.out;
+    const ToolRun design = runTool({"design", "--project", project, "--format", "csv"});
+    EXPECT_EQ(design.exitCode, 0) << design.err;
+
+    p.member->phiEf = "-1";
+    writeFile(project, writeProject(p));
+    const ToolRun bad = runTool({"check", "--project", project});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(lastLine(bad.err), project + ": member.phi_ef must be 0 or more, not '-1'");
 }
 
 } // namespace
