@@ -132,7 +132,7 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals, private Projec
     void img_LogoOrvik_Click();
     void t_Licznik_Timer();
     void btn_Sprawdzenie_Click();
-    // Ctrl+S: the project saved as the check window's File menu does; Ctrl+O: opened.
+    // Ctrl+S and Ctrl+O: the check window's Save project and Open project, dialogs and all.
     void saveProjectKey();
     void openProjectKey();
 

@@ -6,8 +6,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "check_model.h"
@@ -291,6 +294,13 @@ TEST_F(SaveQuestionTest, ImportingOverEditedCasesAsksOnceTheTableIsReadAndEachAn
     trigger("importLoadsAction");
     EXPECT_TRUE(saveQuestions.empty());
     EXPECT_EQ(project->check().cases(), imported);
+    // The File menu's Open asks as Ctrl+O does, before its dialog.
+    dialogs.clear();
+    saveAnswer = SaveAnswer::cancel;
+    trigger("openProjectAction");
+    EXPECT_EQ(saveQuestions.size(), 1u);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(project->check().cases(), imported);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -357,6 +367,43 @@ TEST_F(SaveQuestionTest, TitlesShowTheProjectsFileAndItsModifiedMark) {
     EXPECT_EQ(w->windowTitle(), kCaption + QStringLiteral(" – other [*][*].varnela[*]"));
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_TRUE(messages.empty());
+}
+
+// The real box: the question's texts on its three buttons, Save taken by Enter, Cancel by
+// Escape.
+TEST(SaveQuestionBox, EnterSavesEscapeCancelsAndDiscardDiscards) {
+    const RealDialogsExpected realBox;
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> press;
+        SaveAnswer answer;
+    } presses[] = {
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+         SaveAnswer::save},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         SaveAnswer::cancel},
+        {"Discard", [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); },
+         SaveAnswer::discard},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        QString text;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->windowTitle() + ": " + box->text();
+            for (QMessageBox::StandardButton b :
+                 {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                buttons << box->button(b)->text();
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+            p.press(*box);
+        });
+        EXPECT_EQ(askSaveQuestion("Save changes to column.varnela?", "Save", "Discard", "Cancel"),
+                  p.answer);
+        EXPECT_EQ(text, "Varnela N-M: Save changes to column.varnela?");
+        EXPECT_EQ(buttons, (QStringList{"Save", "Discard", "Cancel"}));
+    }
 }
 
 } // namespace
