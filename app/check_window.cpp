@@ -51,6 +51,7 @@ CheckWindow::CheckWindow(Project& project, QWidget* parent)
     connect(&model_, &CheckModel::outOfDateChanged, this, [this] { refreshStatus(); });
     connect(&project_, &Project::languageChanged, this,
             [this](TOznacz_Jezyk jezyk) { retranslate(jezyk); });
+    connect(&project_, &Project::fileStateChanged, this, [this] { refreshTitle(); });
     retranslate(project_.language());
 }
 
@@ -190,7 +191,7 @@ void CheckWindow::buildContents() {
 
 void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     jezyk_ = jezyk;
-    setWindowTitle(caption(kCheckWindowTitle));
+    refreshTitle();
     fileMenu_->setTitle(caption(kFileMenu));
     openAction_->setText(caption(kOpenProjectAction));
     saveAction_->setText(caption(kSaveProjectAction));
@@ -256,6 +257,11 @@ void CheckWindow::refreshViewMenu() {
     autoGridAction_->setChecked(view.autoGrid);
     skipOverlappingLabelsAction_->setChecked(view.skipOverlappingLabels);
     comparePreviousAction_->setChecked(view.comparePrevious);
+}
+
+void CheckWindow::refreshTitle() {
+    setWindowTitle(project_.windowTitle(caption(kCheckWindowTitle)));
+    setWindowModified(!project_.fileName().isEmpty() && project_.hasUnsavedChanges());
 }
 
 void CheckWindow::refreshStatus() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "case_table_model.h"
+#include "file_dialogs.h"
 #include "section_types.h"
 
 class QAction;
@@ -41,9 +42,10 @@ class CheckWindow : public QMainWindow {
     // user cancels. Tests replace it; the dialog's objectName says which one it is
     // ("openProjectDialog", "saveProjectDialog", "importLoadsDialog", "exportLoadsDialog",
     // "exportResultsDialog").
-    std::function<QString(QFileDialog&)> runFileDialog;
+    FileDialogRunner runFileDialog;
 
-    // The File menu's work, also for tests and the main window.
+    // The File menu's work, also for tests. Opening a project, and importing a load table over
+    // the cases, first offer to save unsaved changes.
     void openProject();
     void saveProject();
     void importLoads();
@@ -77,6 +79,7 @@ class CheckWindow : public QMainWindow {
     void refreshSummary();
     void refreshStatus();
     void refreshViewMenu();
+    void refreshTitle();
     // Shows the dialog set up by the caller; an empty text when cancelled.
     QString chooseFile(QFileDialog& dialog);
     QString caption(int pair) const;

@@ -1,5 +1,6 @@
-// The check window's File menu and pasting: projects, load tables and the results table,
-// read whole and written through the one writer of whole files.
+// The check window's File menu and pasting: projects (through the commands both windows
+// share), load tables and the results table, read whole and written through the one writer
+// of whole files.
 #include <QFileDialog>
 
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "load_table.h"
 #include "number_text.h"
 #include "project.h"
+#include "project_commands.h"
 #include "qt_files.h"
 #include "rating_csv.h"
 #include "unt_language.h"
@@ -18,11 +20,6 @@
 namespace varnela {
 
 namespace {
-
-QString showDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
-}
 
 // The cases of a load table as texts of the table: numbers in the fewest digits that read
 // back to the same value. The window's table holds NEd and MEd alone: a case with end
@@ -41,40 +38,20 @@ std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases, const QStri
 } // namespace
 
 QString CheckWindow::chooseFile(QFileDialog& dialog) {
-    return runFileDialog ? runFileDialog(dialog) : showDialog(dialog);
+    return varnela::chooseFile(dialog, runFileDialog);
 }
-
-namespace {
-
-// A file dialog of the check window: open or save, with filters and a default extension.
-void setUp(QFileDialog& dialog, const char* name, bool save, const QString& filters,
-           const QString& suffix) {
-    dialog.setObjectName(name);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(suffix);
-}
-
-} // namespace
 
 void CheckWindow::openProject() {
-    QFileDialog dialog(this, caption(kOpenProjectAction).remove('&'));
-    setUp(dialog, "openProjectDialog", false, caption(kProjectFilters), "varnela");
-    const QString fileName = chooseFile(dialog);
-    if (!fileName.isEmpty()) project_.open(fileName);
+    varnela::openProject(project_, {this, runFileDialog});
 }
 
 void CheckWindow::saveProject() {
-    QFileDialog dialog(this, caption(kSaveProjectAction).remove('&'));
-    setUp(dialog, "saveProjectDialog", true, caption(kProjectFilters), "varnela");
-    const QString fileName = chooseFile(dialog);
-    if (!fileName.isEmpty()) project_.save(fileName);
+    saveProjectAs(project_, {this, runFileDialog});
 }
 
 void CheckWindow::importLoads() {
     QFileDialog dialog(this, caption(kImportLoadsAction).remove('&'));
-    setUp(dialog, "importLoadsDialog", false, caption(kLoadFileFilters), "txt");
+    setUpFileDialog(dialog, "importLoadsDialog", false, caption(kLoadFileFilters), "txt");
     const QString fileName = chooseFile(dialog);
     if (fileName.isEmpty()) return;
     const std::string text = readWholeFile(fileName, caption(kFileError));
@@ -91,8 +68,11 @@ void CheckWindow::importLoads() {
                 .arg(shownName(fileName), QString::number(e.line()), QString::fromUtf8(e.what()))
                 .toStdString());
     }
-    // An imported table takes the place of the cases there were.
-    model_.setCases(asTexts(cases, caption(kEndMomentsNotInWindow)));
+    // An imported table takes the place of the cases there were: read whole and accepted
+    // first, so that the question comes only when they would be replaced.
+    std::vector<ProjectLoad> loads = asTexts(cases, caption(kEndMomentsNotInWindow));
+    if (!offerToSaveChanges(project_, {this, runFileDialog})) return;
+    model_.setCases(std::move(loads));
 }
 
 void CheckWindow::pasteCases(const QString& text) {
@@ -124,7 +104,7 @@ void CheckWindow::exportLoads() {
     }
     const std::string text = formatLoadTable(cases);
     QFileDialog dialog(this, caption(kExportLoadsAction).remove('&'));
-    setUp(dialog, "exportLoadsDialog", true, caption(kLoadFileFilters), "txt");
+    setUpFileDialog(dialog, "exportLoadsDialog", true, caption(kLoadFileFilters), "txt");
     const QString fileName = chooseFile(dialog);
     if (!fileName.isEmpty()) writeFile(fileName, text);
 }
@@ -152,7 +132,7 @@ void CheckWindow::exportResults() {
         csv += "\r\n";
     }
     QFileDialog dialog(this, caption(kExportResultsAction).remove('&'));
-    setUp(dialog, "exportResultsDialog", true, caption(kCsvFilters), "csv");
+    setUpFileDialog(dialog, "exportResultsDialog", true, caption(kCsvFilters), "csv");
     const QString fileName = chooseFile(dialog);
     if (!fileName.isEmpty()) writeFile(fileName, csv);
 }

@@ -58,4 +58,41 @@ void setQuestionFunction(QuestionFunction function) {
     installedQuestion() = std::move(function);
 }
 
+namespace {
+
+SaveQuestionFunction& installedSaveQuestion() {
+    static SaveQuestionFunction function;
+    return function;
+}
+
+SaveAnswer askRealSaveQuestion(const SaveQuestion& q) {
+    QMessageBox box(QMessageBox::Question, q.caption, q.text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setText(q.save);
+    box.button(QMessageBox::Discard)->setText(q.discard);
+    box.button(QMessageBox::Cancel)->setText(q.cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::save;
+    case QMessageBox::Discard:
+        return SaveAnswer::discard;
+    default:
+        return SaveAnswer::cancel;
+    }
+}
+
+} // namespace
+
+SaveAnswer askSaveQuestion(const QString& text, const QString& save, const QString& discard,
+                           const QString& cancel) {
+    const SaveQuestion q{QApplication::applicationName(), text, save, discard, cancel};
+    return installedSaveQuestion() ? installedSaveQuestion()(q) : askRealSaveQuestion(q);
+}
+
+void setSaveQuestionFunction(SaveQuestionFunction function) {
+    installedSaveQuestion() = std::move(function);
+}
+
 } // namespace varnela

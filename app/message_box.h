@@ -29,4 +29,16 @@ bool askQuestion(const QString& text, const QString& yes, const QString& no);
 // Replaces the way the question is asked (nullptr puts back the real box).
 void setQuestionFunction(QuestionFunction function);
 
+// The question before unsaved changes would be lost, with three answers: Save (the default,
+// taken by Enter), Discard, and Cancel (taken by Escape and by the box's close button).
+enum class SaveAnswer { save, discard, cancel };
+struct SaveQuestion {
+    QString caption, text, save, discard, cancel;
+};
+using SaveQuestionFunction = std::function<SaveAnswer(const SaveQuestion& question)>;
+SaveAnswer askSaveQuestion(const QString& text, const QString& save, const QString& discard,
+                           const QString& cancel);
+// Replaces the way the save question is asked (nullptr puts back the real box).
+void setSaveQuestionFunction(SaveQuestionFunction function);
+
 } // namespace varnela

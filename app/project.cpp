@@ -1,7 +1,10 @@
 // The open project (see project.h).
 #include "project.h"
 
+#include <QFileInfo>
 #include <QTimer>
+
+#include <tuple>
 
 #include "bar_count.h"
 #include "check_model.h"
@@ -11,13 +14,50 @@
 
 namespace varnela {
 
-Project::Project() : check_(std::make_unique<CheckModel>()) {}
+namespace {
+
+// What a project holds beyond the main window's fields and language.
+auto checkPart(const ProjectData& p) {
+    return std::tie(p.minEccentricity, p.showOnDiagram, p.view, p.loads);
+}
+
+} // namespace
+
+Project::Project() : check_(std::make_unique<CheckModel>()), saved_(data()) {
+    connect(check_.get(), &CheckModel::changed, this, &Project::refreshUnsavedChanges);
+}
 
 Project::~Project() = default;
 
 void Project::setLanguage(TOznacz_Jezyk jezyk) {
     language_ = jezyk;
     emit languageChanged(jezyk);
+    refreshUnsavedChanges();
+}
+
+QString Project::windowTitle(const QString& caption) const {
+    if (fileName_.isEmpty()) return caption;
+    // A "[*]" of the name itself is shown as it is, not taken for the mark.
+    const QString name = QFileInfo(fileName_).fileName().replace("[*]", "[*][*]");
+    return caption + QStringLiteral(" – ") + name + QStringLiteral("[*]");
+}
+
+bool Project::hasUnsavedChanges() const {
+    const ProjectData now = data();
+    return fileName_.isEmpty() ? checkPart(now) != checkPart(saved_) : now != saved_;
+}
+
+void Project::refreshUnsavedChanges() {
+    const bool now = hasUnsavedChanges();
+    if (now == unsavedChanges_) return;
+    unsavedChanges_ = now;
+    emit fileStateChanged();
+}
+
+void Project::markSaved(ProjectData saved) {
+    saved_ = std::move(saved);
+    unsavedChanges_ = false;
+    emit fileStateChanged();
 }
 
 ProjectData Project::data() const {
@@ -32,8 +72,10 @@ ProjectData Project::data() const {
 }
 
 void Project::save(const QString& fileName) {
-    writeFile(fileName, writeProject(data()));
+    ProjectData project = data();
+    writeFile(fileName, writeProject(project));
     fileName_ = fileName;
+    markSaved(std::move(project));
 }
 
 void Project::open(const QString& fileName) {
@@ -53,7 +95,16 @@ void Project::open(const QString& fileName) {
                                .toStdString());
     }
     fileName_ = fileName;
-    if (fields_) fields_->applyProject(project);
+    // The file is the project's from here on, also when its section fails to calculate; what
+    // the window made of it (the bar count as the spinner writes it, automatic grid steps)
+    // is no change of the user's.
+    try {
+        if (fields_) fields_->applyProject(project);
+    } catch (...) {
+        markSaved(data());
+        throw;
+    }
+    markSaved(data());
 }
 
 void Project::openLater(const QString& fileName) {

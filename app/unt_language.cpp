@@ -238,6 +238,14 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "przyjmuje: sprawdź go poleceniem varnela-nm check albo podaj NAZWA;NEd;MEd",
     "Case %1 gives end moments in two planes, which this window does not take yet: check it "
     "with varnela-nm check, or give NAME;NEd;MEd",
+    "Zapisać zmiany w %1?",
+    "Save changes to %1?",
+    "Zapisać zmiany w projekcie?",
+    "Save changes to the project?",
+    "Zapisz",
+    "Save",
+    "Nie zapisuj",
+    "Discard",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 110;
+inline constexpr int kCaptionPairs = 114;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -140,6 +140,12 @@ enum CaptionPair : int {
     kPrintBitmapTooLarge = 108, // %1 x %2: the client area in pixels
     // A pasted or imported case with end moments in two planes; %1: its name.
     kEndMomentsNotInWindow = 109,
+    // Before unsaved changes of the project would be lost: the question and its answers
+    // (Cancel is kCancelButton).
+    kSaveChangesQuestion = 110, // %1: the project's file name, without its folder
+    kSaveChangesUntitledQuestion = 111,
+    kSaveChangesButton = 112,
+    kDiscardChangesButton = 113,
 };
 
 // The text of a pair in a language.

@@ -1,10 +1,12 @@
 #include "unt_varnela.h"
 
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolTip>
 
 #include "artwork.h"
@@ -22,6 +24,7 @@
 #include "number_format.h"
 #include "number_text.h"
 #include "picture.h"
+#include "project_commands.h"
 #include "qt_translations.h"
 #include "section_sketch.h"
 #include "unt_language.h"
@@ -93,11 +96,17 @@ void Tfrm_varnela::connectEvents() {
     onClick(img_English_, &PictureBox::clicked, &Tfrm_varnela::img_English_Click);
     onClick(img_LogoOrvik_, &PictureBox::clicked, &Tfrm_varnela::img_LogoOrvik_Click);
     onClick(btn_Sprawdzenie_, &QPushButton::clicked, &Tfrm_varnela::btn_Sprawdzenie_Click);
+    // The check window's project keys, without a menu: the window keeps its looks.
+    for (const auto& [keys, handler] :
+         {std::pair{QKeySequence::Save, &Tfrm_varnela::saveProjectKey},
+          std::pair{QKeySequence::Open, &Tfrm_varnela::openProjectKey}})
+        onClick(new QShortcut(keys, this), &QShortcut::activated, handler);
 
     // A change of the cases or options shows on the diagram at once while the markers are
     // on, and takes them off when they are switched off; so does a change of the View menu.
     // The flags and an opened project switch the language through the project.
     connect(&project_, &Project::languageChanged, this, [this] { Ustawienie_Jezyka(); });
+    connect(&project_, &Project::fileStateChanged, this, [this] { refreshTitle(); });
     connect(check_, &CheckModel::changed, this, [this] {
         if (holdCheckRepaint_) return;
         if (!(check_->showOnDiagram() || checkMarkersDrawn_ || check_->diagramView() != drawnView_))
@@ -109,6 +118,11 @@ void Tfrm_varnela::connectEvents() {
         if (!isLoadInput(input))
             connect(edit, &QLineEdit::textChanged, this,
                     [this, edit] { guarded(edit, [this] { lbe_Change(); }); });
+    // Every field and grid step is written into the project.
+    for (const auto& [edit, input] : fields())
+        connect(edit, &QLineEdit::textChanged, &project_, &Project::refreshUnsavedChanges);
+    for (LabelledEdit* edit : {lbe_SkN_, lbe_SkM_})
+        connect(edit, &QLineEdit::textChanged, &project_, &Project::refreshUnsavedChanges);
     for (LabelledEdit* edit : {lbe_SkN_, lbe_SkM_, lbe_Sil_, lbe_Mom_})
         edit->installEventFilter(this);
     img_Wykres_->installEventFilter(this);
@@ -382,6 +396,24 @@ void Tfrm_varnela::btn_Koniec_Click() {
     close();
 }
 
+void Tfrm_varnela::closeEvent(QCloseEvent* e) {
+    // A failed save is reported, and the window stays.
+    bool mayClose = false;
+    guarded(this, [&] { mayClose = offerToSaveChanges(project_, {this, runFileDialog}); });
+    if (mayClose)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Tfrm_varnela::saveProjectKey() {
+    saveProjectAs(project_, {this, runFileDialog});
+}
+
+void Tfrm_varnela::openProjectKey() {
+    openProject(project_, {this, runFileDialog});
+}
+
 void Tfrm_varnela::t_Licznik_Timer() {
     kolor_kropki =
         kolor_kropki == TKolorKola::czerwony ? TKolorKola::niebieski : TKolorKola::czerwony;
@@ -400,7 +432,7 @@ void Tfrm_varnela::img_English_Click() {
 
 void Tfrm_varnela::Ustawienie_Jezyka() {
     const TOznacz_Jezyk j = language();
-    setWindowTitle(napis(kWindowCaption, j));
+    refreshTitle();
     btn_Oblicz_->setText(napis(kCalculateButton, j));
     btn_Kropa_->setText(napis(kDesignPointButton, j));
     btn_ZapiszMN_->setText(napis(kSaveButton, j));
@@ -420,6 +452,11 @@ void Tfrm_varnela::Ustawienie_Jezyka() {
     useQtTranslations(j);
     // The out-of-date notice is drawn in the chosen language.
     if (check_->hasCalculation() && check_->outOfDate()) update();
+}
+
+void Tfrm_varnela::refreshTitle() {
+    setWindowTitle(project_.windowTitle(napis(kWindowCaption, language())));
+    setWindowModified(!project_.fileName().isEmpty() && project_.hasUnsavedChanges());
 }
 
 void Tfrm_varnela::setFieldHints(TOznacz_Jezyk j) {

@@ -17,6 +17,7 @@
 
 #include "diagram.h"
 #include "diagram_scale.h"
+#include "file_dialogs.h"
 #include "project.h"
 #include "project_file.h"
 #include "section_state.h"
@@ -85,6 +86,9 @@ struct MainWindowInternals {
     // How the save dialog is shown: returns the chosen file name, or an empty text when the
     // user cancels.
     std::function<QString(QFileDialog&)> runSaveDialog;
+    // How the project's file dialogs are shown from this window (Ctrl+S, Ctrl+O, saving
+    // before it closes), as the check window's runFileDialog.
+    FileDialogRunner runFileDialog;
     // How the print dialog is shown: false when the user cancels.
     std::function<bool(QPrinter&)> runPrintDialog;
     // Reads the chosen printer's capabilities (empty: asks the printer).
@@ -128,6 +132,9 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals, private Projec
     void img_LogoOrvik_Click();
     void t_Licznik_Timer();
     void btn_Sprawdzenie_Click();
+    // Ctrl+S and Ctrl+O: the check window's Save project and Open project, dialogs and all.
+    void saveProjectKey();
+    void openProjectKey();
 
     // Repaints the whole window before returning; an error of the drawing is raised here.
     void repaintNow();
@@ -149,6 +156,8 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals, private Projec
 
   protected:
     bool event(QEvent* event) override;
+    // Koniec and the close box: unsaved changes of the project are offered for saving first.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -161,6 +170,8 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals, private Projec
     void connectEvents();
     void applyAnchors();
     void Ustawienie_Jezyka();
+    // The caption, with the project's file and its modified mark once there is one.
+    void refreshTitle();
     // Runs a handler, passing what it raises to the application's error handler.
     void guarded(QObject* sender, const std::function<void()>& handler);
     // The project's fields: the section and the grid steps.

@@ -346,7 +346,7 @@ TEST_F(CheckWindowTest, AProjectSavedAndOpenedGivesTheSameWindowBack) {
     EXPECT_EQ(project->data(), saved);
     EXPECT_EQ(ui().lbe_Lic_->text(), "6");
     EXPECT_EQ(ui().btn_Oblicz_->text(), "Calculate");
-    EXPECT_EQ(cw.windowTitle(), QStringLiteral("Design check – Varnela N-M"));
+    EXPECT_EQ(cw.windowTitle(), QStringLiteral("Design check – Varnela N-M – column.varnela[*]"));
     EXPECT_EQ(diagram(), savedDiagram); // calculated, with the markers
     EXPECT_EQ(cell(1, Col::kVerdict), savedVerdict);
     EXPECT_TRUE(cw.statusLabel()->text().contains("0,6 m"));

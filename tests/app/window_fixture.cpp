@@ -14,6 +14,10 @@ void WindowTest::SetUp() {
         questions.push_back(q);
         return answer;
     });
+    setSaveQuestionFunction([this](const SaveQuestion& q) {
+        saveQuestions.push_back(q);
+        return saveAnswer;
+    });
     project = std::make_unique<Project>();
     w = std::make_unique<Tfrm_varnela>(*project);
     w->show();
@@ -28,6 +32,7 @@ void WindowTest::TearDown() {
     project.reset();
     setMessageBoxFunction(nullptr);
     setQuestionFunction(nullptr);
+    setSaveQuestionFunction(nullptr);
 }
 
 void WindowTest::type(QLineEdit* edit, const QString& text) {

@@ -48,6 +48,9 @@ class WindowTest : public testing::Test {
     // Questions asked, answered with `answer`.
     std::vector<Question> questions;
     bool answer = true;
+    // Questions before unsaved changes would be lost, answered with `saveAnswer`.
+    std::vector<SaveQuestion> saveQuestions;
+    SaveAnswer saveAnswer = SaveAnswer::discard;
 };
 
 } // namespace varnela::test
