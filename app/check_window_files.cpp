@@ -1,6 +1,8 @@
 // The check window's File menu and pasting: projects, load tables and the results table,
 // read whole and written through the one writer of whole files.
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QTableView>
 
 #include <stdexcept>
 
@@ -95,7 +97,21 @@ void CheckWindow::importLoads() {
     model_.setCases(asTexts(cases, caption(kEndMomentsNotInWindow)));
 }
 
+bool CheckWindow::pasteIntoCell(const QString& text) {
+    // A spreadsheet's single cell comes with a line end.
+    QString value = text;
+    if (value.endsWith('\n')) value.chop(1);
+    if (value.endsWith('\r')) value.chop(1);
+    if (value.isEmpty() || value.contains(QRegularExpression(QStringLiteral("[;\t\r\n]"))))
+        return false;
+    const QModelIndexList selected = casesTable()->selectionModel()->selectedIndexes();
+    if (selected.size() != 1 || !selected[0].flags().testFlag(Qt::ItemIsEditable)) return false;
+    casesTable()->model()->setData(selected[0], value, Qt::EditRole);
+    return true;
+}
+
 void CheckWindow::pasteCases(const QString& text) {
+    if (pasteIntoCell(text)) return;
     std::vector<LoadCase> cases;
     try {
         cases = readLoadTable(text.toStdString());

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 110;
+inline constexpr int kCaptionPairs = 129;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -140,6 +140,19 @@ enum CaptionPair : int {
     kPrintBitmapTooLarge = 108, // %1 x %2: the client area in pixels
     // A pasted or imported case with end moments in two planes; %1: its name.
     kEndMomentsNotInWindow = 109,
+    // 110..119 reserved.
+    // The model's warnings above the cases (the engine's figures in the order it gives them).
+    kModelWarningsLine = 120,         // %1: the warnings, joined by ". "
+    kConcreteStrengthWarning = 121,   // %1: fck
+    kReinforcementBelowWarning = 122, // %1: As, %2: minimum, %3: NEd,max, %4: fyd, %5: D
+    kReinforcementAboveWarning = 123, // %1: As, %2: maximum, %3: D
+    // The cases the summary could not rate: %1 their count, %2 the list; Polish has three
+    // forms (1 przypadek, 2-4 przypadki, 5 przypadków), English two.
+    kUnratedOneCase = 124,
+    kUnratedFewCases = 125,
+    kUnratedManyCases = 126,
+    kUnratedCase = 127,         // %1: name, %2: line, %3: why
+    kUnratedNamelessCase = 128, // %1: line, %2: why
 };
 
 // The text of a pair in a language.
