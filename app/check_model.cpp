@@ -167,8 +167,16 @@ void CheckModel::ensureResults() {
             Governing{rows[summary.governingIndex], summary.eta,
                       rated[summary.governingIndex].governingLayout, summary.allPass && !anyError};
     }
+    std::vector<ModelWarning> warnings;
+    if (calculated_) {
+        double NEdMax = 0; // kN: of the cases that read, compression positive
+        for (const CaseResult& r : results)
+            NEdMax = std::max(NEdMax, r.NEd);
+        warnings = findModelWarnings(modelWarningInput(*calculated_, bars_, NEdMax));
+    }
     results_ = std::move(results);
     governing_ = governing;
+    warnings_ = std::move(warnings);
     resultsReady_ = true;
 }
 
@@ -180,6 +188,11 @@ const std::vector<CaseResult>& CheckModel::results() {
 std::optional<CheckModel::Governing> CheckModel::governing() {
     ensureResults();
     return governing_;
+}
+
+const std::vector<ModelWarning>& CheckModel::warnings() {
+    ensureResults();
+    return warnings_;
 }
 
 std::vector<CaseMarker> CheckModel::markers() {

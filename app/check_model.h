@@ -14,6 +14,7 @@
 #include "check_markers.h"
 #include "design_check.h"
 #include "key_points.h"
+#include "model_warnings.h"
 #include "project_file.h"
 #include "section_state.h"
 
@@ -73,6 +74,9 @@ class CheckModel : public QObject {
         bool allPass;
     };
     std::optional<Governing> governing();
+    // Where the section model stops for the calculation and the cases that read as numbers
+    // (NEd,max of them); none before a calculation. They never change a rating.
+    const std::vector<ModelWarning>& warnings();
     // The rated cases as markers, numbered by their rows from 1.
     std::vector<CaseMarker> markers();
 
@@ -108,6 +112,7 @@ class CheckModel : public QObject {
     bool resultsReady_ = false;
     std::vector<CaseResult> results_;
     std::optional<Governing> governing_;
+    std::vector<ModelWarning> warnings_;
 };
 
 } // namespace varnela

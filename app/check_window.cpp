@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,10 +19,13 @@
 #include "check_model.h"
 #include "check_texts.h"
 #include "key_points_model.h"
+#include "model_warning_texts.h"
 #include "project.h"
 #include "qt_files.h"
+#include "unrated_cases_text.h"
 #include "unt_language.h"
 #include "varnela_application.h"
+#include "window_placement.h"
 
 namespace varnela {
 
@@ -137,6 +141,16 @@ void CheckWindow::buildContents() {
     connect(showOnDiagram_, &QCheckBox::toggled, this,
             [this](bool on) { guarded([&] { model_.setShowOnDiagram(on); }); });
 
+    // The model's warnings, in a line above the cases; hidden when there is none.
+    warnings_ = new QLabel(central);
+    warnings_->setObjectName("warningsLabel");
+    warnings_->setWordWrap(true);
+    QPalette warningColours = warnings_->palette();
+    warningColours.setColor(QPalette::WindowText, QColor(160, 80, 0));
+    warnings_->setPalette(warningColours);
+    warnings_->hide();
+    layout->addWidget(warnings_);
+
     caseRows_ = new CaseTableModel(model_, this);
     cases_ = new LoadCasesTable(central);
     cases_->setObjectName("casesTable");
@@ -165,6 +179,7 @@ void CheckWindow::buildContents() {
 
     summary_ = new QLabel(central);
     summary_->setObjectName("summaryLabel");
+    summary_->setWordWrap(true); // a list of cases not rated never widens the window
     layout->addWidget(summary_);
 
     keyPointsTitle_ = new QLabel(central);
@@ -218,6 +233,35 @@ void CheckWindow::showEvent(QShowEvent* event) {
     refresh();
 }
 
+void CheckWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous()) hiddenAt_ = pos();
+}
+
+void CheckWindow::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (!std::exchange(placed_, true))
+            placeBesideMainWindow();
+        else if (hiddenAt_)
+            move(*hiddenAt_);
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void CheckWindow::placeBesideMainWindow() {
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main || !main->isVisible() || !main->screen()) return;
+    const QRect mainFrame = main->frameGeometry(), mainInside = main->geometry();
+    // This window's frame is not known before it is first shown: the main window's stands in.
+    const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+                         mainFrame.right() - mainInside.right(),
+                         mainFrame.bottom() - mainInside.bottom());
+    const QRect placed =
+        placeBeside(mainFrame, size().grownBy(frame), main->screen()->availableGeometry());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft()); // a window's position is its frame's
+}
+
 // --- Showing the check -----------------------------------------------------------------------
 
 void CheckWindow::refresh() {
@@ -232,23 +276,33 @@ void CheckWindow::refresh() {
         showOnDiagram_->setChecked(model_.showOnDiagram());
     }
     refreshSummary();
+    refreshWarnings();
     refreshStatus();
 }
 
 void CheckWindow::refreshSummary() {
-    const std::optional<CheckModel::Governing> governing =
-        model_.hasCalculation() ? model_.governing() : std::nullopt;
-    if (!governing) {
+    if (!model_.hasCalculation()) {
         summary_->clear();
-    } else {
+        return;
+    }
+    QStringList parts;
+    if (const std::optional<CheckModel::Governing> governing = model_.governing()) {
         const std::size_t governingRow = governing->row;
         const std::string& name = model_.cases()[governingRow].name;
-        summary_->setText(
-            caption(kSummaryText)
-                .arg(name.empty() ? QString::number(governingRow + 1) : fromUtf8(name),
-                     ratioText(governing->eta), QString::number(governing->layout),
-                     caption(governing->allPass ? kSummaryAllPass : kSummarySomeFail)));
+        parts << caption(kSummaryText)
+                     .arg(name.empty() ? QString::number(governingRow + 1) : fromUtf8(name),
+                          ratioText(governing->eta), QString::number(governing->layout),
+                          caption(governing->allPass ? kSummaryAllPass : kSummarySomeFail));
     }
+    const QString unrated = unratedCasesText(model_.cases(), model_.results(), jezyk_);
+    if (!unrated.isEmpty()) parts << unrated;
+    summary_->setText(parts.join(' '));
+}
+
+void CheckWindow::refreshWarnings() {
+    const QString line = modelWarningsLine(model_.warnings(), jezyk_);
+    warnings_->setText(line);
+    warnings_->setVisible(!line.isEmpty());
 }
 
 void CheckWindow::refreshViewMenu() {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 #include "case_table_model.h"
 #include "file_dialogs.h"
@@ -51,7 +52,9 @@ class CheckWindow : public QMainWindow {
     void importLoads();
     void exportLoads();
     void exportResults();
-    // Appends the cases of a load table pasted as text; raises for a bad line, adding none.
+    // A pasted text: one value (one field of one line) with one editable cell selected goes
+    // into that cell, as typed; otherwise the cases of a load table, appended, or none when a
+    // line is bad (which raises).
     void pasteCases(const QString& text);
     void addCase();
     void deleteSelectedCases();
@@ -63,20 +66,29 @@ class CheckWindow : public QMainWindow {
     QCheckBox* showOnDiagramBox() const { return showOnDiagram_; }
     QLabel* statusLabel() const { return status_; }
     QLabel* summaryLabel() const { return summary_; }
+    QLabel* warningsLabel() const { return warnings_; }
     QPushButton* addButton() const { return add_; }
     QPushButton* deleteButton() const { return delete_; }
     QMenu* fileMenu() const { return fileMenu_; }
     QMenu* viewMenu() const { return viewMenu_; }
 
+    // Opens beside the main window the first time (see window_placement.h), where the user
+    // left it afterwards.
+    void setVisible(bool visible) override;
+
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
+    void placeBesideMainWindow();
+    bool pasteIntoCell(const QString& text);
     void buildMenus();
     void buildContents();
     void guarded(const std::function<void()>& handler);
     void refresh();
     void refreshSummary();
+    void refreshWarnings();
     void refreshStatus();
     void refreshViewMenu();
     void refreshTitle();
@@ -107,6 +119,9 @@ class CheckWindow : public QMainWindow {
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    bool placed_ = false;
+    std::optional<QPoint> hiddenAt_; // the frame's place when last hidden
     QLabel* keyPointsTitle_ = nullptr;
     KeyPointsModel* keyPointRows_ = nullptr;
     QTableView* keyPoints_ = nullptr;

@@ -2,6 +2,8 @@
 // share), load tables and the results table, read whole and written through the one writer
 // of whole files.
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QTableView>
 
 #include <stdexcept>
 
@@ -75,7 +77,21 @@ void CheckWindow::importLoads() {
     model_.setCases(std::move(loads));
 }
 
+bool CheckWindow::pasteIntoCell(const QString& text) {
+    // A spreadsheet's single cell comes with a line end.
+    QString value = text;
+    if (value.endsWith('\n')) value.chop(1);
+    if (value.endsWith('\r')) value.chop(1);
+    if (value.isEmpty() || value.contains(QRegularExpression(QStringLiteral("[;\t\r\n]"))))
+        return false;
+    const QModelIndexList selected = casesTable()->selectionModel()->selectedIndexes();
+    if (selected.size() != 1 || !selected[0].flags().testFlag(Qt::ItemIsEditable)) return false;
+    casesTable()->model()->setData(selected[0], value, Qt::EditRole);
+    return true;
+}
+
 void CheckWindow::pasteCases(const QString& text) {
+    if (pasteIntoCell(text)) return;
     std::vector<LoadCase> cases;
     try {
         cases = readLoadTable(text.toStdString());

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 114;
+inline constexpr int kCaptionPairs = 123;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -146,6 +146,18 @@ enum CaptionPair : int {
     kSaveChangesUntitledQuestion = 111,
     kSaveChangesButton = 112,
     kDiscardChangesButton = 113,
+    // The model's warnings above the cases (the engine's figures in the order it gives them).
+    kModelWarningsLine = 114,         // %1: the warnings, joined by ". "
+    kConcreteStrengthWarning = 115,   // %1: fck
+    kReinforcementBelowWarning = 116, // %1: As, %2: minimum, %3: NEd,max, %4: fyd, %5: D
+    kReinforcementAboveWarning = 117, // %1: As, %2: maximum, %3: D
+    // The cases the summary could not rate: %1 their count, %2 the list; Polish has three
+    // forms (1 przypadek, 2-4 przypadki, 5 przypadków), English two.
+    kUnratedOneCase = 118,
+    kUnratedFewCases = 119,
+    kUnratedManyCases = 120,
+    kUnratedCase = 121,         // %1: name, %2: line, %3: why
+    kUnratedNamelessCase = 122, // %1: line, %2: why
 };
 
 // The text of a pair in a language.

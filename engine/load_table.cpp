@@ -30,14 +30,59 @@ std::string_view trimSpaces(std::string_view t) {
     return t;
 }
 
+bool isSeparator(char c) {
+    return c == ';' || c == '\t';
+}
+
 // The fields of a case line: three, or six (empty fields after the third are a
-// spreadsheet's trailing separators).
-std::vector<std::string_view> caseFields(std::string_view line) {
-    return splitTableFields(line, kMomentFields);
+// spreadsheet's trailing separators). A name in double quotes, as a spreadsheet exports a
+// text cell, is one field with its quotes, whatever it holds (see quotedName). Nothing when
+// the name's closing quote is missing or text follows it (`what` says which).
+std::optional<std::vector<std::string_view>> caseFields(std::string_view line,
+                                                        std::string* what = nullptr) {
+    const std::string_view start = trimSpaces(line);
+    if (!start.starts_with('"')) return splitTableFields(line, kMomentFields);
+    std::size_t close = 1;
+    for (;; close += 2) { // past a doubled quote, which stands for one
+        close = start.find('"', close);
+        if (close == std::string_view::npos) {
+            if (what) *what = "the name's closing quote is missing";
+            return std::nullopt;
+        }
+        if (close + 1 == start.size() || start[close + 1] != '"') break;
+    }
+    std::vector<std::string_view> fields{start.substr(0, close + 1)};
+    const std::string_view rest = trimSpaces(start.substr(close + 1));
+    if (rest.empty()) return fields;
+    if (!isSeparator(rest.front())) {
+        if (what)
+            *what = "'" + echoedText(trimSpaces(rest.substr(0, rest.find_first_of(";\t")))) +
+                    "' follows the name's closing quote";
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> others =
+        splitTableFields(rest.substr(1), kMomentFields - 1);
+    fields.insert(fields.end(), others.begin(), others.end());
+    return fields;
+}
+
+// A name field as the case is named: a quoted one without its quotes, each doubled quote
+// inside read as one ("\"LC 1\"" is LC 1, "\"a \"\"b\"\"\"" is a "b").
+std::string quotedName(std::string_view field) {
+    if (!field.starts_with('"')) return std::string(field);
+    std::string name;
+    for (std::size_t i = 1; i + 1 < field.size(); ++i) {
+        name += field[i];
+        if (field[i] == '"') ++i; // the second of a pair
+    }
+    return name;
 }
 
 LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
-    const std::vector<std::string_view> fields = caseFields(line);
+    std::string what;
+    const std::optional<std::vector<std::string_view>> split = caseFields(line, &what);
+    if (!split) throw LoadTableError(lineNumber, what);
+    const std::vector<std::string_view>& fields = *split;
     if (fields.size() != kMomentFields && fields.size() != kEndMomentFields)
         throw LoadTableError(lineNumber, "expected 3 fields (name;NEd;MEd) or 6 "
                                          "(name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), found " +
@@ -47,7 +92,8 @@ LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t ca
         return readLoadNumber(fields[k], ends ? kEndMomentNames[k] : kMomentNames[k], lineNumber);
     };
     LoadCase c;
-    c.name = fields[0].empty() ? "LC" + std::to_string(caseNumber) : std::string(fields[0]);
+    c.name = quotedName(fields[0]);
+    if (c.name.empty()) c.name = "LC" + std::to_string(caseNumber);
     c.NEd = number(1);
     if (ends)
         c.ends = EndMoments{number(2), number(3), number(4), number(5)};
@@ -114,6 +160,16 @@ std::optional<std::string> floatTextOf(std::string_view field) {
     return text;
 }
 
+// A name between double quotes, each quote in it doubled, as quotedName reads it back.
+void appendQuoted(std::string& out, std::string_view name) {
+    out += '"';
+    for (const char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 std::string_view withoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
@@ -151,7 +207,7 @@ std::vector<LoadCase> readLoadTable(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
         checkTableLine(line, lineNumber);
-        if (isIgnoredTableLine(line)) continue;
+        if (isIgnoredLoadLine(line)) continue;
         if (std::exchange(first, false) && isLoadTableHeader(line)) continue;
         cases.push_back(parseCase(line, lineNumber, cases.size() + 1));
     }
@@ -160,9 +216,13 @@ std::vector<LoadCase> readLoadTable(std::string_view text) {
 }
 
 bool isLoadTableHeader(std::string_view line) {
-    const std::vector<std::string_view> fields = caseFields(line);
-    return (fields.size() == kMomentFields || fields.size() == kEndMomentFields) &&
-           std::all_of(fields.begin() + 1, fields.end(), isHeaderText);
+    const std::optional<std::vector<std::string_view>> fields = caseFields(line);
+    return fields && (fields->size() == kMomentFields || fields->size() == kEndMomentFields) &&
+           std::all_of(fields->begin() + 1, fields->end(), isHeaderText);
+}
+
+bool isIgnoredLoadLine(std::string_view line) {
+    return isIgnoredTableLine(line) || line.find_first_not_of(" \t;") == std::string_view::npos;
 }
 
 LoadCase readLoadLine(std::string_view line, std::size_t lineNumber, std::size_t caseNumber) {
@@ -186,10 +246,15 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
                            : "Nazwa;NEd [kN];MEd [kNm]\r\n";
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const std::string& name = cases[k].name;
-        if (name.find_first_of(";\t\r\n") != std::string::npos || name.starts_with('#') ||
-            trimSpaces(name).size() != name.size())
+        if (name.find_first_of("\r\n") != std::string::npos)
             throw EngineError("The load case name '" + name + "' cannot be written to a table");
-        out += name.empty() ? "LC" + std::to_string(k + 1) : name;
+        if (name.empty())
+            out += "LC" + std::to_string(k + 1);
+        else if (name.find_first_of(";\t") != std::string::npos || name.starts_with('"') ||
+                 name.starts_with('#') || trimSpaces(name).size() != name.size())
+            appendQuoted(out, name);
+        else
+            out += name;
         out += ';';
         out += formatNumber(cases[k].NEd);
         if (const std::optional<EndMoments>& e = cases[k].ends) {

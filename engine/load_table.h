@@ -5,10 +5,14 @@
 //
 // - Fields are separated by ';' or a TAB; spaces around a field are dropped, and
 //   empty fields after the third are ignored (a spreadsheet's trailing separators).
+// - A name in double quotes loses them, and a doubled quote inside stands for one
+//   ("\"LC 1\"" is LC 1); between the quotes it may hold the separators. Its closing quote
+//   must be there, with nothing but spaces between it and the next separator.
 // - Numbers take a decimal comma or a decimal point ("-1250,5", "1.5E3"); the digits of the
 //   whole part may stand in groups of three separated by a space, U+00A0 or U+202F, as a
 //   spreadsheet copies them ("9 000", "1 200,5"); they must lie within the double range.
-// - Blank lines and lines whose first non-blank character is '#' are ignored; LF or CR LF
+// - Blank lines, lines of empty fields alone (";;", a spreadsheet's empty row) and lines
+//   whose first non-blank character is '#' are ignored; LF or CR LF
 //   line ends; a UTF-8 byte-order mark at the start is skipped. The text must be UTF-8 (a
 //   UTF-16 byte-order mark is refused by name) and a line may hold at most 64 KiB.
 // - Header: the first line that is neither blank nor a comment is a header, and is skipped,
@@ -63,6 +67,8 @@ bool isLoadTableHeader(std::string_view line);
 // kMaxTableLineBytes.
 void checkTableLine(std::string_view line, std::size_t lineNumber);
 LoadCase readLoadLine(std::string_view line, std::size_t lineNumber, std::size_t caseNumber);
+// A line of a load table that holds no case: as isIgnoredTableLine, or empty fields alone.
+bool isIgnoredLoadLine(std::string_view line);
 
 // The pieces of a table line, shared by the load tables and the batch tables: the fields,
 // separated by ';' or a TAB and trimmed of spaces, with empty fields after the first
@@ -84,9 +90,9 @@ double readLoadNumber(std::string_view field, std::string_view what, std::size_t
 // The cases in the same format: a header line "Nazwa;NEd [kN];MEd [kNm]" (with the four end
 // moments' names when a case gives them), then one line per case with the decimal comma and the
 // fewest digits that read back to the same double, each line ended by CR LF. An empty name is
-// written as "LC<k>", as it would be read. Raises EngineError for a name that cannot be read back
-// (holding ';', a TAB or a line end, starting with '#', or with spaces at either end) or a number
-// that is not finite.
+// written as "LC<k>", as it would be read; one that would not read back as it stands (holding
+// ';' or a TAB, starting with '"' or '#', or with spaces at either end) is written in double
+// quotes. Raises EngineError for a name holding a line end or a number that is not finite.
 std::string formatLoadTable(const std::vector<LoadCase>& cases);
 
 } // namespace varnela

@@ -1,6 +1,7 @@
 #include "model_warnings.h"
 
 #include <cmath>
+#include <optional>
 
 #include "design_search.h"
 #include "number_format.h"
@@ -16,40 +17,75 @@ std::pair<std::string, std::string> areaTexts(double as, double limit) {
     return {a, b};
 }
 
-} // namespace
-
-std::string concreteStrengthWarning(double fck) {
-    if (!(fck > kModelFckLimit)) return {};
-    return "fck = " + formatShortest(fck) +
-           " MPa is above 50 MPa: the model's stress block (0,8 x at 0,9 fcd, strains 3,5 and "
-           "1,75 per mille) is that of EN 1992-1-1, 3.1.7 for fck <= 50 MPa; above it the curves "
-           "overstate the capacity";
+std::optional<ModelWarning> concreteStrength(double fck) {
+    if (!(fck > kModelFckLimit)) return std::nullopt;
+    return ModelWarning{ModelWarning::Kind::concreteStrength, {formatShortest(fck)}};
 }
 
-std::string reinforcementWarning(double diameter, double as, double NEdMax, double fyd) {
+std::optional<ModelWarning> reinforcement(double diameter, double as, double NEdMax, double fyd) {
     // The calculation runs with any fyd; one that is not positive bounds no force.
     const bool forceLimit = fyd > 0 && std::isfinite(fyd);
     const ReinforcementLimits limits =
         reinforcementLimits(diameter, forceLimit ? NEdMax : 0, forceLimit ? fyd : 1);
-    if (withinLimits(as, limits)) return {};
+    if (withinLimits(as, limits)) return std::nullopt;
     if (as < limits.minimum) {
         const auto [a, m] = areaTexts(as, limits.minimum);
-        return "As = " + a + " cm2 is below the minimum max(0,10 NEd,max/fyd; 0,002 Ac) = " + m +
-               " cm2 of EN 1992-1-1, 9.5.2(2), with NEd,max = " + formatShortest(NEdMax) +
-               " kN, fyd = " + formatShortest(fyd) + " MPa and D = " + formatShortest(diameter) +
-               " m";
+        return ModelWarning{
+            ModelWarning::Kind::reinforcementBelowMinimum,
+            {a, m, formatShortest(NEdMax), formatShortest(fyd), formatShortest(diameter)}};
     }
     const auto [a, m] = areaTexts(as, limits.maximum);
-    return "As = " + a + " cm2 is above the maximum 0,04 Ac = " + m +
-           " cm2 of EN 1992-1-1, 9.5.2(3), with D = " + formatShortest(diameter) + " m";
+    return ModelWarning{ModelWarning::Kind::reinforcementAboveMaximum,
+                        {a, m, formatShortest(diameter)}};
+}
+
+std::string textOf(const std::optional<ModelWarning>& warning) {
+    return warning ? englishText(*warning) : std::string();
+}
+
+} // namespace
+
+std::string englishText(const ModelWarning& w) {
+    const std::vector<std::string>& f = w.figures;
+    switch (w.kind) {
+    case ModelWarning::Kind::concreteStrength:
+        return "fck = " + f.at(0) +
+               " MPa is above 50 MPa: the model's stress block (0,8 x at 0,9 fcd, strains 3,5 "
+               "and 1,75 per mille) is that of EN 1992-1-1, 3.1.7 for fck <= 50 MPa; above it "
+               "the curves overstate the capacity";
+    case ModelWarning::Kind::reinforcementBelowMinimum:
+        return "As = " + f.at(0) +
+               " cm2 is below the minimum max(0,10 NEd,max/fyd; 0,002 Ac) = " + f.at(1) +
+               " cm2 of EN 1992-1-1, 9.5.2(2), with NEd,max = " + f.at(2) +
+               " kN, fyd = " + f.at(3) + " MPa and D = " + f.at(4) + " m";
+    case ModelWarning::Kind::reinforcementAboveMaximum:
+        return "As = " + f.at(0) + " cm2 is above the maximum 0,04 Ac = " + f.at(1) +
+               " cm2 of EN 1992-1-1, 9.5.2(3), with D = " + f.at(2) + " m";
+    }
+    return {};
+}
+
+std::string concreteStrengthWarning(double fck) {
+    return textOf(concreteStrength(fck));
+}
+
+std::string reinforcementWarning(double diameter, double as, double NEdMax, double fyd) {
+    return textOf(reinforcement(diameter, as, NEdMax, fyd));
+}
+
+std::vector<ModelWarning> findModelWarnings(const ModelWarningInput& in) {
+    std::vector<ModelWarning> warnings;
+    for (std::optional<ModelWarning> w :
+         {concreteStrength(in.fck), reinforcement(in.diameter, in.as, in.NEdMax, in.fyd)})
+        if (w) warnings.push_back(std::move(*w));
+    return warnings;
 }
 
 std::vector<std::string> modelWarnings(const ModelWarningInput& in) {
-    std::vector<std::string> warnings;
-    for (std::string w : {concreteStrengthWarning(in.fck),
-                          reinforcementWarning(in.diameter, in.as, in.NEdMax, in.fyd)})
-        if (!w.empty()) warnings.push_back(std::move(w));
-    return warnings;
+    std::vector<std::string> texts;
+    for (const ModelWarning& w : findModelWarnings(in))
+        texts.push_back(englishText(w));
+    return texts;
 }
 
 ModelWarningInput modelWarningInput(const SectionState& state, int bars, double NEdMax) {

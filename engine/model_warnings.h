@@ -6,6 +6,9 @@
 // - Reinforcement outside EN 1992-1-1, 9.5.2: As < max(0,10·NEd,max/fyd; 0,002·Ac) or
 //   As > 0,04·Ac.
 //
+// Which warnings apply, and the figures they quote, are decided here alone; the tool writes
+// them in English (englishText), the window in the user's language from the same figures.
+//
 // Units: fck and fyd MPa, diameter m, areas cm², NEd kN (compression positive).
 #pragma once
 
@@ -26,6 +29,25 @@ struct ModelWarningInput {
 
 // The fck limit of the model, MPa.
 inline constexpr double kModelFckLimit = 50.0;
+
+// A warning that applies, with the figures its sentence quotes as texts with the decimal
+// comma, in the sentence's order (two areas that two decimals would show equal are given
+// with every digit):
+// - concreteStrength: fck [MPa];
+// - reinforcementBelowMinimum: As, the minimum [cm²], NEd,max [kN], fyd [MPa], D [m];
+// - reinforcementAboveMaximum: As, the maximum [cm²], D [m].
+struct ModelWarning {
+    enum class Kind { concreteStrength, reinforcementBelowMinimum, reinforcementAboveMaximum };
+    Kind kind;
+    std::vector<std::string> figures;
+    bool operator==(const ModelWarning&) const = default;
+};
+
+// Every warning that applies, in the order above.
+std::vector<ModelWarning> findModelWarnings(const ModelWarningInput& input);
+
+// A warning's sentence in English.
+std::string englishText(const ModelWarning& warning);
 
 // One sentence on fck above 50 MPa, or nothing.
 std::string concreteStrengthWarning(double fck);

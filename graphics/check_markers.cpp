@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "extended_math.h"
+#include "label_space.h"
 #include "layout_colours.h"
 #include "picture.h"
 
@@ -24,9 +25,46 @@ QPoint toPixel(const DiagramScale& s, double M, double N) {
     return QPoint(mapM(s, M), mapN(s, N));
 }
 
-// A cross in the layout's colour; layout 1 labelled above the point, layout 2 below, so the
-// labels of points both layouts share (squash, tension) stay readable.
-void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& points) {
+QString keyPointLabel(int layout, int k) {
+    return QString::fromLatin1(kKeyPointCodes[static_cast<std::size_t>(k)].data(), 1) +
+           QString::number(layout);
+}
+
+// A key point's label beside its cross at c: first where it has always stood (layout 1
+// above the cross's middle, layout 2 below it, so the labels of points both layouts share
+// stay apart), then the other sides.
+std::optional<QRect> placeKeyPointLabel(LabelSpace& space, QPoint c, int layout, QSize text,
+                                        int ascent) {
+    const int w = text.width(), h = text.height();
+    const int right = c.x() + kCrossArm + 2, left = c.x() - kCrossArm - 1 - w;
+    const int high = c.y() - kCrossArm - 1 - ascent, low = c.y() + kCrossArm;
+    const int first = layout == 1 ? high : low, second = layout == 1 ? low : high;
+    return space.place({QRect(right, first, w, h), QRect(right, second, w, h),
+                        QRect(left, first, w, h), QRect(left, second, w, h),
+                        QRect(right, c.y() - h / 2, w, h), QRect(left, c.y() - h / 2, w, h),
+                        QRect(c.x() - w / 2, c.y() - kCrossArm - 1 - h, w, h),
+                        QRect(c.x() - w / 2, c.y() + kCrossArm + 2, w, h)});
+}
+
+// A case's number beside its disc at p: to the right with its baseline half a line below the
+// disc's top (where it has always stood), then left; then a line higher or lower, in the
+// middle and at the two sides, so that a crowd of numbers can stand around one disc.
+std::optional<QRect> placeCaseLabel(LabelSpace& space, QPoint p, QSize text, int ascent) {
+    const int w = text.width(), h = text.height();
+    const int right = p.x() + kDiscRadius + 2, left = p.x() - kDiscRadius - 1 - w;
+    const int middle = p.x() - w / 2;
+    const int level = p.y() - kDiscRadius + ascent / 2 - ascent;
+    const int above = std::min(level, p.y() - kDiscRadius - 1) - h;
+    const int below = std::max(level + h, p.y() + kDiscRadius + 1);
+    return space.place({QRect(right, level, w, h), QRect(left, level, w, h),
+                        QRect(middle, above, w, h), QRect(middle, below, w, h),
+                        QRect(right, above, w, h), QRect(left, above, w, h),
+                        QRect(right, below, w, h), QRect(left, below, w, h)});
+}
+
+// Crosses in their layout's colour, each layout's labels after its crosses.
+void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& points,
+                   const MarkerLabels& labels) {
     const int ascent = painter.fontMetrics().ascent();
     for (int layout = 1; layout <= 2; ++layout) {
         painter.setPen(thinPen(painter, layoutColour(layout)));
@@ -37,11 +75,10 @@ void drawKeyPoints(QPainter& painter, const DiagramScale& s, const KeyPoints& po
                              c.y() + kCrossArm);
             painter.drawLine(c.x() - kCrossArm, c.y() + kCrossArm, c.x() + kCrossArm,
                              c.y() - kCrossArm);
-            const QString label =
-                QString::fromLatin1(kKeyPointCodes[static_cast<std::size_t>(k)].data(), 1) +
-                QString::number(layout);
-            const int baseline = layout == 1 ? c.y() - kCrossArm - 1 : c.y() + kCrossArm + ascent;
-            painter.drawText(QPoint(c.x() + kCrossArm + 2, baseline), label);
+            if (const std::optional<QRect>& box = labels.keyPoints[static_cast<std::size_t>(
+                    layout - 1)][static_cast<std::size_t>(k)])
+                painter.drawText(QPoint(box->left(), box->top() + ascent),
+                                 keyPointLabel(layout, k));
         }
     }
 }
@@ -67,20 +104,19 @@ const QStaticText& numberText(int number, const QFont& font) {
     return text;
 }
 
-void drawCases(QPainter& painter, const DiagramScale& s, const std::vector<CaseMarker>& cases) {
-    const int ascent = painter.fontMetrics().ascent();
+void drawCases(QPainter& painter, const DiagramScale& s, const std::vector<CaseMarker>& cases,
+               const MarkerLabels& labels) {
     const QPen outline = thinPen(painter, Qt::black);
     const QBrush brushes[2] = {QBrush(failColour()), QBrush(passColour())};
     painter.setPen(outline);
-    for (const CaseMarker& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CaseMarker& c = cases[i];
         const QPoint p = toPixel(s, c.MEdUsed, c.NEd);
         painter.setBrush(brushes[c.pass ? 1 : 0]);
         drawEllipseInBox(painter, cornerBox(p.x() - kDiscRadius, p.y() - kDiscRadius,
                                             p.x() + kDiscRadius, p.y() + kDiscRadius));
-        // Its baseline half a line below the disc's top; the text is placed by its top.
-        const int baseline = p.y() - kDiscRadius + ascent / 2;
-        painter.drawStaticText(QPoint(p.x() + kDiscRadius + 2, baseline - ascent),
-                               numberText(c.number, painter.font()));
+        if (const std::optional<QRect>& box = labels.cases[i])
+            painter.drawStaticText(box->topLeft(), numberText(c.number, painter.font()));
     }
 }
 
@@ -92,6 +128,38 @@ QColor passColour() {
 
 QColor failColour() {
     return QColor(255, 0, 0);
+}
+
+QRect keyPointCross(const DiagramScale& scale, const PointNM& point) {
+    const QPoint c = toPixel(scale, point.M, point.N);
+    return cornerBox(c.x() - kCrossArm, c.y() - kCrossArm, c.x() + kCrossArm, c.y() + kCrossArm);
+}
+
+MarkerLabels placeMarkerLabels(const DiagramScale& s, QSize picture, const QFontMetrics& metrics,
+                               const std::vector<CaseMarker>& cases, const KeyPoints* keyPoints) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
+    MarkerLabels labels;
+    labels.cases.reserve(cases.size());
+    LabelSpace space(picture);
+    const int ascent = metrics.ascent(), height = metrics.height();
+    if (keyPoints) {
+        for (const LayoutKeyPoints& layout : keyPoints->layout)
+            for (int k = 0; k < static_cast<int>(kKeyPointCodes.size()); ++k)
+                space.take(keyPointCross(s, keyPointAt(layout, k)));
+        for (int layout = 1; layout <= 2; ++layout)
+            for (int k = 0; k < static_cast<int>(kKeyPointCodes.size()); ++k) {
+                const PointNM& p = keyPointAt(keyPoints->layout[layout - 1], k);
+                const QSize text(metrics.horizontalAdvance(keyPointLabel(layout, k)), height);
+                labels
+                    .keyPoints[static_cast<std::size_t>(layout - 1)][static_cast<std::size_t>(k)] =
+                    placeKeyPointLabel(space, toPixel(s, p.M, p.N), layout, text, ascent);
+            }
+    }
+    for (const CaseMarker& c : cases) {
+        const QSize text(metrics.horizontalAdvance(QString::number(c.number)), height);
+        labels.cases.push_back(placeCaseLabel(space, toPixel(s, c.MEdUsed, c.NEd), text, ascent));
+    }
+    return labels;
 }
 
 const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
@@ -119,8 +187,10 @@ void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QStrin
     if (picture.isNull()) return;
     QPainter painter(&picture);
     preparePainter(painter);
-    if (keyPoints) drawKeyPoints(painter, s, *keyPoints);
-    drawCases(painter, s, cases);
+    const MarkerLabels labels =
+        placeMarkerLabels(s, pictureSize(picture), painter.fontMetrics(), cases, keyPoints);
+    if (keyPoints) drawKeyPoints(painter, s, *keyPoints, labels);
+    drawCases(painter, s, cases, labels);
 }
 
 } // namespace varnela

@@ -3,10 +3,13 @@
 // the diagram's own pixel mapping.
 #pragma once
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,10 +33,32 @@ inline constexpr std::array<std::string_view, 5> kKeyPointCodes{"A", "B", "C", "
 // The point of a layout by its index 0..4 in that order.
 const PointNM& keyPointAt(const LayoutKeyPoints& points, int index);
 
+// The box a key point's cross covers, centred on its pixel.
+QRect keyPointCross(const DiagramScale& scale, const PointNM& point);
+
+// Where the labels go: the key points' "A1".."E2" (by layout, then in the order above) and
+// the cases' numbers, as the boxes their text covers; nothing for a label left out.
+struct MarkerLabels {
+    std::array<std::array<std::optional<QRect>, kKeyPointCodes.size()>, 2> keyPoints;
+    std::vector<std::optional<QRect>> cases;
+};
+
+// Every cross is placed first; then each label in the order above takes the first of its
+// candidate sides (a key point's: right and above for layout 1, right and below for layout
+// 2, then the other of these, the same on the left, level right and left, above, below; a
+// case's: right, left, a line above and below it, then the corners) that lies wholly inside
+// the picture
+// and meets no cross and no label placed before it. A label with no such side is left out:
+// the case's row, or the key point, is in the check window's tables.
+MarkerLabels placeMarkerLabels(const DiagramScale& scale, QSize picture,
+                               const QFontMetrics& metrics, const std::vector<CaseMarker>& cases,
+                               const KeyPoints* keyPoints);
+
 // Draws over the diagram already in the picture, with the same tables and step texts:
 // first the key points (when given) in their layout's colour, then the cases in order, so a
-// later case lies over an earlier one. Raises EngineError for a bad step, as the diagram
-// does, before drawing anything. Points far outside the grid are drawn outside the picture.
+// later case lies over an earlier one, with their labels placed by placeMarkerLabels.
+// Raises EngineError for a bad step, as the diagram does, before drawing anything. Points far
+// outside the grid are drawn outside the picture.
 void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
                       const KeyPoints* keyPoints, const SectionCurves* previous = nullptr);

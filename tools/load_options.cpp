@@ -105,16 +105,18 @@ std::optional<LoadPiece> LoadCases::next() {
             if (const int copy = copies_[argument_]; copy >= 0) {
                 if (::lseek(copy, 0, SEEK_SET) != 0)
                     throw std::runtime_error(place + ": " + std::strerror(errno));
-                reader_ = std::make_unique<TableReader>(::dup(copy), place, isLoadTableHeader);
+                reader_ = std::make_unique<TableReader>(::dup(copy), place, isLoadTableHeader,
+                                                        isIgnoredLoadLine);
             } else {
-                reader_ = std::make_unique<TableReader>(a.value, isLoadTableHeader);
+                reader_ =
+                    std::make_unique<TableReader>(a.value, isLoadTableHeader, isIgnoredLoadLine);
             }
             tableCases_ = 0;
         }
         if (std::optional<TablePiece> table = reader_->next(kPieceLines)) {
             std::size_t cases = 0;
             forEachLine(*table, [&](std::string_view line, std::size_t) {
-                cases += isIgnoredTableLine(line) ? 0 : 1;
+                cases += isIgnoredLoadLine(line) ? 0 : 1;
             });
             piece.table = std::move(*table);
             piece.place = place;
@@ -138,7 +140,7 @@ std::vector<LoadCase> LoadCases::casesOf(const LoadPiece& piece) {
     try {
         forEachLine(piece.table, [&](std::string_view line, std::size_t lineNumber) {
             checkTableLine(line, lineNumber);
-            if (!isIgnoredTableLine(line))
+            if (!isIgnoredLoadLine(line))
                 cases.push_back(readLoadLine(line, lineNumber, ++caseNumber));
         });
     } catch (const LoadTableError& e) {

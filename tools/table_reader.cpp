@@ -23,8 +23,8 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 
 } // namespace
 
-TableReader::TableReader(const std::string& path, HeaderTest isHeader)
-    : isHeader_(isHeader), name_(path == "-" ? "standard input" : path) {
+TableReader::TableReader(const std::string& path, HeaderTest isHeader, IgnoredTest isIgnored)
+    : isHeader_(isHeader), isIgnored_(isIgnored), name_(path == "-" ? "standard input" : path) {
     if (path == "-") {
         fd_ = STDIN_FILENO;
     } else {
@@ -35,8 +35,8 @@ TableReader::TableReader(const std::string& path, HeaderTest isHeader)
     open();
 }
 
-TableReader::TableReader(int fd, std::string name, HeaderTest isHeader)
-    : isHeader_(isHeader), name_(std::move(name)), fd_(fd), ownsFd_(true) {
+TableReader::TableReader(int fd, std::string name, HeaderTest isHeader, IgnoredTest isIgnored)
+    : isHeader_(isHeader), isIgnored_(isIgnored), name_(std::move(name)), fd_(fd), ownsFd_(true) {
     open();
 }
 
@@ -100,7 +100,7 @@ void TableReader::skipLeadingLines() {
         const std::size_t end = lineEnd();
         const std::string_view line =
             withoutCarriageReturn(std::string_view(buffer_).substr(position_, end - position_));
-        const bool ignored = isIgnoredTableLine(line);
+        const bool ignored = isIgnored_(line);
         const bool header =
             !ignored && line.size() <= kMaxTableLineBytes && isUtf8(line) && isHeader_(line);
         if (!ignored && !header) return;

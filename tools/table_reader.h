@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "load_table.h"
+
 namespace varnela::cli {
 
 // Whole lines of the input, as they stand, the first of them numbered firstLine.
@@ -36,11 +38,15 @@ class TableReader {
   public:
     // A header line of the table, or not (its bytes already checked: UTF-8, not too long).
     using HeaderTest = bool (*)(std::string_view line);
+    // A line that holds no row of the table (blank, a comment), skipped before the header.
+    using IgnoredTest = bool (*)(std::string_view line);
 
     // Reads the file ("-": standard input); raises std::runtime_error "<name>: <reason>".
-    TableReader(const std::string& path, HeaderTest isHeader);
+    TableReader(const std::string& path, HeaderTest isHeader,
+                IgnoredTest isIgnored = isIgnoredTableLine);
     // Reads an open descriptor, which it closes, named `name` in messages.
-    TableReader(int fd, std::string name, HeaderTest isHeader);
+    TableReader(int fd, std::string name, HeaderTest isHeader,
+                IgnoredTest isIgnored = isIgnoredTableLine);
     ~TableReader();
     TableReader(const TableReader&) = delete;
     TableReader& operator=(const TableReader&) = delete;
@@ -64,6 +70,7 @@ class TableReader {
 
     void open();
     HeaderTest isHeader_;
+    IgnoredTest isIgnored_;
     std::string name_;
     int fd_ = -1;
     bool ownsFd_ = false;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTableView>
@@ -19,9 +20,12 @@
 #include "check_window.h"
 #include "design_check.h"
 #include "key_points.h"
+#include "model_warning_texts.h"
+#include "model_warnings.h"
 #include "project_file.h"
 #include "unt_language.h"
 #include "window_fixture.h"
+#include "window_placement.h"
 
 namespace varnela::test {
 namespace {
@@ -96,6 +100,11 @@ class CheckWindowTest : public WindowTest {
         return table().model()->headerData(column, Qt::Horizontal).toString();
     }
 
+    // The cell alone selected and current, whatever keys the last paste left held.
+    void selectOnly(int row, int column) {
+        table().selectionModel()->setCurrentIndex(table().model()->index(row, column),
+                                                  QItemSelectionModel::ClearAndSelect);
+    }
     void paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         table().setFocus();
@@ -269,6 +278,117 @@ TEST_F(CheckWindowTest, PastedSpreadsheetRowsAreAppendedOrRefusedWhole) {
     EXPECT_TRUE(messages[0].text.startsWith(errorText("Wklejone wiersze, wiersz 2: 'abc'")))
         << messages[0].text.toStdString();
     EXPECT_EQ(rows(), 3);
+}
+
+// One value with one editable cell selected is typed into it; whole lines are rows.
+TEST_F(CheckWindowTest, OneValuePastesIntoTheSelectedCellAndLinesAddRows) {
+    click(ui().btn_Oblicz_);
+    openCheck();
+    addCase("LC1", "1000", "100");
+    const double eta = value(0, Col::kEtaRay1).toDouble();
+    selectOnly(0, Col::kNEd);
+    paste("2500\r\n"); // a spreadsheet's single cell
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(0, Col::kNEd), "2500");
+    EXPECT_NE(value(0, Col::kEtaRay1).toDouble(), eta); // rated again, as typing would
+    selectOnly(0, Col::kName);
+    paste("G+Q 1");
+    EXPECT_EQ(cell(0, Col::kName), "G+Q 1");
+    // A whole line, though a cell is selected, is a row.
+    paste("LC2;10;1\n");
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(cell(1, Col::kNEd), "10");
+    EXPECT_TRUE(messages.empty());
+    // A result's cell, or two cells, take no value: it is read as a table, and refused.
+    selectOnly(0, Col::kVerdict);
+    paste("5");
+    selectOnly(0, Col::kNEd);
+    table().selectionModel()->select(table().model()->index(0, Col::kMEd),
+                                     QItemSelectionModel::Select);
+    paste("5");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].text.startsWith(errorText("Wklejone wiersze, wiersz 1: expected 3")))
+        << messages[1].text.toStdString();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(cell(0, Col::kNEd), "2500");
+    EXPECT_EQ(cell(0, Col::kMEd), "100");
+}
+
+TEST_F(CheckWindowTest, OpensBesideTheMainWindowThenWhereItWasLeft) {
+    const QRect mainFrame = w->frameGeometry();
+    const QMargins frame(
+        w->geometry().left() - mainFrame.left(), w->geometry().top() - mainFrame.top(),
+        mainFrame.right() - w->geometry().right(), mainFrame.bottom() - w->geometry().bottom());
+    const QRect screen = w->screen()->availableGeometry();
+    CheckWindow& cw = openCheck();
+    EXPECT_EQ(cw.frameGeometry(), placeBeside(mainFrame, QSize(1040, 600).grownBy(frame), screen));
+    EXPECT_TRUE(screen.contains(cw.frameGeometry()));
+    // Where the user leaves it, it opens again, wherever the main window has gone since.
+    cw.move(40, 30);
+    cw.close();
+    w->move(w->pos() + QPoint(20, 20));
+    click(ui().btn_Sprawdzenie_);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&cw));
+    EXPECT_EQ(cw.pos(), QPoint(40, 30));
+}
+
+TEST_F(CheckWindowTest, TheModelsWarningsShowAboveTheCasesInTheUsersLanguage) {
+    type(ui().lbe_Fck_, "60");
+    click(ui().btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    QLabel& line = *cw.warningsLabel();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_LT(line.geometry().bottom(), table().geometry().top());
+    EXPECT_TRUE(line.text().startsWith(QStringLiteral("Uwaga: fck = 60 MPa przekracza 50 MPa")))
+        << line.text().toStdString();
+    // 0,10 · 4000 kN / 435 MPa = 9,20 cm² > 4 x 2,02 cm²: the case's NEd brings the second.
+    addCase("LC1", "4000", "100");
+    EXPECT_TRUE(line.text().contains(QStringLiteral(
+        "As = 8,08 cm2 jest mniejsze od minimum max(0,10 NEd,max/fyd; 0,002 Ac) = 9,20 cm2")))
+        << line.text().toStdString();
+    // The tool's sentences, word for word, in English; the verdict is the engine's.
+    click(ui().img_English_);
+    const std::vector<std::string> tool = modelWarnings(modelWarningInput(ui().stan, 4, 4000));
+    ASSERT_EQ(tool.size(), 2u);
+    EXPECT_EQ(line.text().toStdString(), "Warning: " + tool[0] + ". " + tool[1] + ".");
+    const LoadRating rating = SectionCheck(ui().stan).rate(4000, 100, CheckOptions{true});
+    EXPECT_TRUE(cell(0, Col::kVerdict).startsWith(rating.pass ? "passes" : "FAILS"));
+    // None left: the line goes.
+    type(ui().lbe_Fck_, "35");
+    click(ui().btn_Oblicz_);
+    typeCell(0, Col::kNEd, "1000");
+    EXPECT_FALSE(line.isVisible());
+    EXPECT_EQ(line.text(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CheckWindowTest, TheSummaryNamesTheCasesItCouldNotRate) {
+    click(ui().btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    addCase("LC1", "1000", "100");
+    addCase("LC7", "abc", "5");
+    const QString summary = cw.summaryLabel()->text();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Decyduje LC1: η = "))) << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(
+        QStringLiteral("warunek. 1 przypadek bez oceny: LC7 (wiersz 2: to nie liczba)")))
+        << summary.toStdString();
+    addCase("B", "1", "x");
+    addCase("", "y", "1");
+    addCase("D", "z", "1");
+    EXPECT_TRUE(cw.summaryLabel()->text().endsWith(QStringLiteral(
+        " 4 przypadki bez oceny: LC7 (wiersz 2: to nie liczba), B (wiersz 3: to nie liczba), "
+        "wiersz 4: to nie liczba, …")))
+        << cw.summaryLabel()->text().toStdString();
+    click(ui().img_English_);
+    EXPECT_TRUE(cw.summaryLabel()->text().startsWith(QStringLiteral("Governing LC1")));
+    EXPECT_TRUE(cw.summaryLabel()->text().contains(
+        QStringLiteral(". 4 cases not rated: LC7 (line 2: not a number), B (line 3")));
+    // With no case rated the list stands alone.
+    table().setCurrentIndex(table().model()->index(0, Col::kName));
+    cw.deleteSelectedCases();
+    EXPECT_TRUE(
+        cw.summaryLabel()->text().startsWith(QStringLiteral("4 cases not rated: LC7 (line 1")))
+        << cw.summaryLabel()->text().toStdString();
 }
 
 TEST_F(CheckWindowTest, MarkersShowOnTheDiagramOnlyWhenSwitchedOn) {

@@ -44,6 +44,40 @@ TEST(LoadTable, Reading) {
         {"no header, last line without a line end", "X;0;0", {{"X", 0, 0}}},
         {"empty names are numbered by their case", "A;1;2\n;3;4\n", {{"A", 1, 2}, {"LC2", 3, 4}}},
         {"trailing empty fields", "A;1;2;;\t\n", {{"A", 1, 2}}},
+        {"a spreadsheet's empty rows before the header and between cases",
+         ";;\r\nNazwa;NEd;MEd;;\r\nA;1;2;;\r\n ; ;\t\r\n;;;;;\r\nB;3;4\r\n",
+         {{"A", 1, 2}, {"B", 3, 4}}},
+        {"a trailing empty field is not a missing number",
+         "A;1;;\n",
+         {},
+         1,
+         "the MEd field is empty"},
+        {"quoted names",
+         "\"Nazwa\";NEd;MEd\n\"LC 1\";1;2\n \"a;b\tc\" ;3;4;;\n\"say \"\"hi\"\"\"\t5\t6\n\"\";7;8\n"
+         "\"\"\"\";9;10\n\"e\";1;2;3;4;5\nx\"y;1;2\n",
+         {{"LC 1", 1, 2},
+          {"a;b\tc", 3, 4},
+          {"say \"hi\"", 5, 6},
+          {"LC4", 7, 8},
+          {"\"", 9, 10},
+          {"e", 1, 0, EndMoments{2, 3, 4, 5}},
+          {"x\"y", 1, 2}}},
+        {"a quoted name not closed",
+         "A;1;2\n\"LC 1;1;2\n",
+         {},
+         2,
+         "the name's closing quote is missing"},
+        {"text after a quoted name",
+         "\"LC\" 1;1;2\n",
+         {},
+         1,
+         "'1' follows the name's closing quote"},
+        {"a quoted name alone",
+         "\"LC 1\"\n",
+         {},
+         1,
+         "expected 3 fields (name;NEd;MEd) or 6 (name;NEd;My,top;My,bottom;Mz,top;Mz,bottom), "
+         "found 1"},
         {"a header only on the first line",
          "Name;NEd;MEd\nName;NEd;MEd\n",
          {},
@@ -170,7 +204,16 @@ TEST(LoadTable, WritingReadsBackTheSameCases) {
         EXPECT_EQ(back[i].NEd, cases[i].NEd);
         EXPECT_EQ(back[i].MEd, cases[i].MEd);
     }
-    for (const char* bad : {"a;b", "a\tb", "a\nb", "#x", " x", "x "})
+    // Names that would not read back as they stand are quoted; a line end cannot be written.
+    const std::vector<LoadCase> quoted = {{"a;b", 1, 2},  {"a\tb", 1, 2}, {"#x", 1, 2},
+                                          {" x", 1, 2},   {"x ", 1, 2},   {"\"q\" x", 1, 2},
+                                          {"x\"y", 1, 2}, {" ", 1, 2}};
+    const std::string quotedText = formatLoadTable(quoted);
+    EXPECT_NE(quotedText.find("\r\n\"a;b\";1;2\r\n"), std::string::npos) << quotedText;
+    EXPECT_NE(quotedText.find("\r\n\"\"\"q\"\" x\";1;2\r\nx\"y;1;2\r\n"), std::string::npos)
+        << quotedText;
+    EXPECT_EQ(readLoadTable(quotedText), quoted);
+    for (const char* bad : {"a\nb", "a\rb"})
         EXPECT_THROW(formatLoadTable({{bad, 1, 2}}), EngineError) << bad;
     // End moments in two planes: the six-field header, each case in its own form.
     const std::vector<LoadCase> ends = {{"A", 1500, 0, EndMoments{60, -30.5, 0, 1.0 / 3.0}},

@@ -74,6 +74,19 @@ TEST(ModelWarnings, FiguresOfTheMinimum) {
                                  "3,93 cm2"));
 }
 
+// The window words the warnings itself from the kind and the figures the engine gives.
+TEST(ModelWarnings, KindsAndFiguresForTheWindow) {
+    using Kind = ModelWarning::Kind;
+    EXPECT_EQ(
+        findModelWarnings({90, 435, 0.5, barArea(12, 32), 0}),
+        (std::vector<ModelWarning>{{Kind::concreteStrength, {"90"}},
+                                   {Kind::reinforcementAboveMaximum, {"96,51", "78,54", "0,5"}}}));
+    EXPECT_EQ(findModelWarnings({35, 435, 0.5, barArea(4, 12), 2000}),
+              (std::vector<ModelWarning>{
+                  {Kind::reinforcementBelowMinimum, {"4,52", "4,60", "2000", "435", "0,5"}}}));
+    EXPECT_TRUE(findModelWarnings({35, 435, 0.5, barArea(8, 16), 1000}).empty());
+}
+
 // Areas that round to the same two decimals are shown with every digit, so a warning never
 // reads "As = 3,93 cm2 is below the minimum ... = 3,93 cm2".
 TEST(ModelWarnings, AreasJustBelowTheLimitShowTheirDifference) {

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "check_markers.h"
 #include "engine_error.h"
 #include "graphics_test_support.h"
@@ -81,6 +83,90 @@ TEST(CheckMarkers, KeyPointsAreCrossesInTheirLayoutsColour) {
     // Labels in the layout's colour: "B1" above-right of its cross, "B2" below-right.
     EXPECT_GT(test::countColour(picture, QRect(142, 316, 16, 13), qRgb(255, 0, 0)), 3);
     EXPECT_GT(test::countColour(picture, QRect(234, 264, 16, 13), qRgb(0, 0, 255)), 3);
+}
+
+// The M (or N) whose pixel is x (or y), by bisection: the mapping only goes one way.
+double atPixel(const DiagramScale& s, int pixel, bool moment) {
+    double low = -1e5, high = 1e5; // kNm or kN
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2;
+        const int at = moment ? mapM(s, mid) : mapN(s, mid);
+        // M grows to the right, N upwards (towards smaller y).
+        if (moment ? at < pixel : at > pixel)
+            low = mid;
+        else
+            high = mid;
+    }
+    return high;
+}
+
+// Many cases at nearly one point among the key points, and cases in the picture's corners
+// and at its edges: every label that is placed lies inside the picture, clear of every cross
+// and of every other label.
+TEST(CheckMarkers, CrowdedLabelsNeverOverlapNorLeaveThePicture) {
+    const test::Curves curves = test::workedExampleCurves();
+    QImage picture = makePicture(546, 518);
+    const DiagramScale s = computeDiagramScale(curves, "1000", "100", 546, 518);
+    KeyPoints keys;
+    keys.layout[0] = {{0, 5000}, {75, 1500}, {80, 1450}, {50, 0}, {0, -400}};
+    keys.layout[1] = {{0, 5000}, {76, 1510}, {78, 1480}, {52, 0}, {0, -400}};
+    std::vector<CaseMarker> cases;
+    for (int i = 0; i < 30; ++i) // within a few pixels of each other, and of B2 and C2
+        cases.push_back({1500.0 + 10 * (i % 7), 79.0 + 0.2 * i, i % 3 != 0, i + 1});
+    cases.push_back({3000, 200, true, 31}); // alone
+    for (int i = 0; i < 20; ++i)            // on one point, in the open
+        cases.push_back({3500, 150, false, 32 + i});
+    const int corners[][2] = {{2, 2}, {543, 2}, {2, 515}, {543, 515}, {272, 0}, {545, 260}};
+    for (const auto& at : corners)
+        cases.push_back({atPixel(s, at[1], false), atPixel(s, at[0], true), true,
+                         static_cast<int>(cases.size()) + 1});
+    ASSERT_EQ(QPoint(mapM(s, cases.back().MEdUsed), mapN(s, cases.back().NEd)), QPoint(545, 260));
+
+    QPainter painter(&picture);
+    preparePainter(painter);
+    const MarkerLabels labels =
+        placeMarkerLabels(s, pictureSize(picture), painter.fontMetrics(), cases, &keys);
+    std::vector<QRect> crosses, placed;
+    for (const LayoutKeyPoints& layout : keys.layout)
+        for (int k = 0; k < 5; ++k)
+            crosses.push_back(keyPointCross(s, keyPointAt(layout, k)));
+    for (const auto& layout : labels.keyPoints)
+        for (const std::optional<QRect>& box : layout)
+            if (box) placed.push_back(*box);
+    ASSERT_EQ(labels.cases.size(), cases.size());
+    for (const std::optional<QRect>& box : labels.cases)
+        if (box) placed.push_back(*box);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const QRect& box = placed[i];
+        EXPECT_TRUE(QRect(0, 0, 546, 518).contains(box)) << i;
+        for (const QRect& cross : crosses)
+            EXPECT_FALSE(box.intersects(cross)) << i;
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(box.intersects(placed[j])) << i << ", " << j;
+    }
+    // Not all left out: the first of the crowd where it always stands, and each case in the
+    // corners and at the edges labelled on a side that has room.
+    const auto left = [&](std::size_t from, std::size_t to) {
+        return std::count(labels.cases.begin() + from, labels.cases.begin() + to, std::nullopt);
+    };
+    EXPECT_LE(left(0, 30), 30 - 2);
+    ASSERT_TRUE(labels.cases[30]);
+    EXPECT_EQ(labels.cases[30]->left(), mapM(s, 200) + 5); // where it always stood
+    EXPECT_LE(left(31, 51), 20 - 4); // right, left, above, below at least, then none
+    for (std::size_t i = 51; i < cases.size(); ++i)
+        EXPECT_TRUE(labels.cases[i]) << i;
+    for (const auto& layout : labels.keyPoints)
+        for (const std::optional<QRect>& box : layout)
+            EXPECT_TRUE(box);
+    EXPECT_LT(labels.cases.back()->right(), 545);
+}
+
+// A case at the picture's right edge: its number stands whole on the left of its disc.
+TEST(CheckMarkers, ANumberAtTheEdgeMovesToAFreeSide) {
+    const DiagramScale s =
+        computeDiagramScale(test::workedExampleCurves(), "1000", "100", 546, 518);
+    const QImage picture = marked({{atPixel(s, 260, false), atPixel(s, 543, true), true, 7}});
+    EXPECT_GT(test::countColour(picture, QRect(528, 245, 11, 30), qRgb(0, 0, 0)), 3);
 }
 
 TEST(CheckMarkers, ABadStepRaisesBeforeDrawing) {

@@ -1,6 +1,7 @@
 // varnela-nm check: load cases rated against both curves, in three formats, with its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "design_check.h"
@@ -150,6 +151,19 @@ TEST(CheckCommand, BadInputsStopBeforeAnythingIsWritten) {
         EXPECT_EQ(lastLine(r.err).rfind(c.message, 0), 0u) << lastLine(r.err);
         EXPECT_EQ(readFile(out), "kept") << c.message;
     }
+}
+
+// A spreadsheet's export read as the window's paste and import read it: empty rows and
+// trailing separators skipped (before the header too), quoted names unquoted.
+TEST(CheckCommand, ASpreadsheetExportReadsAsTheWindowReadsIt) {
+    TempDir dir;
+    writeFile(dir.file("export.csv"), ";;;\r\n\"Nazwa\";NEd;MEd;\r\n\"G+Q; wind\";1000;100;\r\n"
+                                      ";;;\r\n\"say \"\"B\"\"\";2000;250;\r\n");
+    const ToolRun r = runTool({"check", "--loads", dir.file("export.csv"), "--format", "csv"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\r\n\"G+Q; wind\";1000;100;"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\r\n\"say \"\"B\"\"\";2000;250;"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
 }
 
 TEST(CheckCommand, UsageErrorsExitTwoAndTheHelpExplainsTheRatios) {

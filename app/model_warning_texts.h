@@ -1,0 +1,21 @@
+// The model's warnings in the user's language: the engine decides which apply and gives their
+// figures (engine/model_warnings.h); here they are only worded.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "model_warnings.h"
+#include "section_types.h"
+
+namespace varnela {
+
+// One warning's sentence.
+QString modelWarningText(const ModelWarning& warning, TOznacz_Jezyk jezyk);
+
+// The line above the check window's cases: "Warning: <first>. <second>."; empty when there
+// is no warning.
+QString modelWarningsLine(const std::vector<ModelWarning>& warnings, TOznacz_Jezyk jezyk);
+
+} // namespace varnela

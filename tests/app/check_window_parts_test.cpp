@@ -1,0 +1,134 @@
+// The check window's pieces without a window: where it opens, how it words the model's
+// warnings and the cases it could not rate.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "enum_printers.h"
+#include "model_warning_texts.h"
+#include "unrated_cases_text.h"
+#include "window_placement.h"
+
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+namespace varnela {
+namespace {
+
+TEST(CheckWindowPlacement, BesideTheMainWindowAndWhollyOnTheScreen) {
+    const QSize check(1040, 600);
+    const struct {
+        const char* what;
+        QRect mainFrame, available, expected;
+    } cases[] = {
+        {"a large screen: to the right, tops level", QRect(100, 50, 892, 600),
+         QRect(0, 0, 2560, 1400), QRect(992, 50, 1040, 600)},
+        {"right just fits", QRect(0, 0, 880, 600), QRect(0, 0, 1920, 1040),
+         QRect(880, 0, 1040, 600)},
+        {"a pixel short on the right: below", QRect(1, 0, 880, 400), QRect(0, 0, 1920, 1040),
+         QRect(1, 400, 1040, 600)},
+        {"a small screen: below, lifted onto it", QRect(0, 0, 892, 573), QRect(0, 0, 1366, 728),
+         QRect(0, 128, 1040, 600)},
+        {"a main window near the right edge: below, moved left", QRect(800, 0, 892, 300),
+         QRect(0, 0, 1366, 1000), QRect(326, 300, 1040, 600)},
+        {"a second screen to the left, under its top panel", QRect(-1900, 10, 700, 500),
+         QRect(-1920, 30, 1920, 1050), QRect(-1200, 30, 1040, 600)},
+        {"larger than the screen: the screen", QRect(0, 0, 600, 400), QRect(0, 0, 800, 500),
+         QRect(0, 0, 800, 500)},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = placeBeside(c.mainFrame, check, c.available);
+        EXPECT_EQ(placed, c.expected) << c.what;
+        EXPECT_TRUE(c.available.contains(placed)) << c.what;
+    }
+}
+
+TEST(UnratedCases, PolishAndEnglishCountForms) {
+    const struct {
+        std::size_t count;
+        CaptionPair polish;
+    } forms[] = {{1, kUnratedOneCase},    {2, kUnratedFewCases},    {4, kUnratedFewCases},
+                 {5, kUnratedManyCases},  {11, kUnratedManyCases},  {12, kUnratedManyCases},
+                 {14, kUnratedManyCases}, {21, kUnratedManyCases},  {22, kUnratedFewCases},
+                 {104, kUnratedFewCases}, {112, kUnratedManyCases}, {0, kUnratedManyCases}};
+    for (const auto& f : forms) {
+        EXPECT_EQ(unratedCountForm(f.count, TOznacz_Jezyk::pl), f.polish) << f.count;
+        EXPECT_EQ(unratedCountForm(f.count, TOznacz_Jezyk::en),
+                  f.count == 1 ? kUnratedOneCase : kUnratedManyCases)
+            << f.count;
+    }
+}
+
+TEST(UnratedCases, AReasonIsCutAtAWord) {
+    EXPECT_EQ(shortReason("not a number"), "not a number");
+    EXPECT_EQ(shortReason("Layout 1: The origin lies outside the interaction region"),
+              QStringLiteral("Layout 1: The origin lies outside the…"));
+    // No word ends late enough: the characters that fit, never half of one.
+    const QString word = QString(38, 'x') + QStringLiteral("😀yyy");
+    EXPECT_EQ(shortReason(word), QString(38, 'x') + QStringLiteral("…"));
+    EXPECT_EQ(shortReason(QString(60, 'x')).size(), kUnratedReasonLength);
+}
+
+TEST(UnratedCases, ListedByNameAndLineThenCut) {
+    CaseResult rated;
+    rated.rating = LoadRating{};
+    CaseResult notANumber;
+    notANumber.notANumber = true;
+    CaseResult failed;
+    failed.error = "Floating point overflow";
+    const CaseResult blank;
+
+    const std::vector<ProjectLoad> one = {{"LC1", "1", "2"}, {"LC7", "x", "2"}, {}};
+    EXPECT_EQ(unratedCasesText(one, {rated, notANumber, blank}, TOznacz_Jezyk::en),
+              "1 case not rated: LC7 (line 2: not a number)");
+    EXPECT_EQ(unratedCasesText(one, {rated, notANumber, blank}, TOznacz_Jezyk::pl),
+              "1 przypadek bez oceny: LC7 (wiersz 2: to nie liczba)");
+    EXPECT_EQ(unratedCasesText(one, {rated, rated, blank}, TOznacz_Jezyk::en), "");
+
+    const std::vector<ProjectLoad> five = {{"A", "x", ""}, {"", "1e308", "1e308"}, {"C", "1", "1"},
+                                           {"D", "", "1"}, {"E", "y", "1"},        {"F", "z", "1"}};
+    const std::vector<CaseResult> results = {notANumber, failed,     rated,
+                                             notANumber, notANumber, notANumber};
+    EXPECT_EQ(unratedCasesText(five, results, TOznacz_Jezyk::en),
+              QStringLiteral("5 cases not rated: A (line 1: not a number), line 2: Floating point "
+                             "overflow, D (line 4: not a number), …"));
+    EXPECT_EQ(unratedCasesText(five, results, TOznacz_Jezyk::pl),
+              QStringLiteral("5 przypadków bez oceny: A (wiersz 1: to nie liczba), wiersz 2: "
+                             "Floating point overflow, D (wiersz 4: to nie liczba), …"));
+    const std::vector<CaseResult> three = {notANumber, failed, rated, notANumber, rated, rated};
+    EXPECT_TRUE(unratedCasesText(five, three, TOznacz_Jezyk::pl)
+                    .startsWith(QStringLiteral("3 przypadki bez oceny: A (wiersz 1")));
+    EXPECT_FALSE(unratedCasesText(five, three, TOznacz_Jezyk::pl).endsWith(QStringLiteral("…")));
+}
+
+// The window's English is the tool's, word for word; the Polish carries the same figures.
+TEST(ModelWarningTexts, TheToolsEnglishAndPolishFromTheSameFigures) {
+    const std::vector<ModelWarningInput> inputs = {
+        {60, 435, 0.5, 3.14, 0}, {35, 435, 0.5, 4.52, 2000}, {90, 435, 0.4, 96.51, 0}};
+    for (const ModelWarningInput& in : inputs) {
+        const std::vector<ModelWarning> warnings = findModelWarnings(in);
+        ASSERT_FALSE(warnings.empty());
+        QStringList english;
+        for (const ModelWarning& w : warnings) {
+            EXPECT_EQ(modelWarningText(w, TOznacz_Jezyk::en).toStdString(), englishText(w));
+            const QString polish = modelWarningText(w, TOznacz_Jezyk::pl);
+            EXPECT_FALSE(polish.contains('%')) << polish.toStdString();
+            for (const std::string& figure : w.figures)
+                EXPECT_TRUE(polish.contains(QString::fromStdString(figure)))
+                    << polish.toStdString() << " / " << figure;
+            english << QString::fromStdString(englishText(w));
+        }
+        EXPECT_EQ(modelWarningsLine(warnings, TOznacz_Jezyk::en),
+                  "Warning: " + english.join(". ") + ".");
+    }
+    EXPECT_EQ(modelWarningsLine({}, TOznacz_Jezyk::pl), "");
+    EXPECT_EQ(
+        modelWarningText({ModelWarning::Kind::reinforcementAboveMaximum, {"96,51", "78,54", "0,5"}},
+                         TOznacz_Jezyk::pl),
+        "As = 96,51 cm2 przekracza maksimum 0,04 Ac = 78,54 cm2 wg EN 1992-1-1, 9.5.2(3), "
+        "przy D = 0,5 m");
+}
+
+} // namespace
+} // namespace varnela
