@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "section_types.h"
+
 namespace varnela {
 
 class SectionState;
@@ -27,15 +29,20 @@ struct ModelWarningInput {
 // The fck limit of the model, MPa.
 inline constexpr double kModelFckLimit = 50.0;
 
+// The warnings are worded in English (the tool's reports) or Polish, with the decimal comma
+// in both.
+
 // One sentence on fck above 50 MPa, or nothing.
-std::string concreteStrengthWarning(double fck);
+std::string concreteStrengthWarning(double fck, TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
 // One sentence on As outside the limits of 9.5.2, or nothing. An fyd that is not a positive
 // number leaves out 0,10·NEd,max/fyd.
-std::string reinforcementWarning(double diameter, double as, double NEdMax, double fyd);
+std::string reinforcementWarning(double diameter, double as, double NEdMax, double fyd,
+                                 TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
-// Every warning that applies, in English with the decimal comma, in the order above.
-std::vector<std::string> modelWarnings(const ModelWarningInput& input);
+// Every warning that applies, in the order above.
+std::vector<std::string> modelWarnings(const ModelWarningInput& input,
+                                       TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
 // The input of a calculated section with its bar count and the cases' NEd,max (kN).
 ModelWarningInput modelWarningInput(const SectionState& state, int bars, double NEdMax);
