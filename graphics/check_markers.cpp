@@ -112,13 +112,26 @@ const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
 void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
                       const KeyPoints* keyPoints, const SectionCurves* previous) {
-    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
-    const DiagramScale s =
+    if (picture.isNull()) {
+        // Nothing to draw on, but a bad step is still an error.
+        const ExtendedPrecisionScope precision;
         computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
                             pictureSize(picture).height(), previous);
-    if (picture.isNull()) return;
+        return;
+    }
     QPainter painter(&picture);
     preparePainter(painter);
+    paintCheckMarkers(painter, pictureSize(picture), tables, skokNText, skokMText, cases, keyPoints,
+                      previous);
+}
+
+void paintCheckMarkers(QPainter& painter, QSize size, const SectionCurves& tables,
+                       const QString& skokNText, const QString& skokMText,
+                       const std::vector<CaseMarker>& cases, const KeyPoints* keyPoints,
+                       const SectionCurves* previous) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
+    const DiagramScale s =
+        computeDiagramScale(tables, skokNText, skokMText, size.width(), size.height(), previous);
     if (keyPoints) drawKeyPoints(painter, s, *keyPoints);
     drawCases(painter, s, cases);
 }
