@@ -41,7 +41,7 @@ class CheckWindow : public QMainWindow {
     // How a file dialog is shown: returns the chosen file name, or an empty text when the
     // user cancels. Tests replace it; the dialog's objectName says which one it is
     // ("openProjectDialog", "saveProjectDialog", "importLoadsDialog", "exportLoadsDialog",
-    // "exportResultsDialog").
+    // "exportResultsDialog", "exportReportDialog").
     FileDialogRunner runFileDialog;
 
     // The File menu's work, also for tests. Opening a project, and importing a load table over
@@ -51,6 +51,8 @@ class CheckWindow : public QMainWindow {
     void importLoads();
     void exportLoads();
     void exportResults();
+    // The calculation report of the project as the windows hold it now, as a PDF.
+    void exportReport();
     // Appends the cases of a load table pasted as text; raises for a bad line, adding none.
     void pasteCases(const QString& text);
     void addCase();
@@ -94,6 +96,7 @@ class CheckWindow : public QMainWindow {
     QAction* importAction_ = nullptr;
     QAction* exportLoadsAction_ = nullptr;
     QAction* exportResultsAction_ = nullptr;
+    QAction* exportReportAction_ = nullptr;
     QAction* closeAction_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* autoGridAction_ = nullptr;

@@ -246,6 +246,12 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "Save",
     "Nie zapisuj",
     "Discard",
+    "Eksportuj raport (PDF)…",
+    "Export report (PDF)…",
+    "Pliki PDF (*.pdf);;Wszystkie pliki (*)",
+    "PDF files (*.pdf);;All files (*)",
+    "bez nazwy",
+    "untitled",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 114;
+inline constexpr int kCaptionPairs = 117;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -146,6 +146,11 @@ enum CaptionPair : int {
     kSaveChangesUntitledQuestion = 111,
     kSaveChangesButton = 112,
     kDiscardChangesButton = 113,
+    // The calculation report: the File menu's action, the dialog's filters, and the name it
+    // gives a project never saved.
+    kExportReportAction = 114,
+    kPdfFilters = 115,
+    kUntitledProject = 116,
 };
 
 // The text of a pair in a language.
