@@ -524,8 +524,9 @@ TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
     QStringList actions;
     for (QAction* a : cw.fileMenu()->actions())
         if (!a->isSeparator()) actions << a->text();
-    EXPECT_EQ(actions, (QStringList{"&Open project…", "&Save project…", "&Import loads…",
-                                    "E&xport loads…", "Export &results (CSV)…", "&Close"}));
+    EXPECT_EQ(actions,
+              (QStringList{"&Open project…", "&Save project…", "&Import loads…", "E&xport loads…",
+                           "Export &results (CSV)…", "Export report (PDF)…", "&Close"}));
     // The language is the project's: set there, both windows follow.
     project->setLanguage(TOznacz_Jezyk::pl);
     EXPECT_EQ(cw.fileMenu()->title(), "&Plik");
