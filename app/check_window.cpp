@@ -89,6 +89,7 @@ void CheckWindow::buildMenus() {
     importAction_ = action("importLoadsAction", {}, &CheckWindow::importLoads);
     exportLoadsAction_ = action("exportLoadsAction", {}, &CheckWindow::exportLoads);
     exportResultsAction_ = action("exportResultsAction", {}, &CheckWindow::exportResults);
+    exportReportAction_ = action("exportReportAction", {}, &CheckWindow::exportReport);
     fileMenu_->addSeparator();
     closeAction_ = fileMenu_->addAction(QString());
     closeAction_->setObjectName("closeAction");
@@ -213,6 +214,7 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     importAction_->setText(caption(kImportLoadsAction));
     exportLoadsAction_->setText(caption(kExportLoadsAction));
     exportResultsAction_->setText(caption(kExportResultsAction));
+    exportReportAction_->setText(caption(kExportReportAction));
     closeAction_->setText(caption(kCloseAction));
     viewMenu_->setTitle(caption(kViewMenu));
     autoGridAction_->setText(caption(kAutoGridOption));

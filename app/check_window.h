@@ -42,7 +42,7 @@ class CheckWindow : public QMainWindow {
     // How a file dialog is shown: returns the chosen file name, or an empty text when the
     // user cancels. Tests replace it; the dialog's objectName says which one it is
     // ("openProjectDialog", "saveProjectDialog", "importLoadsDialog", "exportLoadsDialog",
-    // "exportResultsDialog").
+    // "exportResultsDialog", "exportReportDialog").
     FileDialogRunner runFileDialog;
 
     // The File menu's work, also for tests. Opening a project, and importing a load table over
@@ -52,6 +52,8 @@ class CheckWindow : public QMainWindow {
     void importLoads();
     void exportLoads();
     void exportResults();
+    // The calculation report of the project as the windows hold it now, as a PDF.
+    void exportReport();
     // A pasted text: one value (one field of one line) with one editable cell selected goes
     // into that cell, as typed; otherwise the cases of a load table, appended, or none when a
     // line is bad (which raises).
@@ -106,6 +108,7 @@ class CheckWindow : public QMainWindow {
     QAction* importAction_ = nullptr;
     QAction* exportLoadsAction_ = nullptr;
     QAction* exportResultsAction_ = nullptr;
+    QAction* exportReportAction_ = nullptr;
     QAction* closeAction_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* autoGridAction_ = nullptr;

@@ -1,7 +1,9 @@
 // The check window's File menu and pasting: projects (through the commands both windows
 // share), load tables and the results table, read whole and written through the one writer
 // of whole files.
+#include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTableView>
 
@@ -17,6 +19,8 @@
 #include "project_commands.h"
 #include "qt_files.h"
 #include "rating_csv.h"
+#include "report_content.h"
+#include "report_pdf.h"
 #include "unt_language.h"
 
 namespace varnela {
@@ -151,6 +155,20 @@ void CheckWindow::exportResults() {
     setUpFileDialog(dialog, "exportResultsDialog", true, caption(kCsvFilters), "csv");
     const QString fileName = chooseFile(dialog);
     if (!fileName.isEmpty()) writeFile(fileName, csv);
+}
+
+void CheckWindow::exportReport() {
+    // The report of the project as both windows hold it now, worked out whole before the
+    // dialog: a project that cannot be rated is reported and nothing is asked.
+    const QString name = project_.fileName().isEmpty() ? caption(kUntitledProject)
+                                                       : QFileInfo(project_.fileName()).fileName();
+    const QByteArray pdf = report::reportPdf(
+        report::reportContent(project_.data(), name.toStdString(), jezyk_,
+                              QDate::currentDate().toString(Qt::ISODate).toStdString()));
+    QFileDialog dialog(this, caption(kExportReportAction));
+    setUpFileDialog(dialog, "exportReportDialog", true, caption(kPdfFilters), "pdf");
+    const QString fileName = chooseFile(dialog);
+    if (!fileName.isEmpty()) writeFile(fileName, pdf.toStdString());
 }
 
 } // namespace varnela

@@ -7,23 +7,7 @@
 namespace varnela {
 
 QString modelWarningText(const ModelWarning& warning, TOznacz_Jezyk jezyk) {
-    CaptionPair pair = kConcreteStrengthWarning;
-    switch (warning.kind) {
-    case ModelWarning::Kind::concreteStrength:
-        pair = kConcreteStrengthWarning;
-        break;
-    case ModelWarning::Kind::reinforcementBelowMinimum:
-        pair = kReinforcementBelowWarning;
-        break;
-    case ModelWarning::Kind::reinforcementAboveMaximum:
-        pair = kReinforcementAboveWarning;
-        break;
-    }
-    // Each figure takes the lowest place marker left; figures are numbers, without a '%'.
-    QString text = napis(pair, jezyk);
-    for (const std::string& figure : warning.figures)
-        text = text.arg(QString::fromStdString(figure));
-    return text;
+    return QString::fromStdString(warningText(warning, jezyk));
 }
 
 QString modelWarningsLine(const std::vector<ModelWarning>& warnings, TOznacz_Jezyk jezyk) {

@@ -1,5 +1,5 @@
-// The model's warnings in the user's language: the engine decides which apply and gives their
-// figures (engine/model_warnings.h); here they are only worded.
+// The model's warnings in the check window: the engine decides which apply and words them
+// (engine/model_warnings.h); here they are joined into the line above the cases.
 #pragma once
 
 #include <QString>

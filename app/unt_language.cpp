@@ -248,18 +248,6 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "Discard",
     "Uwaga: %1.",
     "Warning: %1.",
-    "fck = %1 MPa przekracza 50 MPa: blok naprężeń modelu (0,8 x przy 0,9 fcd, odkształcenia "
-    "3,5 i 1,75 promila) to blok EN 1992-1-1, 3.1.7 dla fck <= 50 MPa; powyżej krzywe "
-    "zawyżają nośność",
-    "fck = %1 MPa is above 50 MPa: the model's stress block (0,8 x at 0,9 fcd, strains 3,5 and "
-    "1,75 per mille) is that of EN 1992-1-1, 3.1.7 for fck <= 50 MPa; above it the curves "
-    "overstate the capacity",
-    "As = %1 cm2 jest mniejsze od minimum max(0,10 NEd,max/fyd; 0,002 Ac) = %2 cm2 wg "
-    "EN 1992-1-1, 9.5.2(2), przy NEd,max = %3 kN, fyd = %4 MPa i D = %5 m",
-    "As = %1 cm2 is below the minimum max(0,10 NEd,max/fyd; 0,002 Ac) = %2 cm2 of "
-    "EN 1992-1-1, 9.5.2(2), with NEd,max = %3 kN, fyd = %4 MPa and D = %5 m",
-    "As = %1 cm2 przekracza maksimum 0,04 Ac = %2 cm2 wg EN 1992-1-1, 9.5.2(3), przy D = %3 m",
-    "As = %1 cm2 is above the maximum 0,04 Ac = %2 cm2 of EN 1992-1-1, 9.5.2(3), with D = %3 m",
     "%1 przypadek bez oceny: %2",
     "%1 case not rated: %2",
     "%1 przypadki bez oceny: %2",
@@ -270,6 +258,12 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "%1 (line %2: %3)",
     "wiersz %1: %2",
     "line %1: %2",
+    "Eksportuj raport (PDF)…",
+    "Export report (PDF)…",
+    "Pliki PDF (*.pdf);;Wszystkie pliki (*)",
+    "PDF files (*.pdf);;All files (*)",
+    "bez nazwy",
+    "untitled",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -146,18 +146,20 @@ enum CaptionPair : int {
     kSaveChangesUntitledQuestion = 111,
     kSaveChangesButton = 112,
     kDiscardChangesButton = 113,
-    // The model's warnings above the cases (the engine's figures in the order it gives them).
-    kModelWarningsLine = 114,         // %1: the warnings, joined by ". "
-    kConcreteStrengthWarning = 115,   // %1: fck
-    kReinforcementBelowWarning = 116, // %1: As, %2: minimum, %3: NEd,max, %4: fyd, %5: D
-    kReinforcementAboveWarning = 117, // %1: As, %2: maximum, %3: D
+    // The model's warnings above the cases: the engine's sentences, joined.
+    kModelWarningsLine = 114, // %1: the warnings, joined by ". "
     // The cases the summary could not rate: %1 their count, %2 the list; Polish has three
     // forms (1 przypadek, 2-4 przypadki, 5 przypadków), English two.
-    kUnratedOneCase = 118,
-    kUnratedFewCases = 119,
-    kUnratedManyCases = 120,
-    kUnratedCase = 121,         // %1: name, %2: line, %3: why
-    kUnratedNamelessCase = 122, // %1: line, %2: why
+    kUnratedOneCase = 115,
+    kUnratedFewCases = 116,
+    kUnratedManyCases = 117,
+    kUnratedCase = 118,         // %1: name, %2: line, %3: why
+    kUnratedNamelessCase = 119, // %1: line, %2: why
+    // The calculation report: the File menu's action, the dialog's filters, and the name it
+    // gives a project never saved.
+    kExportReportAction = 120,
+    kPdfFilters = 121,
+    kUntitledProject = 122,
 };
 
 // The text of a pair in a language.

@@ -6,14 +6,16 @@
 // - Reinforcement outside EN 1992-1-1, 9.5.2: As < max(0,10·NEd,max/fyd; 0,002·Ac) or
 //   As > 0,04·Ac.
 //
-// Which warnings apply, and the figures they quote, are decided here alone; the tool writes
-// them in English (englishText), the window in the user's language from the same figures.
+// Which warnings apply, the figures they quote and their wording are decided here alone: the
+// tool writes them in English, the window and the report in the user's language.
 //
 // Units: fck and fyd MPa, diameter m, areas cm², NEd kN (compression positive).
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "section_types.h"
 
 namespace varnela {
 
@@ -46,8 +48,9 @@ struct ModelWarning {
 // Every warning that applies, in the order above.
 std::vector<ModelWarning> findModelWarnings(const ModelWarningInput& input);
 
-// A warning's sentence in English.
-std::string englishText(const ModelWarning& warning);
+// A warning's sentence in English (the tool's reports) or Polish, with the decimal comma in
+// both: the one wording of the tool, the check window and the calculation report.
+std::string warningText(const ModelWarning& warning, TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
 // One sentence on fck above 50 MPa, or nothing.
 std::string concreteStrengthWarning(double fck);
@@ -56,8 +59,9 @@ std::string concreteStrengthWarning(double fck);
 // number leaves out 0,10·NEd,max/fyd.
 std::string reinforcementWarning(double diameter, double as, double NEdMax, double fyd);
 
-// Every warning that applies, in English with the decimal comma, in the order above.
-std::vector<std::string> modelWarnings(const ModelWarningInput& input);
+// Every warning that applies, worded, in the order above.
+std::vector<std::string> modelWarnings(const ModelWarningInput& input,
+                                       TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
 // The input of a calculated section with its bar count and the cases' NEd,max (kN).
 ModelWarningInput modelWarningInput(const SectionState& state, int bars, double NEdMax);

@@ -180,15 +180,27 @@ const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
 void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
                       const KeyPoints* keyPoints, const SectionCurves* previous) {
-    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
-    const DiagramScale s =
+    if (picture.isNull()) {
+        // Nothing to draw on, but a bad step is still an error.
+        const ExtendedPrecisionScope precision;
         computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
                             pictureSize(picture).height(), previous);
-    if (picture.isNull()) return;
+        return;
+    }
     QPainter painter(&picture);
     preparePainter(painter);
-    const MarkerLabels labels =
-        placeMarkerLabels(s, pictureSize(picture), painter.fontMetrics(), cases, keyPoints);
+    paintCheckMarkers(painter, pictureSize(picture), tables, skokNText, skokMText, cases, keyPoints,
+                      previous);
+}
+
+void paintCheckMarkers(QPainter& painter, QSize size, const SectionCurves& tables,
+                       const QString& skokNText, const QString& skokMText,
+                       const std::vector<CaseMarker>& cases, const KeyPoints* keyPoints,
+                       const SectionCurves* previous) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
+    const DiagramScale s =
+        computeDiagramScale(tables, skokNText, skokMText, size.width(), size.height(), previous);
+    const MarkerLabels labels = placeMarkerLabels(s, size, painter.fontMetrics(), cases, keyPoints);
     if (keyPoints) drawKeyPoints(painter, s, *keyPoints, labels);
     drawCases(painter, s, cases, labels);
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -15,6 +16,8 @@
 
 #include "diagram_scale.h"
 #include "key_points.h"
+
+class QPainter;
 
 namespace varnela {
 
@@ -62,6 +65,13 @@ MarkerLabels placeMarkerLabels(const DiagramScale& scale, QSize picture,
 void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
                       const KeyPoints* keyPoints, const SectionCurves* previous = nullptr);
+
+// The same markers with any painter (a picture's, a PDF page's) over an area of `size` of the
+// drawing's pixels from the painter's origin, the painter set up as for paintDiagram.
+void paintCheckMarkers(QPainter& painter, QSize size, const SectionCurves& tables,
+                       const QString& skokNText, const QString& skokMText,
+                       const std::vector<CaseMarker>& cases, const KeyPoints* keyPoints,
+                       const SectionCurves* previous = nullptr);
 
 // The pass and fail colours of the case discs.
 QColor passColour();

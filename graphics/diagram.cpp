@@ -41,7 +41,7 @@ void drawGrid(QPainter& painter, const DiagramScale& s, int gridWidth, int gridH
 void drawCurve(QPainter& painter, const DiagramScale& s, const tab_dlu& sila, const tab_dlu& moment,
                const QPen& pen) {
     painter.setPen(pen);
-    if (painter.device()->devicePixelRatio() > 1.0) {
+    if (drawsFinerThanPixels(painter)) {
         // Finer than a picture pixel: the points where they fall between the grid's pixels.
         for (int i = 1; i < kDrawnPoints; ++i)
             painter.drawLine(QPointF(mapMExact(s, moment[i - 1]), mapNExact(s, sila[i - 1])),
@@ -69,6 +69,31 @@ void drawNotice(QPainter& painter, const QString& text, int width) {
     drawLabel(painter, QPoint(width - 2 - box.width(), 2), text);
 }
 
+// The diagram over an area of `size`, its labels kept within `labelBounds` when skipping.
+void paintDiagramIn(QPainter& painter, QSize size, QSize labelBounds, const SectionCurves& tables,
+                    const QString& skokNText, const QString& skokMText,
+                    const DiagramOptions& options) {
+    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
+    const DiagramScale s = computeDiagramScale(tables, skokNText, skokMText, size.width(),
+                                               size.height(), options.previous);
+    // At most 1.5 times the picture: the counts never exceed the picture's size.
+    const int gridWidth = s.liczba_kolumn * s.szer_kratki;
+    const int gridHeight = s.liczba_wierszy * s.wys_kratki;
+
+    drawAxes(painter, s, gridWidth, gridHeight);
+    drawGrid(painter, s, gridWidth, gridHeight);
+    for (const PlacedLabel& label :
+         placeDiagramLabels(s, labelBounds, painter.fontMetrics(), options.skipOverlappingLabels))
+        drawLabel(painter, label.topLeft, label.text);
+    if (const SectionCurves* p = options.previous) {
+        drawCurve(painter, s, p->sila1, p->moment1, previousPen(kLayout1Colour));
+        drawCurve(painter, s, p->sila2, p->moment2, previousPen(kLayout2Colour));
+    }
+    drawCurve(painter, s, tables.sila1, tables.moment1, thinPen(painter, kLayout1Colour));
+    drawCurve(painter, s, tables.sila2, tables.moment2, thinPen(painter, kLayout2Colour));
+    if (!options.notice.isEmpty()) drawNotice(painter, options.notice, size.width());
+}
+
 } // namespace
 
 void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
@@ -78,32 +103,25 @@ void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QStri
 
 void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                        const QString& skokMText, const DiagramOptions& options) {
-    const ExtendedPrecisionScope precision; // the mapping rounds half-pixels exactly
     picture.fill(Qt::white);
-    const DiagramScale s =
+    if (picture.isNull()) {
+        // Nothing to draw on, but a bad step is still an error.
+        const ExtendedPrecisionScope precision;
         computeDiagramScale(tables, skokNText, skokMText, pictureSize(picture).width(),
                             pictureSize(picture).height(), options.previous);
-    if (picture.isNull()) return;
-
-    // At most 1.5 times the picture: the counts never exceed the picture's size.
-    const int gridWidth = s.liczba_kolumn * s.szer_kratki;
-    const int gridHeight = s.liczba_wierszy * s.wys_kratki;
-
+        return;
+    }
     QPainter painter(&picture);
     preparePainter(painter);
-    drawAxes(painter, s, gridWidth, gridHeight);
-    drawGrid(painter, s, gridWidth, gridHeight);
-    for (const PlacedLabel& label : placeDiagramLabels(s, picture.size(), painter.fontMetrics(),
-                                                       options.skipOverlappingLabels))
-        drawLabel(painter, label.topLeft, label.text);
-    if (const SectionCurves* p = options.previous) {
-        drawCurve(painter, s, p->sila1, p->moment1, previousPen(kLayout1Colour));
-        drawCurve(painter, s, p->sila2, p->moment2, previousPen(kLayout2Colour));
-    }
-    drawCurve(painter, s, tables.sila1, tables.moment1, thinPen(painter, kLayout1Colour));
-    drawCurve(painter, s, tables.sila2, tables.moment2, thinPen(painter, kLayout2Colour));
-    if (!options.notice.isEmpty())
-        drawNotice(painter, options.notice, pictureSize(picture).width());
+    // The labels are kept within the picture's stored pixels, as they always were.
+    paintDiagramIn(painter, pictureSize(picture), picture.size(), tables, skokNText, skokMText,
+                   options);
+}
+
+void paintDiagram(QPainter& painter, QSize size, const SectionCurves& tables,
+                  const QString& skokNText, const QString& skokMText,
+                  const DiagramOptions& options) {
+    paintDiagramIn(painter, size, size, tables, skokNText, skokMText, options);
 }
 
 // Every grid line but the bottom and the right-most one carries its value. Skipping

@@ -5,11 +5,14 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <vector>
 
 #include "diagram_scale.h"
+
+class QPainter;
 
 namespace varnela {
 
@@ -33,6 +36,15 @@ struct DiagramOptions {
 
 void Rysowanie_Wykresu(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                        const QString& skokMText, const DiagramOptions& options);
+
+// The same drawing with any painter (a picture's, a PDF page's), over an area of `size` of the
+// drawing's pixels from the painter's origin; the painter comes set up (preparePainter, or a
+// font of the caller's for the labels) and the area is not cleared. Under a scaling transform
+// the curves are drawn through their exact positions, not through whole pixels. Raises as
+// above before drawing anything.
+void paintDiagram(QPainter& painter, QSize size, const SectionCurves& tables,
+                  const QString& skokNText, const QString& skokMText,
+                  const DiagramOptions& options = {});
 
 // The grid labels the diagram draws, with the boxes they cover, for a picture of the given
 // size and the label font's metrics.

@@ -34,6 +34,11 @@ QPen thinPen(const QPainter& painter, const QColor& colour) {
     return pen;
 }
 
+bool drawsFinerThanPixels(const QPainter& painter) {
+    return (painter.device() && painter.device()->devicePixelRatio() > 1.0) ||
+           painter.worldTransform().isScaling();
+}
+
 QFont pictureFont() {
     QFont font = QGuiApplication::font();
     font.setPointSize(8);

@@ -25,6 +25,10 @@ QSize pictureSize(const QImage& picture);
 // The pen of the drawings' one-pixel lines: one device pixel wide at any ratio.
 QPen thinPen(const QPainter& painter, const QColor& colour);
 
+// Whether a drawing may place its points between the painter's whole pixels: on a picture of
+// a ratio above 1, or under a scaling transform (a diagram laid on a page).
+bool drawsFinerThanPixels(const QPainter& painter);
+
 // The application's default UI font at 8 points: every label of the drawings uses it.
 QFont pictureFont();
 

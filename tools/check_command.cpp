@@ -5,15 +5,13 @@
 #include <thread>
 
 #include "check_report.h"
+#include "checked_section.h"
 #include "cli_options.h"
 #include "commands.h"
-#include "cover_rule.h"
 #include "design_check.h"
 #include "engine_error.h"
-#include "key_points.h"
 #include "load_options.h"
 #include "member_options.h"
-#include "number_text.h"
 #include "output.h"
 #include "section_sources.h"
 #include "section_state.h"
@@ -99,7 +97,6 @@ int runCheck(const std::vector<std::string>& args) {
     LoadCases loads = input.loads.empty() ? LoadCases(sources.loadArguments())
                                           : LoadCases(std::move(input.loads));
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const SectionTexts& texts = input.section;
     // Only a project's count can be wrong here: the command line's was checked above.
     checkProjectBarCount(input);
 
@@ -107,26 +104,12 @@ int runCheck(const std::vector<std::string>& args) {
     CheckRun run;
     std::optional<SectionCheck> built;
     try {
-        try {
-            state.Oblicz(texts);
-        } catch (const EngineError& e) {
-            rethrowNamingProjectText(e, input);
-        }
-        checkCoverFits(state);
-        run.bars = parseIntegerText(texts[Input::bars]);
-        run.diameter = 2.0 * state.promien;
-        run.section = ratedSection(texts);
-        run.model = modelWarningInput(state, run.bars, 0); // NEd,max from the cases
-        built.emplace(state);
-        run.keyPoints = computeKeyPoints(state, run.bars);
+        built.emplace(calculateCheckedSection(input, state, run));
     } catch (const EngineError&) {
         loads.all(); // a bad case is reported before the section
         throw;
     }
-    SectionCheck& check = *built;
-    check.setMemberSection(memberSectionOf(state, run.bars));
-    run.eccentricity = check.minimumEccentricity();
-    run.options = input.options;
+    const SectionCheck& check = *built;
     CheckOptions withMember = input.options;
     withMember.memberMoments = true;
     forEachLoadPiece(

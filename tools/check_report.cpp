@@ -64,10 +64,6 @@ std::string textLine(const std::vector<std::string>& cells, const std::vector<st
     return line + '\n';
 }
 
-std::string pointText(const PointNM& p) {
-    return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
-}
-
 // lambda / lambda_lim of a plane, marked '*' when slender; "-" without a limit.
 std::string slendernessText(const PlaneMoments& p) {
     if (!p.lambdaLim) return "-";
@@ -75,49 +71,11 @@ std::string slendernessText(const PlaneMoments& p) {
            (p.slender ? "*" : " ");
 }
 
-// The text table's columns: name, NEd, MEd, the four end moments, lambda/lambda_lim in y
-// and z, M2, MEd used, eta_ray, MRd and eta_n of both layouts, the verdict. The end moments
-// are shown when a case gives them, the next three with the member figures.
-constexpr std::size_t kTextColumns = 18, kFirstEndColumn = 3, kFirstMemberColumn = 7;
-
 const std::vector<std::string> kTextHeads[2] = {
     {"", "", "", "My", "", "Mz", "", "lambda/lambda_lim", "", "", "", "layout 1", "", "",
      "layout 2", "", "", ""},
     {"case", "NEd", "MEd", "top", "bottom", "top", "bottom", "y", "z", "M2", "MEd used", "eta_ray",
      "MRd", "eta_n", "eta_ray", "MRd", "eta_n", "verdict"}};
-
-// Every cell of a case's row; the member cells empty without member moments.
-std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
-    std::vector<std::string> row{load.name, formatShortest(load.NEd),
-                                 load.ends ? "-" : formatShortest(load.MEd)};
-    const EndMoments e = load.ends.value_or(EndMoments{});
-    for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
-        row.push_back(load.ends ? formatShortest(m) : "");
-    if (const std::optional<MemberMoments>& m = rating.member) {
-        const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
-        row.insert(row.end(),
-                   {slendernessText(m->y), slendernessText(m->z), formatFixed(imperfect.M2, 2)});
-    } else {
-        row.insert(row.end(), 3, "");
-    }
-    row.push_back(formatFixed(rating.MEdUsed, 2));
-    for (const LayoutRating& l : rating.layout) {
-        row.push_back(formatRatio(l.etaRay));
-        row.push_back(optionalFixed(l.MRd));
-        row.push_back(optionalRatio(l.etaN));
-    }
-    row.emplace_back(verdictText(rating));
-    return row;
-}
-
-std::vector<bool> shownTextColumns(const CheckRun& r) {
-    std::vector<bool> shown(kTextColumns, true);
-    for (std::size_t c = kFirstEndColumn; c < kFirstMemberColumn; ++c)
-        shown[c] = r.ends;
-    for (std::size_t c = kFirstMemberColumn; c < kFirstMemberColumn + 3; ++c)
-        shown[c] = r.options.memberMoments;
-    return shown;
-}
 
 std::string textBegin(const CheckRun& r) {
     std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
@@ -160,8 +118,8 @@ std::string textEnd(const CheckRun& r) {
         {"maximum moment", &LayoutKeyPoints::maxMoment},
     };
     for (const auto& [label, member] : rows)
-        points.add({label, pointText(r.keyPoints.layout[0].*member),
-                    pointText(r.keyPoints.layout[1].*member)});
+        points.add({label, keyPointText(r.keyPoints.layout[0].*member),
+                    keyPointText(r.keyPoints.layout[1].*member)});
     return out + points.render();
 }
 
@@ -216,6 +174,42 @@ std::string jsonBegin(const CheckRun& r) {
 }
 
 } // namespace
+
+std::string keyPointText(const PointNM& p) {
+    return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
+}
+
+std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
+    std::vector<std::string> row{load.name, formatShortest(load.NEd),
+                                 load.ends ? "-" : formatShortest(load.MEd)};
+    const EndMoments e = load.ends.value_or(EndMoments{});
+    for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
+        row.push_back(load.ends ? formatShortest(m) : "");
+    if (const std::optional<MemberMoments>& m = rating.member) {
+        const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
+        row.insert(row.end(),
+                   {slendernessText(m->y), slendernessText(m->z), formatFixed(imperfect.M2, 2)});
+    } else {
+        row.insert(row.end(), 3, "");
+    }
+    row.push_back(formatFixed(rating.MEdUsed, 2));
+    for (const LayoutRating& l : rating.layout) {
+        row.push_back(formatRatio(l.etaRay));
+        row.push_back(optionalFixed(l.MRd));
+        row.push_back(optionalRatio(l.etaN));
+    }
+    row.emplace_back(verdictText(rating));
+    return row;
+}
+
+std::vector<bool> shownTextColumns(const CheckRun& r) {
+    std::vector<bool> shown(kTextColumns, true);
+    for (std::size_t c = kFirstEndColumn; c < kFirstMemberColumn; ++c)
+        shown[c] = r.ends;
+    for (std::size_t c = kFirstMemberColumn; c < kFirstMemberColumn + 3; ++c)
+        shown[c] = r.options.memberMoments;
+    return shown;
+}
 
 RatedSection ratedSection(const SectionTexts& texts) {
     auto value = [&](Input input) { return static_cast<double>(parseFloatText(texts[input])); };

@@ -46,6 +46,18 @@ std::string warningsText(const std::vector<std::string>& warnings);
 std::string warningsJson(const std::vector<std::string>& warnings);
 std::string warningsCsv(const std::vector<std::string>& warnings);
 
+// The text table's columns: name, NEd, MEd, the four end moments, lambda/lambda_lim in y
+// and z, M2, MEd used, eta_ray, MRd and eta_n of both layouts, the verdict. The end moments
+// are shown when a case gives them, the next three with the member figures.
+inline constexpr std::size_t kTextColumns = 18, kFirstEndColumn = 3, kFirstMemberColumn = 7;
+
+// Every cell of a case's row in the text table, numbers as the table prints them (ratios
+// rounded up to three decimals); the member cells empty without member moments.
+std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating);
+
+// A key point as the text report prints it: "M; N" with one decimal.
+std::string keyPointText(const PointNM& point);
+
 // What a check report says besides its rows, found by a first pass over the cases
 // (addCase), so that the rows can be written as the cases come on a second pass.
 struct CheckRun {
@@ -71,6 +83,10 @@ struct CheckRun {
     // The widths of a case's cells in the text table, from a rating with member moments.
     void addTextWidths(const LoadCase& load, const LoadRating& memberRating);
 };
+
+// Which of the text table's columns a run shows: the end moments when a case gives them, the
+// member figures with member moments.
+std::vector<bool> shownTextColumns(const CheckRun& run);
 
 // The report of a run, written as it goes: begin(), a row per case in order, end().
 class CheckReportWriter {

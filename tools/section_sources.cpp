@@ -20,34 +20,45 @@ struct ProjectInput {
     MemberData member;
 };
 
+ProjectInput projectCases(const ProjectData& project) {
+    ProjectInput in{project.section, {}, project.minEccentricity, {}};
+    if (project.member) in.member = readProjectMember(*project.member);
+    for (std::size_t k = 0; k < project.loads.size(); ++k) {
+        const ProjectLoad& p = project.loads[k];
+        LoadCase c{p.name.empty() ? "LC" + std::to_string(k + 1) : p.name, 0, 0};
+        auto number = [&](const std::string& text, const char* what) {
+            try {
+                return readLoadNumber(text, what, 0);
+            } catch (const LoadTableError& e) {
+                throw EngineError("loads[" + std::to_string(k) + "]." + what + ": " + e.what());
+            }
+        };
+        c.NEd = number(p.NEd, "NEd");
+        if (const std::optional<ProjectEndMoments>& e = p.ends)
+            c.ends = EndMoments{number(e->yTop, "My_top"), number(e->yBottom, "My_bottom"),
+                                number(e->zTop, "Mz_top"), number(e->zBottom, "Mz_bottom")};
+        else
+            c.MEd = number(p.MEd, "MEd");
+        in.loads.push_back(std::move(c));
+    }
+    return in;
+}
+
 ProjectInput readProjectFile(const std::string& path, const std::string& place) {
     const std::string bytes = readInputFile(path);
     try {
-        const ProjectData project = readProject(bytes);
-        ProjectInput in{project.section, {}, project.minEccentricity, {}};
-        if (project.member) in.member = readProjectMember(*project.member);
-        for (std::size_t k = 0; k < project.loads.size(); ++k) {
-            const ProjectLoad& p = project.loads[k];
-            LoadCase c{p.name.empty() ? "LC" + std::to_string(k + 1) : p.name, 0, 0};
-            auto number = [&](const std::string& text, const char* what) {
-                try {
-                    return readLoadNumber(text, what, 0);
-                } catch (const LoadTableError& e) {
-                    throw EngineError("loads[" + std::to_string(k) + "]." + what + ": " + e.what());
-                }
-            };
-            c.NEd = number(p.NEd, "NEd");
-            if (const std::optional<ProjectEndMoments>& e = p.ends)
-                c.ends = EndMoments{number(e->yTop, "My_top"), number(e->yBottom, "My_bottom"),
-                                    number(e->zTop, "Mz_top"), number(e->zBottom, "Mz_bottom")};
-            else
-                c.MEd = number(p.MEd, "MEd");
-            in.loads.push_back(std::move(c));
-        }
-        return in;
+        return projectCases(readProject(bytes));
     } catch (const EngineError& e) {
         throw EngineError(place + ": " + e.what());
     }
+}
+
+SectionInput fromProject(ProjectInput project, const std::string& place) {
+    SectionInput in{std::move(project.section), std::move(project.loads), {}, place, {}};
+    in.options.minEccentricity = project.minEccentricity;
+    in.options.member = project.member;
+    in.fromProject.fill(true);
+    return in;
 }
 
 } // namespace
@@ -81,13 +92,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     std::string place;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;
-        ProjectInput project = readProjectFile(*project_, place);
-        in.section = project.section;
-        in.loads = std::move(project.loads);
-        in.options.minEccentricity = project.minEccentricity;
-        in.options.member = project.member;
-        in.project = place;
-        in.fromProject.fill(true);
+        in = fromProject(readProjectFile(*project_, place), place);
     }
     for (const Argument& a : sectionArguments_) {
         takeSectionOption(a, in.section, DecimalMark::commaOrPoint);
@@ -103,6 +108,18 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     if (noMinEccentricity_) in.options.minEccentricity = false;
     for (const Argument& a : memberArguments_)
         takeMemberOption(a, in.options.member);
+    in.options.memberMoments = hasMemberEffects(in.loads, in.options);
+    return in;
+}
+
+SectionInput projectInput(const ProjectData& project, const std::string& place) {
+    SectionInput in;
+    try {
+        in = fromProject(projectCases(project), place);
+    } catch (const EngineError& e) {
+        throw EngineError(place + ": " + e.what());
+    }
+    if (in.loads.empty()) throw EngineError(place + ": no load cases");
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;
 }

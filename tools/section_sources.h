@@ -14,6 +14,7 @@
 #include "cli_options.h"
 #include "design_check.h"
 #include "engine_error.h"
+#include "project_file.h"
 #include "section_texts.h"
 
 namespace varnela::cli {
@@ -25,6 +26,11 @@ struct SectionInput {
     std::string project;                         // the project's name in messages, or empty
     std::array<bool, kInputCount> fromProject{}; // texts the command line did not replace
 };
+
+// The input of a project alone, as `check --project` reads it with no other option: its texts,
+// cases, minimum-eccentricity switch and column data, named `place` in messages. Raises
+// EngineError as read() does ("PLACE: loads[2].NEd: ...", "PLACE: no load cases").
+SectionInput projectInput(const ProjectData& project, const std::string& place);
 
 // Raises the calculation's error of the input's texts again, naming the project and the key
 // when it is about a project's text that does not read ("FILE: section.diameter: '0.6' is

@@ -102,32 +102,17 @@ TEST(UnratedCases, ListedByNameAndLineThenCut) {
     EXPECT_FALSE(unratedCasesText(five, three, TOznacz_Jezyk::pl).endsWith(QStringLiteral("…")));
 }
 
-// The window's English is the tool's, word for word; the Polish carries the same figures.
-TEST(ModelWarningTexts, TheToolsEnglishAndPolishFromTheSameFigures) {
-    const std::vector<ModelWarningInput> inputs = {
-        {60, 435, 0.5, 3.14, 0}, {35, 435, 0.5, 4.52, 2000}, {90, 435, 0.4, 96.51, 0}};
-    for (const ModelWarningInput& in : inputs) {
-        const std::vector<ModelWarning> warnings = findModelWarnings(in);
-        ASSERT_FALSE(warnings.empty());
-        QStringList english;
-        for (const ModelWarning& w : warnings) {
-            EXPECT_EQ(modelWarningText(w, TOznacz_Jezyk::en).toStdString(), englishText(w));
-            const QString polish = modelWarningText(w, TOznacz_Jezyk::pl);
-            EXPECT_FALSE(polish.contains('%')) << polish.toStdString();
-            for (const std::string& figure : w.figures)
-                EXPECT_TRUE(polish.contains(QString::fromStdString(figure)))
-                    << polish.toStdString() << " / " << figure;
-            english << QString::fromStdString(englishText(w));
-        }
-        EXPECT_EQ(modelWarningsLine(warnings, TOznacz_Jezyk::en),
-                  "Warning: " + english.join(". ") + ".");
-    }
+// The window's line joins the engine's sentences in the user's language.
+TEST(ModelWarningTexts, TheLineJoinsTheEnginesSentences) {
+    const std::vector<ModelWarning> warnings = findModelWarnings({90, 435, 0.4, 96.51, 0});
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const TOznacz_Jezyk j : {TOznacz_Jezyk::pl, TOznacz_Jezyk::en})
+        EXPECT_EQ(modelWarningsLine(warnings, j),
+                  (j == TOznacz_Jezyk::pl ? "Uwaga: " : "Warning: ") +
+                      QString::fromStdString(warningText(warnings[0], j) + ". " +
+                                             warningText(warnings[1], j)) +
+                      ".");
     EXPECT_EQ(modelWarningsLine({}, TOznacz_Jezyk::pl), "");
-    EXPECT_EQ(
-        modelWarningText({ModelWarning::Kind::reinforcementAboveMaximum, {"96,51", "78,54", "0,5"}},
-                         TOznacz_Jezyk::pl),
-        "As = 96,51 cm2 przekracza maksimum 0,04 Ac = 78,54 cm2 wg EN 1992-1-1, 9.5.2(3), "
-        "przy D = 0,5 m");
 }
 
 } // namespace

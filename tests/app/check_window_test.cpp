@@ -539,6 +539,27 @@ TEST_F(CheckWindowTest, AProjectsBarCountIsReadAsTheToolReadsIt) {
     }
 }
 
+// The calculation report of the project as the window holds it, through the save dialog; a
+// project that cannot be rated asks for no file.
+TEST_F(CheckWindowTest, ExportReportWritesThePdf) {
+    click(ui().btn_Oblicz_);
+    openCheck();
+    addCase("A", "1000", "100");
+    nextFile = path("report.pdf");
+    trigger("exportReportAction");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dialogs, QStringList{"exportReportDialog"});
+    EXPECT_TRUE(contents(nextFile).startsWith("%PDF-"));
+    EXPECT_TRUE(contents(nextFile).contains("/FontFile2"));
+
+    addCase("B", "x", "1");
+    nextFile = path("other.pdf");
+    trigger("exportReportAction");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(dialogs.size(), 1);
+    EXPECT_FALSE(QFile::exists(nextFile));
+}
+
 TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     click(ui().btn_Oblicz_);
     openCheck();
@@ -623,8 +644,9 @@ TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
     QStringList actions;
     for (QAction* a : cw.fileMenu()->actions())
         if (!a->isSeparator()) actions << a->text();
-    EXPECT_EQ(actions, (QStringList{"&Open project…", "&Save project…", "&Import loads…",
-                                    "E&xport loads…", "Export &results (CSV)…", "&Close"}));
+    EXPECT_EQ(actions,
+              (QStringList{"&Open project…", "&Save project…", "&Import loads…", "E&xport loads…",
+                           "Export &results (CSV)…", "Export report (PDF)…", "&Close"}));
     // The language is the project's: set there, both windows follow.
     project->setLanguage(TOznacz_Jezyk::pl);
     EXPECT_EQ(cw.fileMenu()->title(), "&Plik");

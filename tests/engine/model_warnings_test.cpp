@@ -74,8 +74,8 @@ TEST(ModelWarnings, FiguresOfTheMinimum) {
                                  "3,93 cm2"));
 }
 
-// The window words the warnings itself from the kind and the figures the engine gives.
-TEST(ModelWarnings, KindsAndFiguresForTheWindow) {
+// Each warning's kind and figures, and its Polish sentence quoting the same figures.
+TEST(ModelWarnings, KindsAndFiguresInBothLanguages) {
     using Kind = ModelWarning::Kind;
     EXPECT_EQ(
         findModelWarnings({90, 435, 0.5, barArea(12, 32), 0}),
@@ -85,6 +85,18 @@ TEST(ModelWarnings, KindsAndFiguresForTheWindow) {
               (std::vector<ModelWarning>{
                   {Kind::reinforcementBelowMinimum, {"4,52", "4,60", "2000", "435", "0,5"}}}));
     EXPECT_TRUE(findModelWarnings({35, 435, 0.5, barArea(8, 16), 1000}).empty());
+    EXPECT_EQ(warningText({Kind::reinforcementAboveMaximum, {"96,51", "78,54", "0,5"}},
+                          TOznacz_Jezyk::pl),
+              "As = 96,51 cm2 przekracza maksimum 0,04 Ac = 78,54 cm2 wg EN 1992-1-1, 9.5.2(3), "
+              "przy D = 0,5 m");
+    for (const ModelWarningInput& in :
+         {ModelWarningInput{60, 435, 0.5, 3.14, 0}, ModelWarningInput{35, 435, 0.5, 4.52, 2000}})
+        for (const ModelWarning& w : findModelWarnings(in)) {
+            const std::string polish = warningText(w, TOznacz_Jezyk::pl);
+            EXPECT_NE(polish, warningText(w));
+            for (const std::string& figure : w.figures)
+                EXPECT_NE(polish.find(figure), std::string::npos) << polish << " / " << figure;
+        }
 }
 
 // Areas that round to the same two decimals are shown with every digit, so a warning never

@@ -1,0 +1,83 @@
+// What the calculation report says: every text and number of it, in Polish or English, worked
+// out from a project as `varnela-nm check --project` rates it. No painting: report_pdf lays
+// it out on pages.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check_markers.h"
+#include "derivation_text.h"
+#include "design_check.h"
+#include "key_points.h"
+#include "project_file.h"
+#include "section_types.h"
+
+namespace varnela::report {
+
+// A value with its label: "fck" and "35 MPa".
+struct ReportField {
+    std::string label, value;
+    bool operator==(const ReportField&) const = default;
+};
+
+// A table: one or more rows of heads over the rows of cells; the numbers' columns aligned
+// right. The marked row (the governing case) stands out; failing rows show their verdict in
+// the failing colour.
+struct ReportTable {
+    std::vector<std::vector<std::string>> heads;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> numeric;         // per column
+    std::optional<std::size_t> marked; // a row's index
+    std::vector<bool> failing;         // per row; empty: none fails
+};
+
+// What the diagram shows, in the window's drawing of it.
+struct ReportDiagram {
+    SectionCurves curves;
+    std::string stepN, stepM; // grid step texts, kN and kNm
+    bool skipOverlappingLabels = false;
+    std::vector<CaseMarker> cases;
+    KeyPoints keyPoints;
+    std::vector<std::string> legend; // what the curves, discs and crosses mean
+};
+
+// One numbered part of the report, drawn in this order: heading, paragraphs, fields, warnings,
+// diagram, table, derivation, notes.
+struct ReportPart {
+    std::string heading;
+    std::vector<std::string> paragraphs;
+    std::vector<ReportField> fields;
+    std::vector<std::string> warnings;
+    bool diagram = false; // ReportContent::diagram here
+    std::optional<ReportTable> table;
+    std::vector<DerivationLine> derivation;
+    std::vector<std::string> notes;
+};
+
+struct ReportContent {
+    TOznacz_Jezyk language = TOznacz_Jezyk::pl;
+    std::string documentTitle;           // the PDF's title: the project's, or the file name
+    std::string heading;                 // "Calculation report", at the top of page 1
+    std::string title;                   // the project's title; empty when it has none
+    std::vector<ReportField> titleBlock; // file, date, program
+    std::string pageNumber;              // "page %1 of %2"
+    std::vector<ReportPart> parts;
+    ReportDiagram diagram;
+    // The outcome, for callers and tests.
+    std::size_t cases = 0, failing = 0, governingIndex = 0;
+};
+
+// The program's name and version as the report gives them: "Varnela N-M 2.0".
+std::string programName();
+
+// The report of a project (its cases rated as `varnela-nm check --project FILE` rates them),
+// named fileName (the file's name as shown), dated date (as given, "2026-05-04"), in the
+// language. Raises EngineError with check's message for a project it cannot rate, its
+// messages starting "fileName: " where check names the project.
+ReportContent reportContent(const ProjectData& project, const std::string& fileName,
+                            TOznacz_Jezyk language, const std::string& date);
+
+} // namespace varnela::report

@@ -1,0 +1,96 @@
+#include "report_tool.h"
+
+#include <QDate>
+
+#include <iostream>
+#include <optional>
+
+#include "cli_options.h"
+#include "input_file.h"
+#include "project_file.h"
+#include "report_content.h"
+#include "report_pdf.h"
+#include "whole_file.h"
+
+namespace varnela::report {
+namespace {
+
+const char* const kUsage = "usage: varnela-report PROJECT -o FILE.pdf [--language pl|en]";
+
+std::string help() {
+    return std::string(kUsage) +
+           "\n\n"
+           "Writes the calculation report of a project saved by the window as a PDF (A4):\n"
+           "the section and its materials with the model's warnings, the column data, the\n"
+           "N-M diagram with the load cases and the key points, the load cases rated as\n"
+           "varnela-nm check --project rates them, the derivation of the governing case with\n"
+           "the clauses of EN 1992-1-1, and the verdict. No display is needed.\n"
+           "\n"
+           "  PROJECT            the project file (- for standard input)\n"
+           "  -o FILE            the PDF to write, whole or not at all\n"
+           "  --language pl|en   the report's language; by default the project's\n"
+           "\n"
+           "Exit status: 0 when the report was written (whether the cases pass or not), 1 on\n"
+           "an error (the message is the last line of standard error), 2 on a usage error.\n";
+}
+
+TOznacz_Jezyk languageOf(const std::string& code) {
+    if (code == "pl") return TOznacz_Jezyk::pl;
+    if (code == "en") return TOznacz_Jezyk::en;
+    throw cli::UsageError("--language must be pl or en");
+}
+
+struct ReportArguments {
+    std::string project, output;
+    std::optional<TOznacz_Jezyk> language;
+};
+
+} // namespace
+
+int runReport(const std::vector<std::string>& args) {
+    ReportArguments in;
+    try {
+        static constexpr cli::KnownOption known[] = {{"-o", true}, {"--language", true}};
+        const cli::Arguments parsed = cli::parseArguments(args, known);
+        if (parsed.help) {
+            std::cout << help();
+            return 0;
+        }
+        std::optional<std::string> project, output;
+        for (const cli::Argument& a : parsed.items) {
+            if (a.name.empty() && !project)
+                project = a.value;
+            else if (a.name.empty())
+                throw cli::UsageError("unexpected argument '" + a.value + "'");
+            else if (a.name == "-o")
+                output = a.value;
+            else
+                in.language = languageOf(a.value);
+        }
+        if (!project) throw cli::UsageError("no project: give the project file");
+        if (!output) throw cli::UsageError("no output: give -o FILE.pdf");
+        in.project = *project;
+        in.output = *output;
+    } catch (const cli::UsageError& e) {
+        std::cerr << "varnela-report: " << e.what() << '\n' << kUsage << '\n';
+        return 2;
+    }
+
+    const std::string place = in.project == "-" ? "standard input" : in.project;
+    ProjectData project;
+    try {
+        project = readProject(cli::readInputFile(in.project));
+    } catch (const ProjectError& e) {
+        throw ProjectError(place + ": " + e.what());
+    }
+    const TOznacz_Jezyk language =
+        in.language.value_or(project.language == "en" ? TOznacz_Jezyk::en : TOznacz_Jezyk::pl);
+    const ReportContent content = reportContent(
+        project, place, language, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const QByteArray pdf = reportPdf(content);
+    writeWholeFile(in.output,
+                   std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    return 0;
+}
+
+} // namespace varnela::report

@@ -1,0 +1,38 @@
+// varnela-report: the calculation report of a project as a PDF, without a display.
+#include <QGuiApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "report_tool.h"
+
+namespace {
+
+// The message as the last line of standard error, in one piece.
+void reportError(const char* message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    // No display needed: the offscreen platform unless one is named.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    try {
+        int qtArgc = 1;
+        QGuiApplication app(qtArgc, argv);
+        return varnela::report::runReport(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        reportError("Out of memory");
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    }
+    return 1;
+}

@@ -1,0 +1,175 @@
+// The report says what `varnela-nm check --project` says: every case's cells as its text table
+// prints them, the same governing case, and the governing derivation's numbers as its json.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "json.h"
+#include "number_format.h"
+#include "report_content.h"
+#include "report_fixture.h"
+#include "tool_process.h"
+
+namespace varnela::test {
+namespace {
+
+using report::ReportContent;
+using report::ReportPart;
+
+// The rows of check's text table, each split at its blanks.
+std::vector<std::vector<std::string>> checkRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    bool inTable = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("case ", 0) == 0) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable) continue;
+        if (line.empty()) break;
+        std::istringstream words(line);
+        rows.emplace_back();
+        for (std::string w; words >> w;)
+            rows.back().push_back(w);
+    }
+    return rows;
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+const ReportPart& partWith(const ReportContent& c, bool (*has)(const ReportPart&)) {
+    for (const ReportPart& p : c.parts)
+        if (has(p)) return p;
+    throw std::runtime_error("no such part");
+}
+
+bool hasCases(const ReportPart& p) {
+    return p.table && p.table->heads.back().front() == "#";
+}
+bool hasDerivation(const ReportPart& p) {
+    return !p.derivation.empty();
+}
+
+std::string allText(const std::vector<DerivationLine>& lines) {
+    std::string out;
+    for (const DerivationLine& l : lines)
+        out += l.text + '\n';
+    return out;
+}
+
+class ReportContentTest : public testing::TestWithParam<ProjectData (*)()> {};
+
+TEST_P(ReportContentTest, SaysWhatCheckSays) {
+    const ProjectData project = GetParam()();
+    TempDir dir;
+    const std::string file = dir.file("column.varnela");
+    writeFile(file, writeProject(project));
+    const ToolRun text = runTool({"check", "--project", file});
+    const ToolRun json = runTool({"check", "--project", file, "--format", "json"});
+    ASSERT_NE(text.exitCode, 1) << text.err;
+
+    for (const TOznacz_Jezyk language : {TOznacz_Jezyk::pl, TOznacz_Jezyk::en}) {
+        const ReportContent c = report::reportContent(project, file, language, "2026-05-04");
+        const report::ReportTable& cases = *partWith(c, hasCases).table;
+        const auto rows = checkRows(text.out);
+        ASSERT_EQ(cases.rows.size(), project.loads.size());
+        ASSERT_EQ(rows.size(), cases.rows.size()) << text.out;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            // The report's cells but the row number and the verdict, blanks left out, are
+            // check's words but its verdict.
+            std::vector<std::string> cells;
+            for (std::size_t k = 1; k + 1 < cases.rows[r].size(); ++k)
+                if (!cases.rows[r][k].empty()) cells.push_back(trimmed(cases.rows[r][k]));
+            ASSERT_GT(rows[r].size(), cells.size());
+            EXPECT_EQ(cells,
+                      std::vector<std::string>(rows[r].begin(),
+                                               rows[r].begin() + static_cast<long>(cells.size())));
+            EXPECT_EQ(cases.failing[r], rows[r][cells.size()] == "fails") << rows[r][cells.size()];
+        }
+        EXPECT_EQ(c.failing, static_cast<std::size_t>(
+                                 std::count(cases.failing.begin(), cases.failing.end(), true)));
+        EXPECT_EQ(text.exitCode, c.failing ? 3 : 0);
+        ASSERT_TRUE(cases.marked);
+        EXPECT_NE(text.out.find("Governing case: " + rows[*cases.marked][0] + ","),
+                  std::string::npos);
+
+        // The derivation of the governing case: its ratios and moments as check's json.
+        const JsonValue out = parseJson(json.out);
+        const JsonValue& g = out.find("loads")->asArray()[*cases.marked];
+        const std::string lines = allText(partWith(c, hasDerivation).derivation);
+        EXPECT_NE(lines.find("= " + formatFixed(g.find("MEd_used")->asNumber(), 2) + " kNm"),
+                  std::string::npos)
+            << lines;
+        for (const char* layout : {"layout1", "layout2"}) {
+            const JsonValue& l = *g.find(layout);
+            EXPECT_NE(lines.find("|S_Ed|/|S_Rd| = " + formatRatio(l.find("eta_ray")->asNumber())),
+                      std::string::npos)
+                << lines;
+            if (!l.find("MRd")->isNull()) {
+                EXPECT_NE(lines.find("MRd = " + formatFixed(l.find("MRd")->asNumber(), 2)),
+                          std::string::npos)
+                    << lines;
+            }
+        }
+        EXPECT_NE(lines.find("η = " + formatRatio(out.find("governing")->find("eta")->asNumber())),
+                  std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, ReportContentTest,
+                         testing::Values(&plainProject, &slenderProject));
+
+// The parts in the chosen language, the column data only when the project gives it, the
+// model's warnings in the report's language.
+TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
+    ProjectData project = plainProject();
+    project.section[Input::fck] = "60"; // above the model's limit
+    const ReportContent pl = report::reportContent(project, "a.varnela", TOznacz_Jezyk::pl, "d");
+    const ReportContent en = report::reportContent(project, "a.varnela", TOznacz_Jezyk::en, "d");
+    ASSERT_EQ(pl.parts.size(), 5u);
+    EXPECT_EQ(pl.parts[0].heading, "1. Przekrój i materiały");
+    EXPECT_EQ(en.parts[4].heading, "5. Verdict");
+    EXPECT_EQ(pl.pageNumber, "strona %1 z %2");
+    EXPECT_EQ(pl.title, project.title);
+    ASSERT_EQ(pl.parts[0].warnings.size(), 1u);
+    EXPECT_EQ(pl.parts[0].warnings[0].rfind("fck = 60 MPa przekracza 50 MPa", 0), 0u);
+    ASSERT_EQ(en.parts[0].warnings.size(), 1u);
+    EXPECT_EQ(en.parts[0].warnings[0].rfind("fck = 60 MPa is above 50 MPa", 0), 0u);
+    EXPECT_EQ(en.parts[4].paragraphs[0],
+              "The section fails: " + std::to_string(en.failing) + " of 5 cases fail.");
+    EXPECT_GT(en.failing, 0u);
+    // Nameless cases are named as check names them.
+    EXPECT_EQ(partWith(en, hasCases).table->rows[4][1], "LC5");
+
+    const ReportContent slender =
+        report::reportContent(slenderProject(), "s.varnela", TOznacz_Jezyk::en, "d");
+    ASSERT_EQ(slender.parts.size(), 6u);
+    EXPECT_EQ(slender.parts[1].heading, "2. Column data");
+    EXPECT_EQ(slender.parts[1].fields[0].value, "6 m");
+}
+
+// What check refuses, the report refuses with check's message.
+TEST(ReportContent, RefusesWhatCheckRefuses) {
+    ProjectData project = plainProject();
+    project.loads[1].NEd = "x";
+    EXPECT_THROW(
+        {
+            try {
+                report::reportContent(project, "p.varnela", TOznacz_Jezyk::en, "d");
+            } catch (const EngineError& e) {
+                EXPECT_STREQ(e.what(), "p.varnela: loads[1].NEd: 'x' is not a number (NEd)");
+                throw;
+            }
+        },
+        EngineError);
+    project.loads.clear();
+    EXPECT_THROW(report::reportContent(project, "p.varnela", TOznacz_Jezyk::en, "d"), EngineError);
+}
+
+} // namespace
+} // namespace varnela::test

@@ -1,0 +1,28 @@
+// Projects the report tests share, and running the report tool and the PDF readers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project_file.h"
+
+namespace varnela::test {
+
+// The start section with a title in Polish letters and five cases, the fourth failing.
+ProjectData plainProject();
+// A slender column: column data and a case with end moments in two planes.
+ProjectData slenderProject();
+
+struct ReportRun {
+    int exitCode = -1;
+    std::string err;
+};
+// varnela-report with the arguments, optionally under a file-size limit (bytes).
+ReportRun runReportTool(const std::vector<std::string>& args,
+                        std::optional<long> fileSizeLimit = std::nullopt);
+
+// The output of a poppler tool (pdftotext, pdffonts) on a file; none when it is not installed.
+std::optional<std::string> poppler(const std::string& tool, const std::vector<std::string>& args);
+
+} // namespace varnela::test

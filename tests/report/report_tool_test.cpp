@@ -1,0 +1,76 @@
+// varnela-report as a user runs it: a report written whole, its usage and its errors, each
+// leaving no file behind and an existing one as it was.
+#include <gtest/gtest.h>
+
+#include "report_fixture.h"
+#include "tool_process.h"
+
+namespace varnela::test {
+namespace {
+
+TEST(ReportTool, WritesTheReport) {
+    TempDir dir;
+    const std::string project = dir.file("column.varnela"), pdf = dir.file("column.pdf");
+    writeFile(project, writeProject(plainProject()));
+    const ReportRun run = runReportTool({project, "-o", pdf, "--language", "en"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"column.pdf", "column.varnela"}));
+}
+
+TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
+    TempDir dir;
+    const std::string project = dir.file("column.varnela"), pdf = dir.file("old.pdf");
+    writeFile(project, writeProject(plainProject()));
+    writeFile(pdf, "old");
+    ProjectData broken = plainProject();
+    broken.section[Input::fck] = "abc";
+    writeFile(dir.file("broken.varnela"), writeProject(broken));
+    writeFile(dir.file("not.varnela"), "{}");
+
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string lastLine; // empty: the usage
+    } cases[] = {
+        {{project, "-o", pdf, "--language", "de"}, 2, ""},
+        {{project}, 2, ""},
+        {{"-o", pdf}, 2, ""},
+        {{project, project, "-o", pdf}, 2, ""},
+        {{dir.file("missing.varnela"), "-o", pdf},
+         1,
+         dir.file("missing.varnela") + ": No such file or directory"},
+        {{dir.file("not.varnela"), "-o", pdf},
+         1,
+         dir.file("not.varnela") + ": not a Varnela project"},
+        {{dir.file("broken.varnela"), "-o", pdf},
+         1,
+         dir.file("broken.varnela") + ": section.fck: 'abc' is not a valid floating point value"},
+        {{project, "-o", dir.file("no/such/folder.pdf")}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const ReportRun run = runReportTool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(lastLine(run.err),
+                      "usage: varnela-report PROJECT -o FILE.pdf [--language pl|en]");
+        } else if (!c.lastLine.empty()) {
+            EXPECT_EQ(lastLine(run.err), c.lastLine);
+        }
+        EXPECT_EQ(readFile(pdf), "old");
+    }
+    // A write cut short by the file-size limit keeps the old file and leaves no other.
+    const ReportRun cut = runReportTool({project, "-o", pdf}, 1000);
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_NE(lastLine(cut.err).find("old.pdf"), std::string::npos) << cut.err;
+    EXPECT_EQ(readFile(pdf), "old");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"broken.varnela", "column.varnela",
+                                                       "not.varnela", "old.pdf"}));
+    // Written from the project's language by default (Polish here).
+    const ReportRun polish = runReportTool({project, "-o", pdf});
+    ASSERT_EQ(polish.exitCode, 0) << polish.err;
+    EXPECT_NE(readFile(pdf), "old");
+}
+
+} // namespace
+} // namespace varnela::test
