@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine_error.h"
 #include "number_text.h"
@@ -134,7 +135,7 @@ void CheckModel::ensureResults() {
     // whose rating fails gets the message as its own result: the other cases keep theirs.
     std::vector<CaseResult> results(cases_.size());
     std::optional<Governing> governing;
-    const CheckOptions options{minEccentricity_};
+    const CheckOptions options = checkOptions();
     bool anyError = false;
     for (std::size_t i = 0; i < cases_.size(); ++i) {
         const ProjectLoad& c = cases_[i];
@@ -143,6 +144,7 @@ void CheckModel::ensureResults() {
         const std::optional<double> NEd = readNumber(c.NEd), MEd = readNumber(c.MEd);
         if (!NEd || !MEd) {
             r.notANumber = true;
+            anyError = true; // not rated: not every case is known to pass
             continue;
         }
         r.NEd = *NEd;
@@ -163,9 +165,9 @@ void CheckModel::ensureResults() {
         }
     if (!rated.empty()) {
         const CheckSummary summary = summarize(rated);
-        governing =
-            Governing{rows[summary.governingIndex], summary.eta,
-                      rated[summary.governingIndex].governingLayout, summary.allPass && !anyError};
+        governing = Governing{rows[summary.governingIndex], summary.eta,
+                              rated[summary.governingIndex].governingLayout,
+                              summary.allPass && !anyError, summary.allPass};
     }
     std::vector<ModelWarning> warnings;
     if (calculated_) {
@@ -203,6 +205,22 @@ std::vector<CaseMarker> CheckModel::markers() {
         if (const std::optional<LoadRating>& r = results_[i].rating)
             markers.push_back({results_[i].NEd, r->MEdUsed, r->pass, static_cast<int>(i + 1)});
     return markers;
+}
+
+CheckOptions CheckModel::checkOptions() const {
+    return CheckOptions{minEccentricity_};
+}
+
+std::vector<LoadCase> CheckModel::designCases(const QString& lineError) const {
+    std::vector<LoadCase> loads;
+    for (std::size_t i = 0; i < cases_.size(); ++i) {
+        const ProjectLoad& c = cases_[i];
+        if (blank(c.name) && blank(c.NEd) && blank(c.MEd)) continue;
+        const std::optional<double> NEd = readNumber(c.NEd), MEd = readNumber(c.MEd);
+        if (!NEd || !MEd) throw std::runtime_error(lineError.arg(i + 1).toStdString());
+        loads.push_back({c.name, *NEd, *MEd});
+    }
+    return loads;
 }
 
 } // namespace varnela

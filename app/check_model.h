@@ -65,13 +65,14 @@ class CheckModel : public QObject {
     const QString& checkError();
     const KeyPoints* keyPoints();
     const std::vector<CaseResult>& results();
-    // The governing case among the rated ones, by its row; allPass is false when a case
-    // could not be rated.
+    // The governing case among the rated ones, by its row; allPass is false when a case could
+    // not be rated (a text that is not a number, an error), ratedPass when a rated case fails.
     struct Governing {
         std::size_t row;
         double eta;
         int layout;
         bool allPass;
+        bool ratedPass;
     };
     std::optional<Governing> governing();
     // Where the section model stops for the calculation and the cases that read as numbers
@@ -79,6 +80,14 @@ class CheckModel : public QObject {
     const std::vector<ModelWarning>& warnings();
     // The rated cases as markers, numbered by their rows from 1.
     std::vector<CaseMarker> markers();
+
+    // --- The design search (Choose bars…) ---
+    // Every case that is not a blank row, as the check reads it. Raises a message naming the
+    // line of a case that does not read (lineError: %1 the line, from 1): a search that left a
+    // case out could choose too little steel.
+    std::vector<LoadCase> designCases(const QString& lineError) const;
+    // The options the cases are rated with.
+    CheckOptions checkOptions() const;
 
   signals:
     // The rows were added, removed or replaced (not emitted for an edit of one row).

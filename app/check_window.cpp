@@ -18,6 +18,7 @@
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_texts.h"
+#include "choose_bars_dialog.h"
 #include "key_points_model.h"
 #include "model_warning_texts.h"
 #include "project.h"
@@ -173,9 +174,14 @@ void CheckWindow::buildContents() {
     connect(add_, &QPushButton::clicked, this, [this] { guarded([this] { addCase(); }); });
     connect(delete_, &QPushButton::clicked, this,
             [this] { guarded([this] { deleteSelectedCases(); }); });
+    chooseBars_ = new QPushButton(central);
+    chooseBars_->setObjectName("chooseBarsButton");
+    connect(chooseBars_, &QPushButton::clicked, this,
+            [this] { guarded([this] { chooseBars(); }); });
     buttons->addWidget(add_);
     buttons->addWidget(delete_);
     buttons->addStretch();
+    buttons->addWidget(chooseBars_);
     layout->addLayout(buttons);
 
     summary_ = new QLabel(central);
@@ -224,6 +230,7 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     showOnDiagram_->setText(caption(kShowOnDiagramOption));
     add_->setText(caption(kAddCaseButton));
     delete_->setText(caption(kDeleteCasesButton));
+    chooseBars_->setText(caption(kChooseBarsButton));
     caseRows_->setLanguage(jezyk);
     keyPointsTitle_->setText(caption(kKeyPointsTitle));
     keyPointRows_->setLanguage(jezyk);
@@ -294,7 +301,9 @@ void CheckWindow::refreshSummary() {
         parts << caption(kSummaryText)
                      .arg(name.empty() ? QString::number(governingRow + 1) : fromUtf8(name),
                           ratioText(governing->eta), QString::number(governing->layout),
-                          caption(governing->allPass ? kSummaryAllPass : kSummarySomeFail));
+                          caption(governing->allPass     ? kSummaryAllPass
+                                  : governing->ratedPass ? kSummaryRatedPass
+                                                         : kSummarySomeFail));
     }
     const QString unrated = unratedCasesText(model_.cases(), model_.results(), jezyk_);
     if (!unrated.isEmpty()) parts << unrated;
@@ -359,6 +368,17 @@ void CheckWindow::deleteSelectedCases() {
     if (rows.empty() && cases_->currentIndex().isValid())
         rows.push_back(static_cast<std::size_t>(cases_->currentIndex().row()));
     model_.removeCases(std::move(rows));
+}
+
+void CheckWindow::chooseBars() {
+    const std::vector<LoadCase> loads = model_.designCases(caption(kChooseBarsUnreadCase));
+    const DesignResult result = searchBars(project_.data().section, loads, model_.checkOptions());
+    ChooseBarsDialog dialog(result, loads, jezyk_, this);
+    const bool use =
+        runChooseBarsDialog ? runChooseBarsDialog(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!use) return;
+    if (const std::optional<Arrangement> a = dialog.selected())
+        project_.useBars(a->bars, shortestText(a->a0));
 }
 
 } // namespace varnela

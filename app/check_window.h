@@ -24,6 +24,7 @@ class QTableView;
 namespace varnela {
 
 class CheckModel;
+class ChooseBarsDialog;
 class KeyPointsModel;
 class LoadCasesTable;
 class Project;
@@ -44,6 +45,9 @@ class CheckWindow : public QMainWindow {
     // ("openProjectDialog", "saveProjectDialog", "importLoadsDialog", "exportLoadsDialog",
     // "exportResultsDialog", "exportReportDialog").
     FileDialogRunner runFileDialog;
+    // How the Choose bars dialog is shown: true when the user takes the selected arrangement.
+    // Tests replace it.
+    std::function<bool(ChooseBarsDialog&)> runChooseBarsDialog;
 
     // The File menu's work, also for tests. Opening a project, and importing a load table over
     // the cases, first offer to save unsaved changes.
@@ -59,6 +63,9 @@ class CheckWindow : public QMainWindow {
     // line is bad (which raises).
     void pasteCases(const QString& text);
     void addCase();
+    // The design search for the cases on the main window's column; "Use" puts the chosen
+    // arrangement into the main window, which calculates.
+    void chooseBars();
     void deleteSelectedCases();
 
     // Controls, for tests.
@@ -71,6 +78,7 @@ class CheckWindow : public QMainWindow {
     QLabel* warningsLabel() const { return warnings_; }
     QPushButton* addButton() const { return add_; }
     QPushButton* deleteButton() const { return delete_; }
+    QPushButton* chooseBarsButton() const { return chooseBars_; }
     QMenu* fileMenu() const { return fileMenu_; }
     QMenu* viewMenu() const { return viewMenu_; }
 
@@ -121,6 +129,7 @@ class CheckWindow : public QMainWindow {
     LoadCasesTable* cases_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* chooseBars_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* warnings_ = nullptr;
     bool placed_ = false;

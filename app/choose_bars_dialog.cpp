@@ -63,9 +63,9 @@ ChooseBarsDialog::ChooseBarsDialog(const DesignResult& result, const std::vector
         const Arrangement& a = r.arrangement;
         candidates_.push_back(a);
         QList<QStandardItem*> row;
-        for (const QString& text :
-             {QString::number(a.bars), fixedText(a.barDiameter, 0), fixedText(a.a0, 2),
-              fixedText(a.as, 2), ratioText(r.eta), QString::fromStdString(loads[r.governing].name)})
+        for (const QString& text : {QString::number(a.bars), fixedText(a.barDiameter, 0),
+                                    fixedText(a.a0, 2), fixedText(a.as, 2), ratioText(r.eta),
+                                    QString::fromStdString(loads[r.governing].name)})
             row.push_back(new QStandardItem(text));
         for (int k = 0; k < 5; ++k)
             row[k]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

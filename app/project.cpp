@@ -71,6 +71,13 @@ ProjectData Project::data() const {
     return p;
 }
 
+void Project::useBars(int bars, const std::string& a0) {
+    ProjectData p = data();
+    p.section[Input::bars] = std::to_string(bars);
+    p.section[Input::a0] = a0;
+    if (fields_) fields_->applyProject(p);
+}
+
 void Project::save(const QString& fileName) {
     ProjectData project = data();
     writeFile(fileName, writeProject(project));

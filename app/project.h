@@ -58,6 +58,8 @@ class Project : public QObject {
 
     // Everything a project file holds, as the windows show it now.
     ProjectData data() const;
+    // Puts a bar count and A0 (its text, cm²) into the section's fields and calculates.
+    void useBars(int bars, const std::string& a0);
     // Reads and applies a project file: on any error it raises, and nothing has changed.
     void open(const QString& fileName);
     // Writes data() whole or not at all; on success it is the project's file, with no unsaved

@@ -264,6 +264,33 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "PDF files (*.pdf);;All files (*)",
     "bez nazwy",
     "untitled",
+    "Dobierz zbrojenie…",
+    "Choose bars…",
+    "Dobór zbrojenia",
+    "Choose bars",
+    "Pręty;ø [mm];A0 [cm²];As [cm²];η;Przypadek decydujący",
+    "Bars;ø [mm];A0 [cm²];As [cm²];η;Governing case",
+    "Wybór: %1, η = %2 (przypadek %3). Dalej: kolejne układy w tym samym porządku "
+    "(najmniejsze As, potem mniej prętów).",
+    "Choice: %1, η = %2 (case %3). Below: the next arrangements in the same order "
+    "(least As, then fewer bars).",
+    "Żaden układ z katalogu nie przenosi wszystkich przypadków w granicach zbrojenia "
+    "EN 1992-1-1, 9.5.2.",
+    "No arrangement of the catalogue carries every case within the reinforcement limits of "
+    "EN 1992-1-1, 9.5.2.",
+    "Najlepszy: %1, η = %2 (przypadek %3).",
+    "Best: %1, η = %2 (case %3).",
+    "Układ powyżej 0,04 Ac przeniósłby obciążenia: potrzebny większy słup.",
+    "An arrangement above 0,04 Ac would carry the loads: the column needs a larger diameter.",
+    "Układ poniżej minimum przeniósłby obciążenia, ale minimum EN 1992-1-1, 9.5.2(2) go wyklucza.",
+    "An arrangement below the minimum would carry the loads, but the minimum of "
+    "EN 1992-1-1, 9.5.2(2) rules it out.",
+    "Użyj",
+    "Use",
+    "Przypadek w wierszu %1 nie jest liczbą: popraw go przed doborem zbrojenia",
+    "The case on line %1 is not a number: correct it before choosing bars",
+    "Ocenione przypadki spełniają warunek.",
+    "The rated cases pass.",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

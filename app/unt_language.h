@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 123;
+inline constexpr int kCaptionPairs = 134;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -160,6 +160,19 @@ enum CaptionPair : int {
     kExportReportAction = 120,
     kPdfFilters = 121,
     kUntitledProject = 122,
+    // "Choose bars…": the design search for the project's cases.
+    kChooseBarsButton = 123,
+    kChooseBarsTitle = 124,
+    kChooseBarsColumns = 125, // the table's heads, separated by ';'
+    kChooseBarsChoice = 126,  // %1: the arrangement, %2: eta, %3: the governing case
+    kChooseBarsNone = 127,
+    kChooseBarsBest = 128, // %1: the arrangement, %2: eta, %3: the governing case
+    kChooseBarsAboveMaximum = 129,
+    kChooseBarsBelowMinimum = 130,
+    kChooseBarsUse = 131,
+    kChooseBarsUnreadCase = 132, // %1: the line of a case that does not read
+    // The summary when every rated case passes but a case could not be rated.
+    kSummaryRatedPass = 133,
 };
 
 // The text of a pair in a language.

@@ -35,9 +35,13 @@ TEST(CheckModel, ACaseWhoseRatingFailsHasItsOwnErrorAndTheOthersTheirRatings) {
         EXPECT_FALSE(governing->allPass); // a case without a rating has not passed
         EXPECT_EQ(model.markers().size(), 2u);
     }
-    // Without the failing case every result is there and all pass.
+    // Without the failing case the rated cases pass, but a case that is not a number has not
+    // been rated: not every case is known to pass until it reads.
     model.removeCases({1});
     ASSERT_TRUE(model.governing());
+    EXPECT_FALSE(model.governing()->allPass);
+    EXPECT_TRUE(model.governing()->ratedPass);
+    model.setCase(2, {"typing", "100", "1"});
     EXPECT_TRUE(model.governing()->allPass);
 }
 

@@ -369,8 +369,10 @@ TEST_F(CheckWindowTest, TheSummaryNamesTheCasesItCouldNotRate) {
     addCase("LC7", "abc", "5");
     const QString summary = cw.summaryLabel()->text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Decyduje LC1: η = "))) << summary.toStdString();
-    EXPECT_TRUE(summary.endsWith(
-        QStringLiteral("warunek. 1 przypadek bez oceny: LC7 (wiersz 2: to nie liczba)")))
+    // The rated case passes; the one not rated is not said to.
+    EXPECT_TRUE(summary.endsWith(QStringLiteral("Ocenione przypadki spełniają warunek. 1 "
+                                                "przypadek bez oceny: LC7 (wiersz 2: to nie "
+                                                "liczba)")))
         << summary.toStdString();
     addCase("B", "1", "x");
     addCase("", "y", "1");
@@ -381,8 +383,8 @@ TEST_F(CheckWindowTest, TheSummaryNamesTheCasesItCouldNotRate) {
         << cw.summaryLabel()->text().toStdString();
     click(ui().img_English_);
     EXPECT_TRUE(cw.summaryLabel()->text().startsWith(QStringLiteral("Governing LC1")));
-    EXPECT_TRUE(cw.summaryLabel()->text().contains(
-        QStringLiteral(". 4 cases not rated: LC7 (line 2: not a number), B (line 3")));
+    EXPECT_TRUE(cw.summaryLabel()->text().contains(QStringLiteral(
+        "The rated cases pass. 4 cases not rated: LC7 (line 2: not a number), B (line 3")));
     // With no case rated the list stands alone.
     table().setCurrentIndex(table().model()->index(0, Col::kName));
     cw.deleteSelectedCases();
