@@ -165,9 +165,11 @@ class Layout {
 
     void part(const ReportPart& p) {
         y_ += pt(8);
-        // A heading stays with what follows it.
+        // A heading stays with what follows it: the whole diagram when that comes first.
         const QFont headingFont = reportFont(11.5, true);
-        ensure(metrics(headingFont).height() + pt(60));
+        const bool diagramFirst = p.diagram && p.paragraphs.empty() && p.fields.empty();
+        ensure(metrics(headingFont).height() + pt(4) +
+               (diagramFirst ? diagramHeight() + pt(8) : pt(60)));
         wrapped(headingFont, text(p.heading), 0, width_);
         y_ += pt(4);
         const QFont body = reportFont(9);
@@ -190,10 +192,14 @@ class Layout {
         }
     }
 
+    qreal diagramHeight() const {
+        return kDiagramPixels.height() * width_ * kDiagramWidthShare / kDiagramPixels.width();
+    }
+
     void diagram() {
         const ReportDiagram& d = content_.diagram;
         const qreal scale = width_ * kDiagramWidthShare / kDiagramPixels.width();
-        const qreal h = kDiagramPixels.height() * scale;
+        const qreal h = diagramHeight();
         ensure(h + pt(8));
         y_ += pt(4);
         if (painter_) {

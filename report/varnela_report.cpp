@@ -18,6 +18,12 @@ void reportError(const char* message) {
     std::fprintf(stderr, "%s\n", message);
 }
 
+// Qt's notes (a runtime folder not set, a platform plugin's remarks) are not the tool's
+// output: standard error carries the tool's own message alone.
+void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) reportError(text.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -25,6 +31,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // No display needed: the offscreen platform unless one is named.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtNotes);
     try {
         int qtArgc = 1;
         QGuiApplication app(qtArgc, argv);
