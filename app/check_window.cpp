@@ -220,6 +220,7 @@ void CheckWindow::buildContents() {
                                      keyPoints_->verticalHeader()->defaultSectionSize() +
                                  2 * keyPoints_->frameWidth());
     keyPoints_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keyPoints_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents); // all its columns
 
     // Under the cases, side by side: the column data, the key points and the derivation.
     auto* below = new QHBoxLayout;
@@ -227,8 +228,8 @@ void CheckWindow::buildContents() {
     keyPointsColumn->addWidget(keyPointsTitle_);
     keyPointsColumn->addWidget(keyPoints_, 1);
     below->addWidget(buildColumnGroup(central), 0, Qt::AlignTop);
-    below->addLayout(keyPointsColumn, 3);
-    below->addWidget(derivation_, 4);
+    below->addLayout(keyPointsColumn);
+    below->addWidget(derivation_, 1);
     layout->addLayout(below, 1);
 
     setCentralWidget(central);
