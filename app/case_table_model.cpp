@@ -21,6 +21,36 @@ QVariant optionalValue(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant();
 }
 
+constexpr CaptionPair kHeaders[CaseTableModel::kColumnCount] = {
+    kCaseNameColumn, kNEdColumn,     kMyTopColumn,   kMyBottomColumn, kMzTopColumn,
+    kMzBottomColumn, kMEdColumn,     kLambdaYColumn, kLambdaZColumn,  kM2Column,
+    kMEdUsedColumn,  kEtaRay1Column, kEtaN1Column,   kMRd1Column,     kEtaRay2Column,
+    kEtaN2Column,    kMRd2Column,    kVerdictColumn};
+
+bool isEndMoment(int column) {
+    return column >= CaseTableModel::kMyTop && column <= CaseTableModel::kMzBottom;
+}
+
+// An end moment's text; a case typed with MEd has it constant in plane y, none in plane z.
+std::string endMomentText(const ProjectLoad& typed, int column) {
+    if (!typed.ends) return column <= CaseTableModel::kMyBottom ? typed.MEd : "0";
+    const ProjectEndMoments& e = *typed.ends;
+    const std::string* texts[] = {&e.yTop, &e.yBottom, &e.zTop, &e.zBottom};
+    return *texts[column - CaseTableModel::kMyTop];
+}
+
+// The slenderness of a plane as `varnela-nm check` writes it: lambda / lambda_lim to three
+// decimals, '*' when the plane is slender (EN 1992-1-1 5.8.3.1), a dash without a limit.
+QString slendernessText(const PlaneMoments& p) {
+    if (!p.lambdaLim) return QStringLiteral("—");
+    return fixedText(*p.lambdaLim > 0 ? p.lambda / *p.lambdaLim : 0.0, 3) +
+           (p.slender ? QStringLiteral("*") : QString());
+}
+
+const PlaneMoments& imperfectPlane(const MemberMoments& m) {
+    return m.imperfectionPlane == 'z' ? m.z : m.y;
+}
+
 } // namespace
 
 CaseTableModel::CaseTableModel(CheckModel& check, QObject* parent)
@@ -70,7 +100,7 @@ Qt::ItemFlags CaseTableModel::flags(const QModelIndex& index) const {
 QVariant CaseTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < kColumnCount)
-        return napis(static_cast<CaptionPair>(kCaseNameColumn + section), jezyk_);
+        return napis(kHeaders[section], jezyk_);
     return QAbstractTableModel::headerData(section, orientation, role); // rows numbered from 1
 }
 
@@ -81,11 +111,15 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (column == kName) return fromUtf8(typed.name);
         if (column == kNEd) return fromUtf8(typed.NEd);
-        if (column == kMEd) return fromUtf8(typed.MEd);
+        if (column == kMEd)
+            return typed.ends && role == Qt::DisplayRole ? QStringLiteral("—")
+                                                         : fromUtf8(typed.MEd);
+        if (isEndMoment(column)) return fromUtf8(endMomentText(typed, column));
         return resultText(row, column);
     }
     if (role == Qt::UserRole) return resultValue(row, column);
     if (role != Qt::ForegroundRole && role != Qt::FontRole) return {};
+    const bool shownFromMEd = isEndMoment(column) && !typed.ends;
     // The whole row: red when the case fails or cannot be rated, bold when it governs.
     const bool calculated = check_.hasCalculation();
     if (role == Qt::FontRole) {
@@ -95,10 +129,11 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
         font.setBold(governing && governing->row == static_cast<std::size_t>(row));
         return font;
     }
-    if (!calculated) return {};
+    const QVariant grey = shownFromMEd ? QVariant(QBrush(Qt::gray)) : QVariant();
+    if (!calculated) return grey;
     const CaseResult& r = check_.results()[static_cast<std::size_t>(row)];
     const bool fails = r.notANumber || !r.error.empty() || (r.rating && !r.rating->pass);
-    return fails ? QVariant(QBrush(failColour())) : QVariant();
+    return fails ? QVariant(QBrush(failColour())) : grey;
 }
 
 QVariant CaseTableModel::resultText(int row, int column) const {
@@ -110,6 +145,11 @@ QVariant CaseTableModel::resultText(int row, int column) const {
         return r.notANumber ? napis(kNotANumberVerdict, jezyk_) : QString();
     }
     const LoadRating& rating = *r.rating;
+    if (column == kLambdaY || column == kLambdaZ || column == kM2) {
+        if (!rating.member) return QString();
+        if (column == kM2) return fixedText(imperfectPlane(*rating.member).M2, kMomentDecimals);
+        return slendernessText(column == kLambdaY ? rating.member->y : rating.member->z);
+    }
     if (column == kMEdUsed) return fixedText(rating.MEdUsed, kMomentDecimals);
     if (column == kVerdict) {
         QString verdict = napis(rating.pass ? kPassVerdict : kFailVerdict, jezyk_);
@@ -134,6 +174,14 @@ QVariant CaseTableModel::resultValue(int row, int column) const {
     const std::optional<LoadRating>& rating =
         check_.results()[static_cast<std::size_t>(row)].rating;
     if (!rating) return {};
+    if (column == kLambdaY || column == kLambdaZ || column == kM2) {
+        if (!rating->member) return {};
+        const PlaneMoments& p = column == kLambdaY   ? rating->member->y
+                                : column == kLambdaZ ? rating->member->z
+                                                     : imperfectPlane(*rating->member);
+        if (column == kM2) return p.M2;
+        return p.lambdaLim && *p.lambdaLim > 0 ? QVariant(p.lambda / *p.lambdaLim) : QVariant();
+    }
     if (column == kMEdUsed) return rating->MEdUsed;
     const LayoutRating& l = rating->layout[column < kEtaRay2 ? 0 : 1];
     switch (column < kEtaRay2 ? column - kEtaRay1 : column - kEtaRay2) {
@@ -151,8 +199,28 @@ bool CaseTableModel::setData(const QModelIndex& index, const QVariant& value, in
         index.row() >= static_cast<int>(check_.cases().size()))
         return false;
     ProjectLoad typed = check_.cases()[static_cast<std::size_t>(index.row())];
-    std::string* fields[] = {&typed.name, &typed.NEd, &typed.MEd};
-    *fields[index.column()] = value.toString().toStdString();
+    const std::string text = value.toString().toStdString();
+    const int column = index.column();
+    // An editor closed on the text it showed changes nothing, not even the case's form.
+    if ((isEndMoment(column) && !typed.ends && text == endMomentText(typed, column)) ||
+        (column == kMEd && typed.ends && text.empty()))
+        return true;
+    if (column == kName) {
+        typed.name = text;
+    } else if (column == kNEd) {
+        typed.NEd = text;
+    } else if (column == kMEd) { // MEd alone: constant in plane y, as a three-field line
+        typed.MEd = text;
+        typed.ends.reset();
+    } else { // one end moment: the case gives all four from here on
+        if (!typed.ends) {
+            typed.ends = ProjectEndMoments{typed.MEd, typed.MEd, "0", "0"};
+            typed.MEd.clear();
+        }
+        std::string* ends[] = {&typed.ends->yTop, &typed.ends->yBottom, &typed.ends->zTop,
+                               &typed.ends->zBottom};
+        *ends[column - kMyTop] = text;
+    }
     runGuarded(QObject::parent(),
                [&] { check_.setCase(static_cast<std::size_t>(index.row()), std::move(typed)); });
     return true;

@@ -1,6 +1,8 @@
-// The check window's table of load cases, read from the check model: the three typed texts,
+// The check window's table of load cases, read from the check model: the typed texts,
 // editable, and the ratings worked out from them, read only. A failing case shows in the
-// diagram's failing colour, the governing one in bold.
+// diagram's failing colour, the governing one in bold. The view shows either MEd or the four
+// end moments; a case typed with MEd shows My,top = My,bottom = MEd and Mz 0 (greyed), and an
+// edit of one of them makes it a case with end moments.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -13,11 +15,18 @@ class CheckModel;
 
 class CaseTableModel : public QAbstractTableModel {
   public:
-    // The columns: three typed, the rest worked out.
+    // The columns: the typed ones up to kMEd, the rest worked out.
     enum Column : int {
         kName,
         kNEd,
+        kMyTop,
+        kMyBottom,
+        kMzTop,
+        kMzBottom,
         kMEd,
+        kLambdaY, // lambda / lambda_lim of plane y, '*' when slender
+        kLambdaZ,
+        kM2, // kNm, of the plane with the imperfection
         kMEdUsed,
         kEtaRay1,
         kEtaN1,

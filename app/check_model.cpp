@@ -25,6 +25,35 @@ std::optional<double> readNumber(const std::string& text) {
     return static_cast<double>(*v);
 }
 
+// A row being typed: every text blank.
+bool isBlankCase(const ProjectLoad& c) {
+    const bool blankEnds = !c.ends || (blank(c.ends->yTop) && blank(c.ends->yBottom) &&
+                                       blank(c.ends->zTop) && blank(c.ends->zBottom));
+    return blank(c.name) && blank(c.NEd) && blank(c.MEd) && blankEnds;
+}
+
+// The case the texts give: NEd with MEd, or with the end moments; none when a text is not
+// a number.
+std::optional<LoadCase> readCase(const ProjectLoad& c) {
+    LoadCase load{c.name, 0, 0};
+    const std::optional<double> NEd = readNumber(c.NEd);
+    if (!NEd) return std::nullopt;
+    load.NEd = *NEd;
+    if (c.ends) {
+        const std::optional<double> yTop = readNumber(c.ends->yTop),
+                                    yBottom = readNumber(c.ends->yBottom),
+                                    zTop = readNumber(c.ends->zTop),
+                                    zBottom = readNumber(c.ends->zBottom);
+        if (!yTop || !yBottom || !zTop || !zBottom) return std::nullopt;
+        load.ends = EndMoments{*yTop, *yBottom, *zTop, *zBottom};
+    } else {
+        const std::optional<double> MEd = readNumber(c.MEd);
+        if (!MEd) return std::nullopt;
+        load.MEd = *MEd;
+    }
+    return load;
+}
+
 } // namespace
 
 void CheckModel::setCases(std::vector<ProjectLoad> cases) {
@@ -55,6 +84,23 @@ void CheckModel::removeCases(std::vector<std::size_t> rows) {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if (*it < cases_.size()) cases_.erase(cases_.begin() + static_cast<std::ptrdiff_t>(*it));
     resetCases();
+}
+
+void CheckModel::setTitle(std::string title) {
+    if (title == title_) return;
+    title_ = std::move(title);
+    emit changed(); // the ratings do not depend on it
+}
+
+void CheckModel::setMember(ProjectMember member) {
+    if (member == member_) return;
+    member_ = std::move(member);
+    invalidate();
+}
+
+const std::string& CheckModel::memberError() {
+    ensureResults();
+    return memberError_;
 }
 
 void CheckModel::setMinEccentricity(bool on) {
@@ -105,14 +151,18 @@ void CheckModel::ensureBasis() {
     if (basisReady_) return;
     basisReady_ = true;
     check_.reset();
+    memberSection_.reset();
     keyPoints_.reset();
     checkError_.clear();
     if (!calculated_) return;
     try {
         check_.emplace(*calculated_);
+        memberSection_ = memberSectionOf(*calculated_, bars_);
+        check_->setMemberSection(*memberSection_);
         keyPoints_ = computeKeyPoints(*calculated_, bars_);
     } catch (const std::exception& e) {
         check_.reset();
+        memberSection_.reset();
         keyPoints_.reset();
         checkError_ = QString::fromUtf8(e.what());
     }
@@ -135,22 +185,38 @@ void CheckModel::ensureResults() {
     // whose rating fails gets the message as its own result: the other cases keep theirs.
     std::vector<CaseResult> results(cases_.size());
     std::optional<Governing> governing;
-    const CheckOptions options = checkOptions();
+    // The column data as `varnela-nm check --project` reads them; data that do not read
+    // withhold every rating, so that no case is rated with a member it was not given.
+    CheckOptions options{minEccentricity_};
+    std::string memberError;
+    try {
+        options.member = readProjectMember(member_);
+    } catch (const EngineError& e) {
+        memberError = e.what();
+    }
+    std::vector<LoadCase> read;
     bool anyError = false;
     for (std::size_t i = 0; i < cases_.size(); ++i) {
         const ProjectLoad& c = cases_[i];
         CaseResult& r = results[i];
-        if (blank(c.name) && blank(c.NEd) && blank(c.MEd)) continue;
-        const std::optional<double> NEd = readNumber(c.NEd), MEd = readNumber(c.MEd);
-        if (!NEd || !MEd) {
+        if (isBlankCase(c)) continue;
+        const std::optional<LoadCase> load = readCase(c);
+        if (!load) {
             r.notANumber = true;
             anyError = true; // not rated: not every case is known to pass
             continue;
         }
-        r.NEd = *NEd;
-        if (!check_) continue;
+        r.NEd = load->NEd;
+        r.load = *load;
+        read.push_back(*load);
+    }
+    // As the tool: when any case has member effects, every case is rated as a member.
+    options.memberMoments = hasMemberEffects(read, options);
+    for (std::size_t i = 0; i < cases_.size(); ++i) {
+        CaseResult& r = results[i];
+        if (isBlankCase(cases_[i]) || r.notANumber || !check_ || !memberError.empty()) continue;
         try {
-            r.rating = check_->rate(*NEd, *MEd, options);
+            r.rating = check_->rate(r.load, options);
         } catch (const EngineError& e) {
             r.error = e.what();
             anyError = true;
@@ -177,6 +243,8 @@ void CheckModel::ensureResults() {
         warnings = findModelWarnings(modelWarningInput(*calculated_, bars_, NEdMax));
     }
     results_ = std::move(results);
+    options_ = options;
+    memberError_ = std::move(memberError);
     governing_ = governing;
     warnings_ = std::move(warnings);
     resultsReady_ = true;
@@ -207,20 +275,34 @@ std::vector<CaseMarker> CheckModel::markers() {
     return markers;
 }
 
-CheckOptions CheckModel::checkOptions() const {
-    return CheckOptions{minEccentricity_};
+CheckOptions CheckModel::designOptions(const std::vector<LoadCase>& loads) const {
+    CheckOptions options{minEccentricity_};
+    options.member = readProjectMember(member_);
+    options.memberMoments = hasMemberEffects(loads, options);
+    return options;
 }
 
 std::vector<LoadCase> CheckModel::designCases(const QString& lineError) const {
     std::vector<LoadCase> loads;
     for (std::size_t i = 0; i < cases_.size(); ++i) {
         const ProjectLoad& c = cases_[i];
-        if (blank(c.name) && blank(c.NEd) && blank(c.MEd)) continue;
-        const std::optional<double> NEd = readNumber(c.NEd), MEd = readNumber(c.MEd);
-        if (!NEd || !MEd) throw std::runtime_error(lineError.arg(i + 1).toStdString());
-        loads.push_back({c.name, *NEd, *MEd});
+        if (isBlankCase(c)) continue;
+        const std::optional<LoadCase> load = readCase(c);
+        if (!load) throw std::runtime_error(lineError.arg(i + 1).toStdString());
+        loads.push_back(*load);
     }
     return loads;
+}
+
+} // namespace varnela
+
+namespace varnela {
+
+std::vector<DerivationLine> CheckModel::derivation(std::size_t row, TOznacz_Jezyk language) {
+    ensureResults();
+    if (row >= results_.size() || !results_[row].rating || !memberSection_) return {};
+    return derivationOf(results_[row].load, *results_[row].rating, *memberSection_, options_.member,
+                        options_.minEccentricity, language);
 }
 
 } // namespace varnela

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "check_markers.h"
+#include "derivation_text.h"
 #include "design_check.h"
 #include "key_points.h"
 #include "model_warnings.h"
@@ -26,6 +27,7 @@ namespace varnela {
 struct CaseResult {
     std::optional<LoadRating> rating;
     double NEd = 0; // kN, as read from its text
+    LoadCase load;  // the case as read from its texts (when they read)
     bool notANumber = false;
     std::string error; // UTF-8, empty unless rating the case raised an error
 };
@@ -41,6 +43,17 @@ class CheckModel : public QObject {
     void insertCase(std::size_t row);
     // Removes the rows given (any order, repeats allowed).
     void removeCases(std::vector<std::size_t> rows);
+
+    // --- The project's title and the column data, as typed ---
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title);
+    // The column data texts (EN 1992-1-1 5.8), read by readProjectMember as the tool reads
+    // them; the defaults mean no member effects.
+    const ProjectMember& member() const { return member_; }
+    void setMember(ProjectMember member);
+    // The message when the column data texts do not read (UTF-8, empty when they do): then
+    // no case is rated.
+    const std::string& memberError();
 
     // --- Options ---
     bool minEccentricity() const { return minEccentricity_; }
@@ -78,16 +91,21 @@ class CheckModel : public QObject {
     // Where the section model stops for the calculation and the cases that read as numbers
     // (NEd,max of them); none before a calculation. They never change a rating.
     const std::vector<ModelWarning>& warnings();
-    // The rated cases as markers, numbered by their rows from 1.
+    // The rated cases as markers at MEd used, numbered by their rows from 1.
     std::vector<CaseMarker> markers();
+    // How a rated case was rated, as the calculation report words it; empty for a row
+    // without a rating.
+    std::vector<DerivationLine> derivation(std::size_t row, TOznacz_Jezyk language);
 
     // --- The design search (Choose bars…) ---
     // Every case that is not a blank row, as the check reads it. Raises a message naming the
     // line of a case that does not read (lineError: %1 the line, from 1): a search that left a
     // case out could choose too little steel.
     std::vector<LoadCase> designCases(const QString& lineError) const;
-    // The options the cases are rated with.
-    CheckOptions checkOptions() const;
+    // The options the search rates the cases with, as the check rates them: the column data
+    // (raising ProjectError naming a datum that does not read) and member effects when any
+    // case has them.
+    CheckOptions designOptions(const std::vector<LoadCase>& loads) const;
 
   signals:
     // The rows were added, removed or replaced (not emitted for an edit of one row).
@@ -104,6 +122,8 @@ class CheckModel : public QObject {
     void ensureResults();
 
     std::vector<ProjectLoad> cases_;
+    std::string title_;
+    ProjectMember member_;
     bool minEccentricity_ = true;
     bool showOnDiagram_ = false;
     DiagramView diagramView_;
@@ -115,11 +135,14 @@ class CheckModel : public QObject {
 
     bool basisReady_ = false;
     std::optional<SectionCheck> check_;
+    std::optional<MemberSection> memberSection_;
     std::optional<KeyPoints> keyPoints_;
     QString checkError_;
 
     bool resultsReady_ = false;
     std::vector<CaseResult> results_;
+    CheckOptions options_; // as the results were rated
+    std::string memberError_;
     std::optional<Governing> governing_;
     std::vector<ModelWarning> warnings_;
 };

@@ -4,16 +4,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <array>
+#include <utility>
 
 #include "check_markers.h"
 #include "check_model.h"
@@ -136,7 +143,8 @@ void CheckWindow::buildContents() {
     showOnDiagram_->setObjectName("showOnDiagramBox");
     options->addWidget(minEccentricity_);
     options->addWidget(showOnDiagram_);
-    options->addStretch();
+    options->addSpacing(options->spacing() * 4);
+    options->addLayout(buildTitleRow(central), 1);
     layout->addLayout(options);
     connect(minEccentricity_, &QCheckBox::toggled, this,
             [this](bool on) { guarded([&] { model_.setMinEccentricity(on); }); });
@@ -165,6 +173,9 @@ void CheckWindow::buildContents() {
         guarded([this] { pasteCases(QGuiApplication::clipboard()->text()); });
     };
     layout->addWidget(cases_, 3);
+    showEndMoments(false);
+    connect(cases_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { guarded([this] { refreshDerivation(); }); });
 
     auto* buttons = new QHBoxLayout;
     add_ = new QPushButton(central);
@@ -178,19 +189,30 @@ void CheckWindow::buildContents() {
     chooseBars_->setObjectName("chooseBarsButton");
     connect(chooseBars_, &QPushButton::clicked, this,
             [this] { guarded([this] { chooseBars(); }); });
+    // The view of the end moments beside the buttons that edit the cases.
+    endMoments_ = new QCheckBox(central);
+    endMoments_->setObjectName("endMomentsBox");
     buttons->addWidget(add_);
     buttons->addWidget(delete_);
+    buttons->addWidget(endMoments_);
     buttons->addStretch();
     buttons->addWidget(chooseBars_);
     layout->addLayout(buttons);
+    connect(endMoments_, &QCheckBox::toggled, this,
+            [this](bool on) { guarded([&] { showEndMoments(on); }); });
 
     summary_ = new QLabel(central);
     summary_->setObjectName("summaryLabel");
     summary_->setWordWrap(true); // a list of cases not rated never widens the window
     layout->addWidget(summary_);
 
+    // The derivation of the current case; its title is the placeholder of the empty pane.
+    derivation_ = new QPlainTextEdit(central);
+    derivation_->setObjectName("derivationPane");
+    derivation_->setReadOnly(true);
+    derivation_->setTabStopDistance(derivation_->fontMetrics().horizontalAdvance("5.8.8.2(4)  "));
+
     keyPointsTitle_ = new QLabel(central);
-    layout->addWidget(keyPointsTitle_);
     keyPointRows_ = new KeyPointsModel(model_, this);
     keyPoints_ = new QTableView(central);
     keyPoints_->setObjectName("keyPointsTable");
@@ -204,11 +226,86 @@ void CheckWindow::buildContents() {
                                      keyPoints_->verticalHeader()->defaultSectionSize() +
                                  2 * keyPoints_->frameWidth());
     keyPoints_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(keyPoints_, 1);
+    keyPoints_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents); // all its columns
+
+    // Under the cases, side by side: the column data, the key points and the derivation.
+    auto* below = new QHBoxLayout;
+    auto* keyPointsColumn = new QVBoxLayout;
+    keyPointsColumn->addWidget(keyPointsTitle_);
+    keyPointsColumn->addWidget(keyPoints_, 1);
+    below->addWidget(buildColumnGroup(central), 0, Qt::AlignTop);
+    below->addLayout(keyPointsColumn);
+    below->addWidget(derivation_, 1);
+    layout->addLayout(below, 1);
 
     setCentralWidget(central);
     QWidget::setTabOrder(minEccentricity_, showOnDiagram_);
-    QWidget::setTabOrder(showOnDiagram_, cases_);
+    QWidget::setTabOrder(showOnDiagram_, title_);
+    QWidget::setTabOrder(title_, l0y_);
+    QWidget::setTabOrder(l0y_, l0z_);
+    QWidget::setTabOrder(l0z_, phiEf_);
+    QWidget::setTabOrder(phiEf_, braced_);
+    QWidget::setTabOrder(braced_, c_);
+    QWidget::setTabOrder(c_, cases_);
+    QWidget::setTabOrder(cases_, add_);
+    QWidget::setTabOrder(add_, delete_);
+    QWidget::setTabOrder(delete_, endMoments_);
+}
+
+QLayout* CheckWindow::buildTitleRow(QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    titleLabel_ = new QLabel(parent);
+    title_ = new QLineEdit(parent);
+    title_->setObjectName("titleEdit");
+    titleLabel_->setBuddy(title_);
+    row->addWidget(titleLabel_);
+    row->addWidget(title_, 1);
+    connect(title_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { guarded([&] { model_.setTitle(text.toStdString()); }); });
+    return row;
+}
+
+QGroupBox* CheckWindow::buildColumnGroup(QWidget* parent) {
+    // The column data as typed: the model reads them (EN 1992-1-1 5.8) and says when they
+    // do not read.
+    columnGroup_ = new QGroupBox(parent);
+    columnGroup_->setObjectName("columnGroup");
+    auto* grid = new QGridLayout(columnGroup_);
+    auto field = [&](QLabel*& label, QLineEdit*& edit, const char* name, int row, int column) {
+        label = new QLabel(columnGroup_);
+        edit = new QLineEdit(columnGroup_);
+        edit->setObjectName(name);
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance("00000000"));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, column);
+        grid->addWidget(edit, row, column + 1);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this] { guarded([this] { takeMemberFields(); }); });
+    };
+    field(l0yLabel_, l0y_, "l0yEdit", 0, 0);
+    field(l0zLabel_, l0z_, "l0zEdit", 1, 0);
+    field(phiEfLabel_, phiEf_, "phiEfEdit", 0, 2);
+    field(cLabel_, c_, "curvatureFactorEdit", 1, 2);
+    braced_ = new QCheckBox(columnGroup_);
+    braced_->setObjectName("bracedBox");
+    grid->addWidget(braced_, 2, 0, 1, 4, Qt::AlignLeft);
+    connect(braced_, &QCheckBox::toggled, this,
+            [this] { guarded([this] { takeMemberFields(); }); });
+    refreshColumnFields();
+    return columnGroup_;
+}
+
+void CheckWindow::takeMemberFields() {
+    model_.setMember({l0y_->text().toStdString(), l0z_->text().toStdString(),
+                      phiEf_->text().toStdString(), braced_->isChecked(),
+                      c_->text().toStdString()});
+}
+
+void CheckWindow::showEndMoments(bool on) {
+    // Only which columns show: every case keeps its texts and its meaning.
+    for (int column = Column::kMyTop; column <= Column::kMzBottom; ++column)
+        cases_->setColumnHidden(column, !on);
+    cases_->setColumnHidden(Column::kMEd, on);
 }
 
 void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
@@ -228,6 +325,23 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     comparePreviousAction_->setText(caption(kComparePreviousOption));
     minEccentricity_->setText(caption(kMinEccentricityOption));
     showOnDiagram_->setText(caption(kShowOnDiagramOption));
+    endMoments_->setText(caption(kEndMomentsToggle));
+    titleLabel_->setText(caption(kTitleLabel));
+    columnGroup_->setTitle(caption(kColumnGroup));
+    l0yLabel_->setText(caption(kL0yLabel));
+    l0zLabel_->setText(caption(kL0zLabel));
+    phiEfLabel_->setText(caption(kPhiEfLabel));
+    braced_->setText(caption(kBracedOption));
+    cLabel_->setText(caption(kCurvatureFactorLabel));
+    for (const auto& [widgets, hint] :
+         {std::pair{std::array<QWidget*, 2>{l0yLabel_, l0y_}, kL0yHint},
+          std::pair{std::array<QWidget*, 2>{l0zLabel_, l0z_}, kL0zHint},
+          std::pair{std::array<QWidget*, 2>{phiEfLabel_, phiEf_}, kPhiEfHint},
+          std::pair{std::array<QWidget*, 2>{braced_, braced_}, kBracedHint},
+          std::pair{std::array<QWidget*, 2>{cLabel_, c_}, kCurvatureFactorHint}})
+        for (QWidget* widget : widgets)
+            widget->setToolTip(caption(hint));
+    derivation_->setPlaceholderText(caption(kDerivationTitle));
     add_->setText(caption(kAddCaseButton));
     delete_->setText(caption(kDeleteCasesButton));
     chooseBars_->setText(caption(kChooseBarsButton));
@@ -284,9 +398,38 @@ void CheckWindow::refresh() {
         const QSignalBlocker block(showOnDiagram_);
         showOnDiagram_->setChecked(model_.showOnDiagram());
     }
+    refreshColumnFields();
     refreshSummary();
     refreshWarnings();
     refreshStatus();
+    refreshDerivation();
+}
+
+void CheckWindow::refreshColumnFields() {
+    // The model's texts, set only where they differ, so that typing keeps its cursor.
+    auto show = [](QLineEdit* edit, const std::string& text) {
+        const QString shown = fromUtf8(text);
+        if (edit->text() != shown) edit->setText(shown);
+    };
+    show(title_, model_.title());
+    const ProjectMember& m = model_.member();
+    show(l0y_, m.l0y);
+    show(l0z_, m.l0z);
+    show(phiEf_, m.phiEf);
+    show(c_, m.c);
+    const QSignalBlocker block(braced_);
+    braced_->setChecked(m.braced);
+}
+
+void CheckWindow::refreshDerivation() {
+    QStringList lines;
+    const QModelIndex current = cases_->currentIndex();
+    if (current.isValid() && model_.hasCalculation())
+        for (const DerivationLine& line :
+             model_.derivation(static_cast<std::size_t>(current.row()), jezyk_))
+            lines << fromUtf8(line.clause) + '\t' + fromUtf8(line.text);
+    const QString text = lines.join('\n');
+    if (derivation_->toPlainText() != text) derivation_->setPlainText(text);
 }
 
 void CheckWindow::refreshSummary() {
@@ -336,6 +479,8 @@ void CheckWindow::refreshStatus() {
         text = caption(kNothingToCheck);
     } else if (!model_.checkError().isEmpty()) {
         text = caption(kCannotCheck).arg(model_.checkError());
+    } else if (!model_.memberError().empty()) {
+        text = caption(kMemberDataError).arg(fromUtf8(model_.memberError()));
     } else if (model_.outOfDate()) {
         text = caption(kResultsOutOfDate);
     } else {
@@ -372,7 +517,8 @@ void CheckWindow::deleteSelectedCases() {
 
 void CheckWindow::chooseBars() {
     const std::vector<LoadCase> loads = model_.designCases(caption(kChooseBarsUnreadCase));
-    const DesignResult result = searchBars(project_.data().section, loads, model_.checkOptions());
+    const DesignResult result =
+        searchBars(project_.data().section, loads, model_.designOptions(loads));
     ChooseBarsDialog dialog(result, loads, jezyk_, this);
     const bool use =
         runChooseBarsDialog ? runChooseBarsDialog(dialog) : dialog.exec() == QDialog::Accepted;

@@ -1,5 +1,6 @@
-// The design check window: the load cases in an editable table with their ratings against
-// the curves of the last calculation, the key points of both layouts, the options, the File
+// The design check window: the project's title, the column data, the load cases in an
+// editable table with their ratings against the curves of the last calculation and the
+// derivation of the selected case, the key points of both layouts, the options, the File
 // menu (project, load tables, results) and the View menu (the diagram's reading aids). One
 // instance, opened by the main window.
 #pragma once
@@ -16,7 +17,10 @@
 class QAction;
 class QCheckBox;
 class QFileDialog;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -73,6 +77,17 @@ class CheckWindow : public QMainWindow {
     QTableView* keyPointsTable() const { return keyPoints_; }
     QCheckBox* minEccentricityBox() const { return minEccentricity_; }
     QCheckBox* showOnDiagramBox() const { return showOnDiagram_; }
+    // Shows the four end moments in place of MEd; a view only, no case changes.
+    QCheckBox* endMomentsBox() const { return endMoments_; }
+    QLineEdit* titleEdit() const { return title_; }
+    QGroupBox* columnGroup() const { return columnGroup_; }
+    QLineEdit* l0yEdit() const { return l0y_; }
+    QLineEdit* l0zEdit() const { return l0z_; }
+    QLineEdit* phiEfEdit() const { return phiEf_; }
+    QCheckBox* bracedBox() const { return braced_; }
+    QLineEdit* curvatureFactorEdit() const { return c_; }
+    // The derivation of the current row's case, under the table.
+    QPlainTextEdit* derivationPane() const { return derivation_; }
     QLabel* statusLabel() const { return status_; }
     QLabel* summaryLabel() const { return summary_; }
     QLabel* warningsLabel() const { return warnings_; }
@@ -95,6 +110,11 @@ class CheckWindow : public QMainWindow {
     bool pasteIntoCell(const QString& text);
     void buildMenus();
     void buildContents();
+    QLayout* buildTitleRow(QWidget* parent);
+    QGroupBox* buildColumnGroup(QWidget* parent);
+    // The column data texts from the fields into the model.
+    void takeMemberFields();
+    void showEndMoments(bool on);
     void guarded(const std::function<void()>& handler);
     void refresh();
     void refreshSummary();
@@ -102,6 +122,8 @@ class CheckWindow : public QMainWindow {
     void refreshStatus();
     void refreshViewMenu();
     void refreshTitle();
+    void refreshColumnFields();
+    void refreshDerivation();
     // Shows the dialog set up by the caller; an empty text when cancelled.
     QString chooseFile(QFileDialog& dialog);
     QString caption(int pair) const;
@@ -125,6 +147,20 @@ class CheckWindow : public QMainWindow {
     QLabel* status_ = nullptr;
     QCheckBox* minEccentricity_ = nullptr;
     QCheckBox* showOnDiagram_ = nullptr;
+    QCheckBox* endMoments_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLineEdit* title_ = nullptr;
+    QGroupBox* columnGroup_ = nullptr;
+    QLabel* l0yLabel_ = nullptr;
+    QLabel* l0zLabel_ = nullptr;
+    QLabel* phiEfLabel_ = nullptr;
+    QLabel* cLabel_ = nullptr;
+    QLineEdit* l0y_ = nullptr;
+    QLineEdit* l0z_ = nullptr;
+    QLineEdit* phiEf_ = nullptr;
+    QCheckBox* braced_ = nullptr;
+    QLineEdit* c_ = nullptr;
+    QPlainTextEdit* derivation_ = nullptr;
     CaseTableModel* caseRows_ = nullptr;
     LoadCasesTable* cases_ = nullptr;
     QPushButton* add_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <optional>
 #include <stdexcept>
 
 #include "check_model.h"
@@ -28,17 +29,25 @@ namespace varnela {
 namespace {
 
 // The cases of a load table as texts of the table: numbers in the fewest digits that read
-// back to the same value. The window's table holds NEd and MEd alone: a case with end
-// moments in two planes is refused (`refused`), never rated with a moment it was not given.
-std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases, const QString& refused) {
+// back to the same value, a case with end moments in two planes keeping all four.
+std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases) {
     std::vector<ProjectLoad> loads;
     loads.reserve(cases.size());
     for (const LoadCase& c : cases) {
-        if (c.ends)
-            throw std::runtime_error(refused.arg(QString::fromStdString(c.name)).toStdString());
-        loads.push_back({c.name, shortestText(c.NEd), shortestText(c.MEd)});
+        if (const std::optional<EndMoments>& e = c.ends)
+            loads.push_back({c.name,
+                             shortestText(c.NEd),
+                             {},
+                             ProjectEndMoments{shortestText(e->yTop), shortestText(e->yBottom),
+                                               shortestText(e->zTop), shortestText(e->zBottom)}});
+        else
+            loads.push_back({c.name, shortestText(c.NEd), shortestText(c.MEd)});
     }
     return loads;
+}
+
+double typedNumber(const std::string& text) {
+    return static_cast<double>(parseFloatText(text));
 }
 
 } // namespace
@@ -76,7 +85,7 @@ void CheckWindow::importLoads() {
     }
     // An imported table takes the place of the cases there were: read whole and accepted
     // first, so that the question comes only when they would be replaced.
-    std::vector<ProjectLoad> loads = asTexts(cases, caption(kEndMomentsNotInWindow));
+    std::vector<ProjectLoad> loads = asTexts(cases);
     if (!offerToSaveChanges(project_, {this, runFileDialog})) return;
     model_.setCases(std::move(loads));
 }
@@ -109,7 +118,7 @@ void CheckWindow::pasteCases(const QString& text) {
     std::vector<ProjectLoad> loads = model_.cases();
     while (!loads.empty() && loads.back() == ProjectLoad{})
         loads.pop_back();
-    const std::vector<ProjectLoad> pasted = asTexts(cases, caption(kEndMomentsNotInWindow));
+    const std::vector<ProjectLoad> pasted = asTexts(cases);
     loads.insert(loads.end(), pasted.begin(), pasted.end());
     model_.setCases(std::move(loads));
 }
@@ -119,8 +128,13 @@ void CheckWindow::exportLoads() {
     std::vector<LoadCase> cases;
     for (const ProjectLoad& c : model_.cases()) {
         if (c == ProjectLoad{}) continue;
-        cases.push_back({c.name, static_cast<double>(parseFloatText(c.NEd)),
-                         static_cast<double>(parseFloatText(c.MEd))});
+        LoadCase load{c.name, typedNumber(c.NEd), 0};
+        if (const std::optional<ProjectEndMoments>& e = c.ends)
+            load.ends = EndMoments{typedNumber(e->yTop), typedNumber(e->yBottom),
+                                   typedNumber(e->zTop), typedNumber(e->zBottom)};
+        else
+            load.MEd = typedNumber(c.MEd);
+        cases.push_back(std::move(load));
     }
     const std::string text = formatLoadTable(cases);
     QFileDialog dialog(this, caption(kExportLoadsAction).remove('&'));

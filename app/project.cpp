@@ -18,7 +18,7 @@ namespace {
 
 // What a project holds beyond the main window's fields and language.
 auto checkPart(const ProjectData& p) {
-    return std::tie(p.minEccentricity, p.showOnDiagram, p.view, p.loads);
+    return std::tie(p.title, p.minEccentricity, p.showOnDiagram, p.view, p.member, p.loads);
 }
 
 } // namespace
@@ -67,6 +67,10 @@ ProjectData Project::data() const {
     p.minEccentricity = check_->minEccentricity();
     p.showOnDiagram = check_->showOnDiagram();
     p.view = check_->diagramView();
+    p.title = check_->title();
+    // Column data at their defaults give no member effects: written only when there are any,
+    // so that a project without them stays as it was.
+    if (check_->member() != ProjectMember{}) p.member = check_->member();
     p.loads = check_->cases();
     return p;
 }

@@ -46,8 +46,9 @@ class Project : public QObject {
     QString windowTitle(const QString& caption) const;
 
     // Whether closing would lose work: data() differs from what was last opened or saved. Before
-    // either, only the check's part counts (cases, options, view): the section's fields and the
-    // language alone are the window's as it always was, which closes without a question.
+    // either, only the check's part counts (title, column data, cases, options, view): the
+    // section's fields and the language alone are the window's as it always was, which closes
+    // without a question.
     bool hasUnsavedChanges() const;
     // Looks again after an edit of the fields (the check's and the language's are followed
     // here); emits fileStateChanged when the answer changed.

@@ -25,6 +25,8 @@ void Tfrm_varnela::applyProject(const ProjectData& p) {
     lbe_SkM_->setText(fromUtf8(p.stepM));
     {
         const QScopedValueRollback hold(holdCheckRepaint_, true); // the calculation repaints
+        check_->setTitle(p.title);
+        check_->setMember(p.member.value_or(ProjectMember{}));
         check_->setCases(p.loads);
         check_->setMinEccentricity(p.minEccentricity);
         check_->setShowOnDiagram(p.showOnDiagram);

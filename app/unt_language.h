@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 134;
+inline constexpr int kCaptionPairs = 156;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -138,7 +138,8 @@ enum CaptionPair : int {
     kPrintJobNotStarted = 106,  // %1: the printer or the output file
     kPrintJobFailed = 107,      // %1: the printer or the output file
     kPrintBitmapTooLarge = 108, // %1 x %2: the client area in pixels
-    // A pasted or imported case with end moments in two planes; %1: its name.
+    // Once said of a pasted or imported case with end moments; unused since the window takes
+    // them (kept so that the pairs after it keep their numbers).
     kEndMomentsNotInWindow = 109,
     // Before unsaved changes of the project would be lost: the question and its answers
     // (Cancel is kCancelButton).
@@ -160,19 +161,43 @@ enum CaptionPair : int {
     kExportReportAction = 120,
     kPdfFilters = 121,
     kUntitledProject = 122,
+    // The column as a member (EN 1992-1-1 5.8): the group, its fields and their hints.
+    kColumnGroup = 123,
+    kL0yLabel = 124,
+    kL0zLabel = 125,
+    kPhiEfLabel = 126,
+    kBracedOption = 127,
+    kCurvatureFactorLabel = 128,
+    kL0yHint = 129,
+    kL0zHint = 130,
+    kPhiEfHint = 131,
+    kBracedHint = 132,
+    kCurvatureFactorHint = 133,
+    kTitleLabel = 134, // the project's title
+    kEndMomentsToggle = 135,
+    // The end moments' and the member's columns of the cases table.
+    kMyTopColumn = 136,
+    kMyBottomColumn = 137,
+    kMzTopColumn = 138,
+    kMzBottomColumn = 139,
+    kLambdaYColumn = 140,
+    kLambdaZColumn = 141,
+    kM2Column = 142,
+    kDerivationTitle = 143,
+    kMemberDataError = 144, // %1: the reader's message
     // "Choose bars…": the design search for the project's cases.
-    kChooseBarsButton = 123,
-    kChooseBarsTitle = 124,
-    kChooseBarsColumns = 125, // the table's heads, separated by ';'
-    kChooseBarsChoice = 126,  // %1: the arrangement, %2: eta, %3: the governing case
-    kChooseBarsNone = 127,
-    kChooseBarsBest = 128, // %1: the arrangement, %2: eta, %3: the governing case
-    kChooseBarsAboveMaximum = 129,
-    kChooseBarsBelowMinimum = 130,
-    kChooseBarsUse = 131,
-    kChooseBarsUnreadCase = 132, // %1: the line of a case that does not read
+    kChooseBarsButton = 145,
+    kChooseBarsTitle = 146,
+    kChooseBarsColumns = 147, // the table's heads, separated by ';'
+    kChooseBarsChoice = 148,  // %1: the arrangement, %2: eta, %3: the governing case
+    kChooseBarsNone = 149,
+    kChooseBarsBest = 150, // %1: the arrangement, %2: eta, %3: the governing case
+    kChooseBarsAboveMaximum = 151,
+    kChooseBarsBelowMinimum = 152,
+    kChooseBarsUse = 153,
+    kChooseBarsUnreadCase = 154, // %1: the line of a case that does not read
     // The summary when every rated case passes but a case could not be rated.
-    kSummaryRatedPass = 133,
+    kSummaryRatedPass = 155,
 };
 
 // The text of a pair in a language.

@@ -619,19 +619,22 @@ TEST_F(CheckWindowTest, AResultsExportGivesAFailedRatingItsMessage) {
     EXPECT_TRUE(messages.empty());
 }
 
-// The window's table holds NEd and MEd: a case with end moments in two planes is refused
-// whole, never rated with a moment of 0.
-TEST_F(CheckWindowTest, CasesWithEndMomentsAreRefusedNotRatedWithoutThem) {
+// An imported case with end moments in two planes keeps all four, and is rated with them.
+TEST_F(CheckWindowTest, ImportedCasesKeepTheirEndMoments) {
     click(ui().btn_Oblicz_);
     openCheck();
     addCase("A", "1000", "100");
-    write(path("ends.txt"), "B;1500;60;30;0;0\n");
+    write(path("ends.txt"), "B;1500;60;30;0;0\nC;10;1\n");
     nextFile = path("ends.txt");
     trigger("importLoadsAction");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains("B")) << messages[0].text.toStdString();
-    EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(cell(0, Col::kName), "A");
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(project->data().loads[0],
+              (ProjectLoad{"B", "1500", "", ProjectEndMoments{"60", "30", "0", "0"}}));
+    EXPECT_EQ(project->data().loads[1], (ProjectLoad{"C", "10", "1"}));
+    const std::optional<LoadRating>& rating = project->check().results()[0].rating;
+    ASSERT_TRUE(rating);
+    EXPECT_TRUE(rating->member);
 }
 
 TEST_F(CheckWindowTest, TheFlagsSwitchTheCheckWindowsCaptions) {
