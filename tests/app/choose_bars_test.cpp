@@ -83,6 +83,40 @@ TEST_F(ChooseBarsTest, TheChoiceIsListedFirstAndUsePutsItIntoTheMainWindow) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The column data and end moments count as in `varnela-nm design --project`: a slender
+// column needs more steel than the same section rated without them.
+TEST_F(ChooseBarsTest, TheSearchRatesWithTheColumnData) {
+    Project& p = *project;
+    p.check().setCases(
+        {{"A", "2500", "80"}, {"E", "1500", "", ProjectEndMoments{"60", "30", "20", "0"}}});
+    answer = false;
+    chooseBars();
+    const QStringList plain = shown;
+    p.check().setMember(ProjectMember{"9", "6", "2", true, "10"});
+    chooseBars();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_NE(shown[0], plain.value(0));
+    const std::vector<LoadCase> loads = {{"A", 2500, 80},
+                                         {"E", 1500, 0, EndMoments{60, 30, 20, 0}}};
+    CheckOptions options;
+    options.member = {9, 6, 2, true, 10};
+    options.memberMoments = true;
+    const DesignResult expected = searchBars(p.data().section, loads, options);
+    ASSERT_FALSE(expected.passing.empty());
+    EXPECT_TRUE(summary.contains(
+        QString::fromStdString(arrangementText(expected.passing.front().arrangement))))
+        << summary.toStdString();
+
+    // Column data that do not read refuse the search, naming the datum.
+    p.check().setMember(ProjectMember{"9", "6", "x", true, "10"});
+    shown = QStringList{"not shown"};
+    messages.clear();
+    chooseBars();
+    EXPECT_EQ(shown, QStringList{"not shown"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("phi_ef")) << messages[0].text.toStdString();
+}
+
 TEST_F(ChooseBarsTest, NothingToUseWhenNoArrangementPasses) {
     (*project).check().setCases({{"huge", "90000", "10"}});
     answer = true;
