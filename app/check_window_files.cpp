@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -146,15 +147,29 @@ void CheckWindow::exportLoads() {
 void CheckWindow::exportResults() {
     if (!model_.hasCalculation()) throw std::runtime_error(caption(kNothingToExport).toStdString());
     // The columns of `varnela-nm check --format csv`, with the texts as typed and the verdict
-    // as the table says it.
-    std::string csv = "name;NEd;MEd;" + std::string(kRatingCsvHeader) + "\r\n";
+    // as the table says it; the member columns when the cases are rated as a member.
     const std::vector<CaseResult>& results = model_.results();
     const std::optional<CheckModel::Governing> governing = model_.governing();
+    const bool member = std::any_of(results.begin(), results.end(), [](const CaseResult& r) {
+        return r.rating && r.rating->member;
+    });
+    std::string csv = "name;NEd;MEd;" + std::string(member ? kMemberCsvHeader : "") +
+                      std::string(kRatingCsvHeader) + "\r\n";
     for (std::size_t i = 0; i < results.size(); ++i) {
         const ProjectLoad& c = model_.cases()[i];
         if (c == ProjectLoad{}) continue;
         csv += csvCell(c.name) + ';' + csvCell(c.NEd) + ';' + csvCell(c.MEd) + ';';
-        if (const std::optional<LoadRating>& r = results[i].rating) {
+        const std::optional<LoadRating>& r = results[i].rating;
+        if (member) {
+            const ProjectEndMoments e = c.ends.value_or(ProjectEndMoments{});
+            for (const std::string* m : {&e.yTop, &e.yBottom, &e.zTop, &e.zBottom})
+                csv += csvCell(*m) + ';';
+            if (r && r->member)
+                appendMemberCsv(csv, *r->member);
+            else
+                csv += ";;;;;;;;;";
+        }
+        if (r) {
             QString verdict = caption(r->pass ? kPassVerdict : kFailVerdict);
             if (governing && governing->row == i) verdict += caption(kGoverningMark);
             appendRatingCsv(csv, *r, verdict.toStdString());

@@ -103,6 +103,9 @@ bool hasMemberEffects(const LoadCase& load, const CheckOptions& options) {
 }
 
 bool hasMemberEffects(const std::vector<LoadCase>& loads, const CheckOptions& options) {
+    // An effective length gives every case member effects, also before the cases are read
+    // (a command that reads its cases as it goes hands an empty list).
+    if (options.memberMoments || options.member.l0y > 0 || options.member.l0z > 0) return true;
     return std::any_of(loads.begin(), loads.end(),
                        [&](const LoadCase& c) { return hasMemberEffects(c, options); });
 }

@@ -41,7 +41,8 @@ struct CheckOptions {
 // end moments, or the column has an effective length in a plane. Otherwise its moment is
 // max(|MEd|, e0 · NEd) (which the member moments give too, without member effects).
 bool hasMemberEffects(const LoadCase& load, const CheckOptions& options);
-// Whether a run's cases have member effects: any of them has.
+// Whether a run's cases have member effects: the options give an effective length (then
+// also for no cases) or any case has them.
 bool hasMemberEffects(const std::vector<LoadCase>& loads, const CheckOptions& options);
 
 struct LayoutRating {

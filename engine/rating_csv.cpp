@@ -36,4 +36,27 @@ void appendRatingCsv(std::string& out, const LoadRating& r, std::string_view ver
     appendCsvCell(out, verdict);
 }
 
+void appendEndMomentsCsv(std::string& out, const LoadCase& load) {
+    const EndMoments e = load.ends.value_or(EndMoments{});
+    for (const double v : {e.yTop, e.yBottom, e.zTop, e.zBottom}) {
+        if (load.ends) appendShortest(out, v);
+        out += ';';
+    }
+}
+
+void appendMemberCsv(std::string& out, const MemberMoments& m) {
+    for (const PlaneMoments* p : {&m.y, &m.z}) {
+        appendShortest(out, p->lambda);
+        out += ';';
+        appendOptional(out, p->lambdaLim);
+        out += p->slender ? ";1;" : ";0;";
+    }
+    appendShortest(out, m.y.M2);
+    out += ';';
+    appendShortest(out, m.z.M2);
+    out += ';';
+    out += m.imperfectionPlane;
+    out += ';';
+}
+
 } // namespace varnela

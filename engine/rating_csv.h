@@ -16,6 +16,17 @@ inline constexpr std::string_view kRatingCsvHeader =
 // The columns of a case that has no rating: empty up to the verdict.
 inline constexpr std::string_view kUnratedCsvCells = ";;;;;;;;;";
 
+// The member columns of a case with member effects: the end moments it gives, and per plane
+// lambda, lambda_lim and whether it is slender, M2 per plane and the plane of the
+// imperfection.
+inline constexpr std::string_view kMemberCsvHeader =
+    "My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;lambda_lim_y;slender_y;lambda_z;lambda_lim_z;"
+    "slender_z;M2_y;M2_z;imperfection_plane;";
+// The four end-moment cells of kMemberCsvHeader (empty for a case that gives MEd).
+void appendEndMomentsCsv(std::string& out, const LoadCase& load);
+// The cells after them, up to the imperfection plane.
+void appendMemberCsv(std::string& out, const MemberMoments& member);
+
 // "passes", "fails", or "fails: NEd outside the axial capacity of the section".
 std::string_view verdictText(const LoadRating& rating);
 

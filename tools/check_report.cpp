@@ -14,10 +14,6 @@
 namespace varnela::cli {
 namespace {
 
-void appendOptionalCsv(std::string& out, const std::optional<double>& v) {
-    if (v) appendShortest(out, *v);
-}
-
 std::string optionalJson(const std::optional<double>& v) {
     return v ? jsonNumber(*v) : std::string("null");
 }
@@ -124,32 +120,6 @@ std::string textEnd(const CheckRun& r) {
 }
 
 // --- Spreadsheet and JSON ------------------------------------------------------------------
-
-// The member columns of a case: the end moments it gives, and per plane lambda, lambda_lim
-// and whether it is slender, M2 per plane and the plane of the imperfection.
-constexpr const char* kMemberCsvHeader =
-    "My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;lambda_lim_y;slender_y;lambda_z;lambda_lim_z;"
-    "slender_z;M2_y;M2_z;imperfection_plane;";
-
-void appendMemberCsv(std::string& out, const LoadCase& load, const MemberMoments& m) {
-    const EndMoments e = load.ends.value_or(EndMoments{});
-    for (const double v : {e.yTop, e.yBottom, e.zTop, e.zBottom}) {
-        if (load.ends) appendShortest(out, v);
-        out += ';';
-    }
-    for (const PlaneMoments* p : {&m.y, &m.z}) {
-        appendShortest(out, p->lambda);
-        out += ';';
-        appendOptionalCsv(out, p->lambdaLim);
-        out += p->slender ? ";1;" : ";0;";
-    }
-    appendShortest(out, m.y.M2);
-    out += ';';
-    appendShortest(out, m.z.M2);
-    out += ';';
-    out += m.imperfectionPlane;
-    out += ';';
-}
 
 std::string keyPointJson(const PointNM& p) {
     return "{\"M\": " + jsonNumber(p.M) + ", \"N\": " + jsonNumber(p.N) + "}";
@@ -301,7 +271,7 @@ std::string CheckReportWriter::begin() const {
     switch (format_) {
     case ReportFormat::csv:
         return warningsCsv(modelWarnings(run_.model)) + "name;NEd;MEd;" +
-               (run_.options.memberMoments ? kMemberCsvHeader : "") +
+               (run_.options.memberMoments ? std::string(kMemberCsvHeader) : std::string()) +
                std::string(kRatingCsvHeader) + ";governing_case\r\n";
     case ReportFormat::json:
         return jsonBegin(run_);
@@ -322,7 +292,10 @@ void CheckReportWriter::appendRow(std::string& out, std::size_t index, const Loa
         out += ';';
         if (!load.ends) appendShortest(out, load.MEd);
         out += ';';
-        if (run_.options.memberMoments) appendMemberCsv(out, load, *rating.member);
+        if (run_.options.memberMoments) {
+            appendEndMomentsCsv(out, load);
+            appendMemberCsv(out, *rating.member);
+        }
         appendRatingCsv(out, rating);
         out += governing ? ";1\r\n" : ";0\r\n";
         return;

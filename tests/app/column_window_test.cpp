@@ -195,6 +195,16 @@ TEST_F(ColumnWindowTest, TheWorkedExampleIsRatedAsTheToolRatesIt) {
     }
     EXPECT_TRUE(check.derivationPane()->toPlainText().contains("5.8.8"));
 
+    // The results export takes the tool's member columns, the texts as typed.
+    nextFile = path("results.csv");
+    check.exportResults();
+    const QList<QByteArray> lines = contents(nextFile).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("name;NEd;MEd;My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("EX;1500;;60;30;0;0;48;38,37847667741268;1;0;"))
+        << lines[2].toStdString();
+
     // Switching the view back changes no case; editing an end moment of a three-field case
     // makes it a six-field one, with the others as they showed.
     const ProjectData before = project->data();

@@ -98,6 +98,19 @@ TEST(MemberCommand, WithoutColumnDataNothingChanges) {
     EXPECT_EQ(jsonValue(six.out, "M01"), "-50");
 }
 
+// An effective length alone gives three-field cases member effects: every format shows the
+// member figures the moment used came from (they were left out while the cases were read as
+// the report went).
+TEST(MemberCommand, AnEffectiveLengthShowsTheMemberFiguresOfThreeFieldCases) {
+    const ToolRun t = runTool({"check", "--load", "A;1000;50", "--l0", "8"});
+    ASSERT_EQ(t.exitCode, 0) << t.err;
+    EXPECT_NE(t.out.find("Column: l0,y = 8 m, l0,z = 8 m"), std::string::npos) << t.out;
+    const ToolRun c = runTool({"check", "--load", "A;1000;50", "--l0", "8", "--format", "csv"});
+    EXPECT_NE(c.out.find(";lambda_y;lambda_lim_y;slender_y;"), std::string::npos) << c.out;
+    const ToolRun j = runTool({"check", "--load", "A;1000;50", "--l0", "8", "--format", "json"});
+    EXPECT_EQ(jsonValue(j.out, "slender"), "true") << j.out;
+}
+
 TEST(MemberCommand, BadColumnDataIsAUsageErrorNamingTheOption) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--l0y", "-1"}, "--l0y must be a length of 0 or more [m], not '-1'"},
