@@ -122,8 +122,8 @@ ReportPart columnPart(const ProjectData& project, const RatedCases& r, const Wor
         {"l0,y", shortest(member.l0y) + " m"},
         {"l0,z", shortest(member.l0z) + " m"},
         {"φef", shortest(member.phiEf)},
-        {say("stężenie", "bracing"),
-         member.braced ? say("element stężony", "braced") : say("element niestężony", "unbraced")},
+        {say("usztywnienie", "bracing"), member.braced ? say("słup usztywniony", "braced")
+                                                       : say("słup nieusztywniony", "unbraced")},
         {"c", shortest(member.c)},
         {"i = D/4", formatFixed(m.i, 4) + " m"},
         {"d = D/2 + is", formatFixed(m.d, 4) + " m"},
