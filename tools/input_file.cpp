@@ -22,13 +22,18 @@ std::string readInputFile(const std::string& path) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) fail(EISDIR);
     std::string bytes;
-    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxInputFileBytes)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errno);
         if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxInputFileBytes) {
+            if (!standardInput) ::close(fd);
+            throw std::runtime_error(name + ": the file is larger than 256 MiB");
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     if (!standardInput) ::close(fd);

@@ -112,6 +112,9 @@ TEST(HostileInput, AnEndlessLineEndsAtOnce) {
               "/dev/zero:1: the line is longer than 64 KiB");
     EXPECT_EQ(lastLine(runTool({"batch", "/dev/zero"}).err),
               "/dev/zero:1: the line is longer than 64 KiB");
+    // A project is read whole, up to more than any project holds.
+    EXPECT_EQ(lastLine(runTool({"check", "--project", "/dev/zero"}).err),
+              "/dev/zero: the file is larger than 256 MiB");
     TempDir dir;
     writeFile(dir.file("b.txt"), "C1;" + kSection + ";1;1\n" + std::string(70000, 'x') + "\n");
     EXPECT_EQ(lastLine(runTool({"batch", dir.file("b.txt")}).err),
