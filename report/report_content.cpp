@@ -47,9 +47,8 @@ struct RatedCases {
     SectionCurves curves;
 };
 
-// The cases rated as `check` rates them: a first pass for the governing case and the counts
-// with the options read, a second for the rows with member moments for all where a case gives
-// end moments.
+// The cases rated as `check` rates them, with the options `check --project` reads (member
+// moments for every case once any case has them).
 RatedCases rateProject(const ProjectData& project, const std::string& fileName) {
     cli::SectionInput input = cli::projectInput(project, fileName);
     cli::checkProjectBarCount(input);
@@ -58,12 +57,11 @@ RatedCases rateProject(const ProjectData& project, const std::string& fileName) 
     const SectionCheck check = cli::calculateCheckedSection(input, *state, r.run);
     r.member = memberSectionOf(*state, r.run.bars);
     r.curves = curvesOf(*state);
-    for (const LoadCase& load : input.loads)
-        r.run.addCase(load, check.rate(load, r.run.options));
-    r.run.options.memberMoments = r.run.options.memberMoments || r.run.ends;
     r.ratings.reserve(input.loads.size());
-    for (const LoadCase& load : input.loads)
+    for (const LoadCase& load : input.loads) {
         r.ratings.push_back(check.rate(load, r.run.options));
+        r.run.addCase(load, r.ratings.back());
+    }
     r.loads = std::move(input.loads);
     return r;
 }
