@@ -144,23 +144,33 @@ class Layout {
         y_ += pt(6);
     }
 
-    void fields(const std::vector<ReportField>& list, const QFont& font) {
+    // Rows of a muted left column (labels, clauses) as wide as its widest text, and wrapped
+    // text beside it.
+    void besideLabels(const std::vector<std::pair<QString, QString>>& rows, const QFont& font,
+                      qreal gap, qreal spacing) {
         qreal labels = 0;
-        for (const ReportField& f : list)
-            labels = std::max(labels, metrics(font).horizontalAdvance(text(f.label)));
-        const qreal x = labels + pt(12);
-        for (const ReportField& f : list) {
-            const qreal h = wrappedHeight(font, text(f.value), width_ - x);
+        for (const auto& [label, value] : rows)
+            labels = std::max(labels, metrics(font).horizontalAdvance(label));
+        const qreal x = labels + gap;
+        for (const auto& [label, value] : rows) {
+            const qreal h = wrappedHeight(font, value, width_ - x);
             ensure(h);
             if (painter_) {
                 painter_->setFont(font);
                 painter_->setPen(kMuted);
-                painter_->drawText(QRectF(0, y_, labels, h), Qt::AlignLeft, text(f.label));
+                painter_->drawText(QRectF(0, y_, labels, h), Qt::AlignLeft, label);
                 painter_->setPen(Qt::black);
-                painter_->drawText(QRectF(x, y_, width_ - x, h), Qt::TextWordWrap, text(f.value));
+                painter_->drawText(QRectF(x, y_, width_ - x, h), Qt::TextWordWrap, value);
             }
-            y_ += h + pt(1);
+            y_ += h + spacing;
         }
+    }
+
+    void fields(const std::vector<ReportField>& list, const QFont& font) {
+        std::vector<std::pair<QString, QString>> rows;
+        for (const ReportField& f : list)
+            rows.emplace_back(text(f.label), text(f.value));
+        besideLabels(rows, font, pt(12), pt(1));
     }
 
     void part(const ReportPart& p) {
@@ -304,24 +314,11 @@ class Layout {
     }
 
     void derivation(const std::vector<DerivationLine>& lines) {
-        const QFont font = reportFont(8.5);
-        qreal clauses = 0;
+        std::vector<std::pair<QString, QString>> rows;
         for (const DerivationLine& l : lines)
-            clauses = std::max(clauses, metrics(font).horizontalAdvance(text(l.clause)));
-        const qreal x = clauses + pt(10);
+            rows.emplace_back(text(l.clause), text(l.text));
         y_ += pt(3);
-        for (const DerivationLine& l : lines) {
-            const qreal h = wrappedHeight(font, text(l.text), width_ - x);
-            ensure(h);
-            if (painter_) {
-                painter_->setFont(font);
-                painter_->setPen(kMuted);
-                painter_->drawText(QRectF(0, y_, clauses, h), Qt::AlignLeft, text(l.clause));
-                painter_->setPen(Qt::black);
-                painter_->drawText(QRectF(x, y_, width_ - x, h), Qt::TextWordWrap, text(l.text));
-            }
-            y_ += h + pt(1.5);
-        }
+        besideLabels(rows, reportFont(8.5), pt(10), pt(1.5));
     }
 
     QPdfWriter& writer_;
