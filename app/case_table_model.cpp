@@ -6,7 +6,9 @@
 
 #include "check_markers.h"
 #include "check_model.h"
+#include "check_run.h"
 #include "check_texts.h"
+#include "check_words.h"
 #include "qt_files.h"
 #include "unt_language.h"
 #include "varnela_application.h"
@@ -39,12 +41,10 @@ std::string endMomentText(const ProjectLoad& typed, int column) {
     return *texts[column - CaseTableModel::kMyTop];
 }
 
-// The slenderness of a plane as `varnela-nm check` writes it: lambda / lambda_lim to three
-// decimals, '*' when the plane is slender (EN 1992-1-1 5.8.3.1), a dash without a limit.
-QString slendernessText(const PlaneMoments& p) {
-    if (!p.lambdaLim) return QStringLiteral("—");
-    return fixedText(*p.lambdaLim > 0 ? p.lambda / *p.lambdaLim : 0.0, 3) +
-           (p.slender ? QStringLiteral("*") : QString());
+// The slenderness of a plane in the one form of every table (check_run.h), without the
+// space that keeps the figures in line in the tool's text.
+QString slendernessCell(const PlaneMoments& p) {
+    return fromUtf8(slendernessText(p)).trimmed();
 }
 
 const PlaneMoments& imperfectPlane(const MemberMoments& m) {
@@ -141,18 +141,18 @@ QVariant CaseTableModel::resultText(int row, int column) const {
     const CaseResult& r = check_.results()[static_cast<std::size_t>(row)];
     if (!r.rating) {
         if (column != kVerdict) return QString();
-        if (!r.error.empty()) return fromUtf8(r.error);
-        return r.notANumber ? napis(kNotANumberVerdict, jezyk_) : QString();
+        if (r.notANumber) return fromUtf8(say(Word::notANumber, jezyk_));
+        return fromUtf8(r.error);
     }
     const LoadRating& rating = *r.rating;
     if (column == kLambdaY || column == kLambdaZ || column == kM2) {
         if (!rating.member) return QString();
         if (column == kM2) return fixedText(imperfectPlane(*rating.member).M2, kMomentDecimals);
-        return slendernessText(column == kLambdaY ? rating.member->y : rating.member->z);
+        return slendernessCell(column == kLambdaY ? rating.member->y : rating.member->z);
     }
     if (column == kMEdUsed) return fixedText(rating.MEdUsed, kMomentDecimals);
     if (column == kVerdict) {
-        QString verdict = napis(rating.pass ? kPassVerdict : kFailVerdict, jezyk_);
+        QString verdict = fromUtf8(verdictWord(rating, jezyk_));
         const std::optional<CheckModel::Governing> governing = check_.governing();
         if (governing && governing->row == static_cast<std::size_t>(row))
             verdict += napis(kGoverningMark, jezyk_);

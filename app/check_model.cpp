@@ -2,59 +2,13 @@
 #include "check_model.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
+#include "check_words.h"
 #include "engine_error.h"
-#include "number_text.h"
+#include "project_check.h"
 
 namespace varnela {
-
-namespace {
-
-bool blank(const std::string& text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
-
-// A typed number (decimal comma) within the range of double.
-std::optional<double> readNumber(const std::string& text) {
-    const std::optional<long double> v = tryParseFloatText(text);
-    if (!v || !(std::fabs(*v) <= static_cast<long double>(std::numeric_limits<double>::max())))
-        return std::nullopt;
-    return static_cast<double>(*v);
-}
-
-// A row being typed: every text blank.
-bool isBlankCase(const ProjectLoad& c) {
-    const bool blankEnds = !c.ends || (blank(c.ends->yTop) && blank(c.ends->yBottom) &&
-                                       blank(c.ends->zTop) && blank(c.ends->zBottom));
-    return blank(c.name) && blank(c.NEd) && blank(c.MEd) && blankEnds;
-}
-
-// The case the texts give: NEd with MEd, or with the end moments; none when a text is not
-// a number.
-std::optional<LoadCase> readCase(const ProjectLoad& c) {
-    LoadCase load{c.name, 0, 0};
-    const std::optional<double> NEd = readNumber(c.NEd);
-    if (!NEd) return std::nullopt;
-    load.NEd = *NEd;
-    if (c.ends) {
-        const std::optional<double> yTop = readNumber(c.ends->yTop),
-                                    yBottom = readNumber(c.ends->yBottom),
-                                    zTop = readNumber(c.ends->zTop),
-                                    zBottom = readNumber(c.ends->zBottom);
-        if (!yTop || !yBottom || !zTop || !zBottom) return std::nullopt;
-        load.ends = EndMoments{*yTop, *yBottom, *zTop, *zBottom};
-    } else {
-        const std::optional<double> MEd = readNumber(c.MEd);
-        if (!MEd) return std::nullopt;
-        load.MEd = *MEd;
-    }
-    return load;
-}
-
-} // namespace
 
 void CheckModel::setCases(std::vector<ProjectLoad> cases) {
     cases_ = std::move(cases);
@@ -98,9 +52,11 @@ void CheckModel::setMember(ProjectMember member) {
     invalidate();
 }
 
-const std::string& CheckModel::memberError() {
+std::string CheckModel::memberError(TOznacz_Jezyk language) {
     ensureResults();
-    return memberError_;
+    if (!memberError_) return {};
+    return memberDatumErrorText(memberError_->key(), memberError_->datum(), memberError_->text(),
+                                language);
 }
 
 void CheckModel::setMinEccentricity(bool on) {
@@ -152,18 +108,17 @@ void CheckModel::ensureBasis() {
     basisReady_ = true;
     check_.reset();
     memberSection_.reset();
-    keyPoints_.reset();
+    basisRun_.reset();
     checkError_.clear();
     if (!calculated_) return;
     try {
-        check_.emplace(*calculated_);
+        CheckRun run;
+        check_.emplace(checkCalculatedSection(*calculated_, bars_, calculatedTexts_, run));
         memberSection_ = memberSectionOf(*calculated_, bars_);
-        check_->setMemberSection(*memberSection_);
-        keyPoints_ = computeKeyPoints(*calculated_, bars_);
+        basisRun_ = std::move(run);
     } catch (const std::exception& e) {
         check_.reset();
         memberSection_.reset();
-        keyPoints_.reset();
         checkError_ = QString::fromUtf8(e.what());
     }
 }
@@ -175,77 +130,74 @@ const QString& CheckModel::checkError() {
 
 const KeyPoints* CheckModel::keyPoints() {
     ensureBasis();
-    return keyPoints_ ? &*keyPoints_ : nullptr;
+    return basisRun_ ? &basisRun_->keyPoints : nullptr;
 }
 
 void CheckModel::ensureResults() {
     ensureBasis();
     if (resultsReady_) return;
-    // Worked out aside and taken over whole, so that nothing half made is ever kept. A case
-    // whose rating fails gets the message as its own result: the other cases keep theirs.
+    // Worked out aside and taken over whole, so that nothing half made is ever kept. The
+    // project check reads and rates the cases as `varnela-nm check --project` does; a case
+    // that does not read, or whose rating fails, gets its reason as its own result.
     std::vector<CaseResult> results(cases_.size());
-    std::optional<Governing> governing;
-    // The column data as `varnela-nm check --project` reads them; data that do not read
-    // withhold every rating, so that no case is rated with a member it was not given.
-    CheckOptions options{minEccentricity_};
-    std::string memberError;
-    try {
-        options.member = readProjectMember(member_);
-    } catch (const EngineError& e) {
-        memberError = e.what();
-    }
-    std::vector<LoadCase> read;
-    bool anyError = false;
-    for (std::size_t i = 0; i < cases_.size(); ++i) {
-        const ProjectLoad& c = cases_[i];
-        CaseResult& r = results[i];
-        if (isBlankCase(c)) continue;
-        const std::optional<LoadCase> load = readCase(c);
-        if (!load) {
+    std::vector<ReadCase> read = readProjectCases(cases_);
+    std::vector<LoadCase> loads;
+    for (const ReadCase& c : read) {
+        CaseResult& r = results[c.row];
+        if (c.load) {
+            r.NEd = c.load->NEd;
+            r.load = *c.load;
+            loads.push_back(*c.load);
+        } else {
             r.notANumber = true;
-            anyError = true; // not rated: not every case is known to pass
-            continue;
-        }
-        r.NEd = load->NEd;
-        r.load = *load;
-        read.push_back(*load);
-    }
-    // As the tool: when any case has member effects, every case is rated as a member.
-    options.memberMoments = hasMemberEffects(read, options);
-    for (std::size_t i = 0; i < cases_.size(); ++i) {
-        CaseResult& r = results[i];
-        if (isBlankCase(cases_[i]) || r.notANumber || !check_ || !memberError.empty()) continue;
-        try {
-            r.rating = check_->rate(r.load, options);
-        } catch (const EngineError& e) {
-            r.error = e.what();
-            anyError = true;
+            r.error = c.error;
         }
     }
-    std::vector<LoadRating> rated;
-    std::vector<std::size_t> rows;
-    for (std::size_t i = 0; i < results.size(); ++i)
-        if (results[i].rating) {
-            rated.push_back(*results[i].rating);
-            rows.push_back(i);
-        }
-    if (!rated.empty()) {
-        const CheckSummary summary = summarize(rated);
-        governing = Governing{rows[summary.governingIndex], summary.eta,
-                              rated[summary.governingIndex].governingLayout,
-                              summary.allPass && !anyError, summary.allPass};
+    // Column data that do not read withhold every rating, so that no case is rated with a
+    // member it was not given.
+    CheckOptions options{minEccentricity_};
+    std::optional<MemberDatumError> memberError;
+    try {
+        options = projectOptions(member_, minEccentricity_, loads);
+    } catch (const MemberDatumError& e) {
+        memberError = e;
     }
+    std::optional<Governing> governing;
+    std::optional<CheckRun> run;
     std::vector<ModelWarning> warnings;
+    if (check_ && !memberError) {
+        CheckRun basis = *basisRun_;
+        basis.options = options;
+        RatedCases rated = rateCases(*check_, read, std::move(basis));
+        std::size_t ratedIndex = 0;
+        for (std::size_t k = 0; k < rated.cases.size(); ++k) {
+            CaseResult& r = results[rated.cases[k].row];
+            if (rated.ratings[k]) {
+                r.rating = rated.ratings[k];
+                if (ratedIndex++ == rated.run.governingIndex)
+                    governing = Governing{rated.cases[k].row, rated.run.governingEta,
+                                          rated.run.governingLayout, false, false};
+            } else if (rated.cases[k].load) {
+                r.error = rated.errors[k];
+            }
+        }
+        if (governing) {
+            governing->ratedPass = rated.run.failing == 0;
+            governing->allPass = governing->ratedPass && rated.allRated();
+        }
+        run = std::move(rated.run);
+    }
     if (calculated_) {
         double NEdMax = 0; // kN: of the cases that read, compression positive
-        for (const CaseResult& r : results)
-            NEdMax = std::max(NEdMax, r.NEd);
+        for (const LoadCase& l : loads)
+            NEdMax = std::max(NEdMax, l.NEd);
         warnings = findModelWarnings(modelWarningInput(*calculated_, bars_, NEdMax));
     }
     results_ = std::move(results);
     options_ = options;
     memberError_ = std::move(memberError);
     governing_ = governing;
+    run_ = std::move(run);
     warnings_ = std::move(warnings);
     resultsReady_ = true;
 }
@@ -276,22 +228,21 @@ std::vector<CaseMarker> CheckModel::markers() {
 }
 
 CheckOptions CheckModel::designOptions(const std::vector<LoadCase>& loads) const {
-    CheckOptions options{minEccentricity_};
-    options.member = readProjectMember(member_);
-    options.memberMoments = hasMemberEffects(loads, options);
-    return options;
+    return projectOptions(member_, minEccentricity_, loads);
 }
 
 std::vector<LoadCase> CheckModel::designCases(const QString& lineError) const {
     std::vector<LoadCase> loads;
-    for (std::size_t i = 0; i < cases_.size(); ++i) {
-        const ProjectLoad& c = cases_[i];
-        if (isBlankCase(c)) continue;
-        const std::optional<LoadCase> load = readCase(c);
-        if (!load) throw std::runtime_error(lineError.arg(i + 1).toStdString());
-        loads.push_back(*load);
+    for (const ReadCase& c : readProjectCases(cases_)) {
+        if (!c.load) throw std::runtime_error(lineError.arg(c.row + 1).toStdString());
+        loads.push_back(*c.load);
     }
     return loads;
+}
+
+const std::optional<CheckRun>& CheckModel::run() {
+    ensureResults();
+    return run_;
 }
 
 } // namespace varnela

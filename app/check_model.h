@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "check_markers.h"
+#include "check_run.h"
 #include "derivation_text.h"
 #include "design_check.h"
 #include "key_points.h"
@@ -26,10 +27,10 @@ namespace varnela {
 // blank is a row being typed, and has neither.
 struct CaseResult {
     std::optional<LoadRating> rating;
-    double NEd = 0; // kN, as read from its text
-    LoadCase load;  // the case as read from its texts (when they read)
-    bool notANumber = false;
-    std::string error; // UTF-8, empty unless rating the case raised an error
+    double NEd = 0;          // kN, as read from its text
+    LoadCase load;           // the case as read from its texts (when they read)
+    bool notANumber = false; // its texts do not read (error says why)
+    std::string error;       // UTF-8: why it does not read, or why rating it failed
 };
 
 class CheckModel : public QObject {
@@ -51,9 +52,9 @@ class CheckModel : public QObject {
     // them; the defaults mean no member effects.
     const ProjectMember& member() const { return member_; }
     void setMember(ProjectMember member);
-    // The message when the column data texts do not read (UTF-8, empty when they do): then
-    // no case is rated.
-    const std::string& memberError();
+    // The message when the column data texts do not read (UTF-8, empty when they do), naming
+    // the field in the language: then no case is rated.
+    std::string memberError(TOznacz_Jezyk language);
 
     // --- Options ---
     bool minEccentricity() const { return minEccentricity_; }
@@ -97,6 +98,10 @@ class CheckModel : public QObject {
     // without a rating.
     std::vector<DerivationLine> derivation(std::size_t row, TOznacz_Jezyk language);
 
+    // The check's summary over the rated cases, as the tool's reports have it (none before a
+    // calculation, or while the column data do not read).
+    const std::optional<CheckRun>& run();
+
     // --- The design search (Choose bars…) ---
     // Every case that is not a blank row, as the check reads it. Raises a message naming the
     // line of a case that does not read (lineError: %1 the line, from 1): a search that left a
@@ -136,14 +141,15 @@ class CheckModel : public QObject {
     bool basisReady_ = false;
     std::optional<SectionCheck> check_;
     std::optional<MemberSection> memberSection_;
-    std::optional<KeyPoints> keyPoints_;
+    std::optional<CheckRun> basisRun_; // the section's part of a run: key points, e0, …
     QString checkError_;
 
     bool resultsReady_ = false;
     std::vector<CaseResult> results_;
     CheckOptions options_; // as the results were rated
-    std::string memberError_;
+    std::optional<MemberDatumError> memberError_;
     std::optional<Governing> governing_;
+    std::optional<CheckRun> run_;
     std::vector<ModelWarning> warnings_;
 };
 

@@ -25,6 +25,7 @@
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_texts.h"
+#include "check_words.h"
 #include "choose_bars_dialog.h"
 #include "key_points_model.h"
 #include "model_warning_texts.h"
@@ -479,8 +480,8 @@ void CheckWindow::refreshStatus() {
         text = caption(kNothingToCheck);
     } else if (!model_.checkError().isEmpty()) {
         text = caption(kCannotCheck).arg(model_.checkError());
-    } else if (!model_.memberError().empty()) {
-        text = caption(kMemberDataError).arg(fromUtf8(model_.memberError()));
+    } else if (const std::string error = model_.memberError(jezyk_); !error.empty()) {
+        text = caption(kMemberDataError).arg(fromUtf8(error));
     } else if (model_.outOfDate()) {
         text = caption(kResultsOutOfDate);
     } else {
@@ -516,9 +517,18 @@ void CheckWindow::deleteSelectedCases() {
 }
 
 void CheckWindow::chooseBars() {
+    if (!curvesCurrentOrCalculated()) return;
     const std::vector<LoadCase> loads = model_.designCases(caption(kChooseBarsUnreadCase));
-    const DesignResult result =
-        searchBars(project_.data().section, loads, model_.designOptions(loads));
+    CheckOptions options;
+    try {
+        options = model_.designOptions(loads);
+    } catch (const MemberDatumError& e) {
+        throw std::runtime_error(
+            caption(kMemberDataError)
+                .arg(fromUtf8(memberDatumErrorText(e.key(), e.datum(), e.text(), jezyk_)))
+                .toStdString());
+    }
+    const DesignResult result = searchBars(project_.data().section, loads, options);
     ChooseBarsDialog dialog(result, loads, jezyk_, this);
     const bool use =
         runChooseBarsDialog ? runChooseBarsDialog(dialog) : dialog.exec() == QDialog::Accepted;

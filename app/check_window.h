@@ -70,6 +70,9 @@ class CheckWindow : public QMainWindow {
     // The design search for the cases on the main window's column; "Use" puts the chosen
     // arrangement into the main window, which calculates.
     void chooseBars();
+    // True when the curves are those of the section typed, or once the user had them
+    // calculated on being asked.
+    bool curvesCurrentOrCalculated();
     void deleteSelectedCases();
 
     // Controls, for tests.

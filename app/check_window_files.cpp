@@ -12,15 +12,16 @@
 #include <stdexcept>
 
 #include "check_model.h"
+#include "check_report.h"
 #include "check_texts.h"
 #include "check_window.h"
-#include "csv_cells.h"
+#include "check_words.h"
 #include "load_table.h"
-#include "number_text.h"
+#include "message_box.h"
 #include "project.h"
+#include "project_check.h"
 #include "project_commands.h"
 #include "qt_files.h"
-#include "rating_csv.h"
 #include "report_content.h"
 #include "report_pdf.h"
 #include "unt_language.h"
@@ -45,10 +46,6 @@ std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases) {
             loads.push_back({c.name, shortestText(c.NEd), shortestText(c.MEd)});
     }
     return loads;
-}
-
-double typedNumber(const std::string& text) {
-    return static_cast<double>(parseFloatText(text));
 }
 
 } // namespace
@@ -117,7 +114,7 @@ void CheckWindow::pasteCases(const QString& text) {
     }
     // Pasted rows follow the cases there are; an empty row left at the end is filled first.
     std::vector<ProjectLoad> loads = model_.cases();
-    while (!loads.empty() && loads.back() == ProjectLoad{})
+    while (!loads.empty() && isBlankCase(loads.back()))
         loads.pop_back();
     const std::vector<ProjectLoad> pasted = asTexts(cases);
     loads.insert(loads.end(), pasted.begin(), pasted.end());
@@ -125,17 +122,11 @@ void CheckWindow::pasteCases(const QString& text) {
 }
 
 void CheckWindow::exportLoads() {
-    // Every case must read as a number first: nothing is written otherwise.
+    // Every case must read first: nothing is written otherwise.
     std::vector<LoadCase> cases;
-    for (const ProjectLoad& c : model_.cases()) {
-        if (c == ProjectLoad{}) continue;
-        LoadCase load{c.name, typedNumber(c.NEd), 0};
-        if (const std::optional<ProjectEndMoments>& e = c.ends)
-            load.ends = EndMoments{typedNumber(e->yTop), typedNumber(e->yBottom),
-                                   typedNumber(e->zTop), typedNumber(e->zBottom)};
-        else
-            load.MEd = typedNumber(c.MEd);
-        cases.push_back(std::move(load));
+    for (const ReadCase& c : readProjectCases(model_.cases())) {
+        if (!c.load) throw std::runtime_error(c.error);
+        cases.push_back(*c.load);
     }
     const std::string text = formatLoadTable(cases);
     QFileDialog dialog(this, caption(kExportLoadsAction).remove('&'));
@@ -146,49 +137,49 @@ void CheckWindow::exportLoads() {
 
 void CheckWindow::exportResults() {
     if (!model_.hasCalculation()) throw std::runtime_error(caption(kNothingToExport).toStdString());
-    // The columns of `varnela-nm check --format csv`, with the texts as typed and the verdict
-    // as the table says it; the member columns when the cases are rated as a member.
+    // The rows of `varnela-nm check --format csv`, written by its own writer: a project whose
+    // cases all read gives the tool's bytes. A case without a rating keeps its texts as typed
+    // and says why in its verdict.
+    if (!model_.checkError().isEmpty()) throw std::runtime_error(model_.checkError().toStdString());
+    const std::optional<CheckRun>& run = model_.run();
+    if (!run) throw std::runtime_error(model_.memberError(jezyk_));
+    const CheckReportWriter writer(*run, ReportFormat::csv);
+    std::string csv = writer.begin();
     const std::vector<CaseResult>& results = model_.results();
-    const std::optional<CheckModel::Governing> governing = model_.governing();
-    const bool member = std::any_of(results.begin(), results.end(), [](const CaseResult& r) {
-        return r.rating && r.rating->member;
-    });
-    std::string csv = "name;NEd;MEd;" + std::string(member ? kMemberCsvHeader : "") +
-                      std::string(kRatingCsvHeader) + "\r\n";
+    std::size_t rated = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const ProjectLoad& c = model_.cases()[i];
-        if (c == ProjectLoad{}) continue;
-        csv += csvCell(c.name) + ';' + csvCell(c.NEd) + ';' + csvCell(c.MEd) + ';';
-        const std::optional<LoadRating>& r = results[i].rating;
-        if (member) {
-            const ProjectEndMoments e = c.ends.value_or(ProjectEndMoments{});
-            for (const std::string* m : {&e.yTop, &e.yBottom, &e.zTop, &e.zBottom})
-                csv += csvCell(*m) + ';';
-            if (r && r->member)
-                appendMemberCsv(csv, *r->member);
-            else
-                csv += ";;;;;;;;;";
-        }
-        if (r) {
-            QString verdict = caption(r->pass ? kPassVerdict : kFailVerdict);
-            if (governing && governing->row == i) verdict += caption(kGoverningMark);
-            appendRatingCsv(csv, *r, verdict.toStdString());
-        } else { // no ratings: the verdict says why, as the table does
-            csv += kUnratedCsvCells;
-            appendCsvCell(csv, results[i].notANumber ? caption(kNotANumberVerdict).toStdString()
-                                                     : results[i].error);
-        }
-        csv += "\r\n";
+        if (isBlankCase(c)) continue;
+        if (const std::optional<LoadRating>& r = results[i].rating)
+            writer.appendRow(csv, rated++, results[i].load, *r);
+        else
+            appendUnratedCsvRow(csv, *run, c,
+                                results[i].notANumber ? say(Word::notANumber, TOznacz_Jezyk::en)
+                                                      : std::string_view(results[i].error));
     }
+    csv += writer.end();
     QFileDialog dialog(this, caption(kExportResultsAction).remove('&'));
     setUpFileDialog(dialog, "exportResultsDialog", true, caption(kCsvFilters), "csv");
     const QString fileName = chooseFile(dialog);
     if (!fileName.isEmpty()) writeFile(fileName, csv);
 }
 
+bool CheckWindow::curvesCurrentOrCalculated() {
+    // Nothing is rated against a section other than the one on screen: while the curves are
+    // not those of the texts typed, the user may calculate first or stop.
+    if (model_.hasCalculation() && !model_.outOfDate()) return true;
+    if (!askQuestion(caption(kCalculateFirstQuestion), napis(kCalculateButton, jezyk_),
+                     caption(kCancelButton)))
+        return false;
+    project_.calculate();
+    return model_.hasCalculation() && !model_.outOfDate();
+}
+
 void CheckWindow::exportReport() {
-    // The report of the project as both windows hold it now, worked out whole before the
-    // dialog: a project that cannot be rated is reported and nothing is asked.
+    // The report of the project as both windows hold it now, its curves those on screen,
+    // worked out whole before the dialog: a project that cannot be rated is reported and
+    // nothing is asked.
+    if (!curvesCurrentOrCalculated()) return;
     const QString name = project_.fileName().isEmpty() ? caption(kUntitledProject)
                                                        : QFileInfo(project_.fileName()).fileName();
     const QByteArray pdf = report::reportPdf(

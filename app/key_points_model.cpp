@@ -4,6 +4,7 @@
 #include "check_markers.h"
 #include "check_model.h"
 #include "check_texts.h"
+#include "check_words.h"
 #include "unt_language.h"
 
 namespace varnela {
@@ -55,7 +56,8 @@ QVariant KeyPointsModel::data(const QModelIndex& index, int role) const {
     const int row = index.row(), column = index.column();
     if (column == 0)
         return role == Qt::DisplayRole
-                   ? QVariant(napis(static_cast<CaptionPair>(kKeySquash + row), jezyk_))
+                   ? QVariant(QString::fromLatin1(kKeyPointCodes[static_cast<std::size_t>(row)]) +
+                              QStringLiteral(" – ") + QString::fromUtf8(keyPointName(row, jezyk_)))
                    : QVariant();
     const KeyPoints* points = check_.hasCalculation() ? check_.keyPoints() : nullptr;
     if (!points) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();

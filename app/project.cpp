@@ -75,6 +75,10 @@ ProjectData Project::data() const {
     return p;
 }
 
+void Project::calculate() {
+    if (fields_) fields_->calculate();
+}
+
 void Project::useBars(int bars, const std::string& a0) {
     ProjectData p = data();
     p.section[Input::bars] = std::to_string(bars);

@@ -22,6 +22,8 @@ class ProjectFields {
   public:
     virtual void writeFields(ProjectData& project) const = 0;
     virtual void applyProject(const ProjectData& project) = 0;
+    // Calculates the section as typed, as the Calculate button does.
+    virtual void calculate() = 0;
 
   protected:
     ~ProjectFields() = default;
@@ -59,6 +61,8 @@ class Project : public QObject {
 
     // Everything a project file holds, as the windows show it now.
     ProjectData data() const;
+    // Calculates the section as typed (the main window's Calculate).
+    void calculate();
     // Puts a bar count and A0 (its text, cm²) into the section's fields and calculates.
     void useBars(int bars, const std::string& a0);
     // Reads and applies a project file: on any error it raises, and nothing has changed.

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "input_file.h"
 #include "whole_file.h"
 
 namespace varnela {
@@ -15,15 +16,13 @@ QString shownName(const QString& fileName) {
 }
 
 std::string readWholeFile(const QString& fileName, const QString& errorFormat) {
-    QFile file(fileName);
-    auto failure = [&] {
-        return std::runtime_error(
-            errorFormat.arg(shownName(fileName), file.errorString()).toStdString());
-    };
-    if (!file.open(QIODevice::ReadOnly)) throw failure();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw failure();
-    return bytes.toStdString();
+    try {
+        return readNamedInputFile(QFile::encodeName(fileName).toStdString(),
+                                  shownName(fileName).toStdString());
+    } catch (const InputFileError& e) {
+        throw std::runtime_error(
+            errorFormat.arg(shownName(fileName), QString::fromStdString(e.reason())).toStdString());
+    }
 }
 
 void writeFile(const QString& fileName, const std::string& bytes) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace varnela {
 
@@ -21,7 +22,7 @@ std::string readWholeFile(const QString& fileName, const QString& errorFormat);
 void writeFile(const QString& fileName, const std::string& bytes);
 
 // An engine text (UTF-8) as a QString.
-inline QString fromUtf8(const std::string& text) {
+inline QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 156;
+inline constexpr int kCaptionPairs = 157;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -73,10 +73,10 @@ enum CaptionPair : int {
     kEtaN2Column = 47,
     kMRd2Column = 48,
     kVerdictColumn = 49,
-    kPassVerdict = 50,
-    kFailVerdict = 51,
-    kGoverningMark = 52, // appended to the governing case's verdict
-    kNotANumberVerdict = 53,
+    kPassVerdict = 50,       // unused: the engine's verdictWord
+    kFailVerdict = 51,       // unused: the engine's verdictWord
+    kGoverningMark = 52,     // appended to the governing case's verdict
+    kNotANumberVerdict = 53, // unused: the engine's Word::notANumber
     kNothingToCheck = 54,
     kResultsCurrent = 55, // %1: diameter, %2: bar count, %3: A0, as calculated
     kResultsOutOfDate = 56,
@@ -90,7 +90,7 @@ enum CaptionPair : int {
     kKeyPointN1Column = 64,
     kKeyPointM2Column = 65,
     kKeyPointN2Column = 66,
-    kKeySquash = 67,
+    kKeySquash = 67, // 67 to 71 unused: the engine's keyPointName
     kKeyMaxMoment = 68,
     kKeyBalanced = 69,
     kKeyPureBending = 70,
@@ -198,6 +198,8 @@ enum CaptionPair : int {
     kChooseBarsUnreadCase = 154, // %1: the line of a case that does not read
     // The summary when every rated case passes but a case could not be rated.
     kSummaryRatedPass = 155,
+    // Export report and Choose bars while the curves are not those of the section typed.
+    kCalculateFirstQuestion = 156,
 };
 
 // The text of a pair in a language.

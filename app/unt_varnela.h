@@ -178,6 +178,7 @@ class Tfrm_varnela : public QWidget, private MainWindowInternals, private Projec
     void writeFields(ProjectData& project) const override;
     // Fills the fields, the language, the options and the cases, then calculates.
     void applyProject(const ProjectData& project) override;
+    void calculate() override { btn_Oblicz_Click(); }
     TOznacz_Jezyk language() const;
 
     // What the diagram shows besides the curves, from the check window's View menu and the

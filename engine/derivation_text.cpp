@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "check_words.h"
 #include "number_format.h"
 
 namespace varnela {
@@ -14,23 +15,24 @@ std::string fixed(double value, int decimals) {
 // The lines of one language, appended with their clauses.
 class Derivation {
   public:
-    explicit Derivation(TOznacz_Jezyk language) : pl_(language == TOznacz_Jezyk::pl) {}
+    explicit Derivation(TOznacz_Jezyk language) : language_(language) {}
 
-    const char* say(const char* polish, const char* english) const {
-        return pl_ ? polish : english;
+    std::string say(Word word) const { return std::string(varnela::say(word, language_)); }
+    std::string sayWith(Word word, std::initializer_list<std::string> args) const {
+        return varnela::sayWith(word, language_, args);
     }
     void add(const char* clause, std::string text) { lines_.push_back({clause, std::move(text)}); }
     std::vector<DerivationLine> take() { return std::move(lines_); }
 
   private:
-    bool pl_;
+    TOznacz_Jezyk language_;
     std::vector<DerivationLine> lines_;
 };
 
 // The steps of one plane, the imperfection in it or not.
 void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMoments& mm,
               const MemberSection& s, const MemberData& m, bool withImperfection) {
-    const std::string in = std::string(d.say("płaszczyzna ", "plane ")) + plane + ": ";
+    const std::string in = d.say(Word::plane) + " " + plane + ": ";
     d.add("5.8.3.2", in + "l0 = " + fixed(p.l0, 3) + " m, λ = l0/i = " + fixed(p.lambda, 2));
     d.add("5.8.3.1(1)", in + "M01 = " + fixed(p.M01, 2) + " kNm, M02 = " + fixed(p.M02, 2) +
                             " kNm, rm = M01/M02 = " + fixed(p.rm, 3));
@@ -39,14 +41,11 @@ void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMome
                             (m.braced ? ", C = 1,7 − rm = " : ", C = 0,7 = ") + fixed(p.C, 3));
     if (p.lambdaLim) {
         const bool slender = p.slender;
-        d.add("5.8.3.1(1)",
-              in + "λlim = 20·A·B·C/√n = " + fixed(*p.lambdaLim, 2) + "; λ " +
-                  (slender ? "> λlim: " : "≤ λlim: ") +
-                  (slender ? d.say("element smukły", "slender")
-                           : d.say("efekty II rzędu pominięte", "second-order effects ignored")));
+        d.add("5.8.3.1(1)", in + "λlim = 20·A·B·C/√n = " + fixed(*p.lambdaLim, 2) + "; λ " +
+                                (slender ? "> λlim: " : "≤ λlim: ") +
+                                d.say(slender ? Word::slenderPlane : Word::secondOrderIgnored));
     } else {
-        d.add("5.8.3.1(1)",
-              in + d.say("NEd ≤ 0: bez efektów II rzędu", "NEd ≤ 0: no second-order effects"));
+        d.add("5.8.3.1(1)", in + d.say(Word::noSecondOrder));
     }
     if (p.slender) {
         const double nu = 1.0 + mm.omega;
@@ -88,19 +87,17 @@ std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating&
         d.add("6.1(4)", "e0 = max(D/30; 20 mm) = " + fixed(e0 * 1000.0, 1) +
                             " mm, e0·NEd = " + fixed(e0N, 2) + " kNm");
     else
-        d.add("6.1(4)",
-              d.say("mimośród minimalny nie stosowany", "minimum eccentricity not applied"));
+        d.add("6.1(4)", d.say(Word::minimumEccentricityNotApplied));
 
     if (const std::optional<MemberMoments>& mm = r.member) {
         d.add("5.8.8.3(2)",
               "i = D/4 = " + fixed(mm->i, 4) + " m, d = D/2 + is = " + fixed(mm->d, 4) + " m");
         d.add("5.8.3.1(1)", "n = NEd/(Ac·fcd) = " + fixed(mm->n, 4) +
                                 ", ω = As·fyd/(Ac·fcd) = " + fixed(mm->omega, 4));
-        d.add("5.2(7)", "ei = l0/400: " + std::string(d.say("płaszczyzna y ", "plane y ")) +
-                            fixed(mm->y.ei * 1000.0, 1) + " mm, z " + fixed(mm->z.ei * 1000.0, 1) +
-                            " mm; " + d.say("przyjęta w płaszczyźnie ", "taken in plane ") +
-                            mm->imperfectionPlane +
-                            d.say(" (mniej korzystnej)", " (the less favourable)"));
+        d.add("5.2(7)",
+              "ei = l0/400: " + d.say(Word::plane) + " y " + fixed(mm->y.ei * 1000.0, 1) +
+                  " mm, z " + fixed(mm->z.ei * 1000.0, 1) + " mm; " +
+                  d.sayWith(Word::imperfectionTakenIn, {std::string(1, mm->imperfectionPlane)}));
         addPlane(d, 'y', mm->y, *mm, s, m, mm->imperfectionPlane == 'y');
         addPlane(d, 'z', mm->z, *mm, s, m, mm->imperfectionPlane == 'z');
         const PlaneMoments& y = mm->y;
@@ -109,23 +106,23 @@ std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating&
         const double my = inY ? y.MEdWithImperfection : y.MEdWithoutImperfection;
         const double mz = inY ? z.MEdWithoutImperfection : z.MEdWithImperfection;
         d.add("5.8.9", "MEd = √(MEd,y² + MEd,z²) = " + fixed(std::hypot(my, mz), 2) + " kNm; " +
-                           d.say("MEd przyjęty", "MEd used") +
-                           " = max(MEd; e0·NEd) = " + fixed(r.MEdUsed, 2) + " kNm");
+                           d.say(Word::MEdUsed) + " = max(MEd; e0·NEd) = " + fixed(r.MEdUsed, 2) +
+                           " kNm");
     } else {
-        d.add("6.1(4)", std::string(d.say("MEd przyjęty", "MEd used")) +
-                            " = max(|MEd|; e0·NEd) = " + fixed(r.MEdUsed, 2) + " kNm");
+        d.add("6.1(4)",
+              d.say(Word::MEdUsed) + " = max(|MEd|; e0·NEd) = " + fixed(r.MEdUsed, 2) + " kNm");
     }
     for (int k = 0; k < 2; ++k) {
         const LayoutRating& l = r.layout[k];
-        std::string text = std::string(d.say("układ ", "layout ")) + std::to_string(k + 1) +
+        std::string text = d.say(Word::layout) + " " + std::to_string(k + 1) +
                            ": η = |S_Ed|/|S_Rd| = " + formatRatio(l.etaRay);
         if (l.MRd) text += ", MRd = " + fixed(*l.MRd, 2) + " kNm";
         if (l.etaN) text += ", MEd/MRd = " + formatRatio(*l.etaN);
         d.add("6.1", std::move(text));
     }
-    d.add("", "η = " + formatRatio(r.eta) + " (" + d.say("układ ", "layout ") +
+    d.add("", "η = " + formatRatio(r.eta) + " (" + d.say(Word::layout) + " " +
                   std::to_string(r.governingLayout) +
-                  "): " + (r.pass ? d.say("spełnia", "passes") : d.say("nie spełnia", "fails")));
+                  "): " + d.say(r.pass ? Word::verdictPasses : Word::verdictFails));
     return d.take();
 }
 

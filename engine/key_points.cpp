@@ -239,4 +239,19 @@ KeyPoints computeKeyPoints(const SectionState& state, int bars) {
     return computeKeyPoints(SectionModel::fromState(state, bars));
 }
 
+const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
+    switch (index) {
+    case 0:
+        return points.squash;
+    case 1:
+        return points.maxMoment;
+    case 2:
+        return points.balanced;
+    case 3:
+        return points.pureBending;
+    default:
+        return points.tension;
+    }
+}
+
 } // namespace varnela

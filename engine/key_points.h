@@ -5,6 +5,9 @@
 // (compression positive), M kNm about the centre.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include <vector>
 
 #include "section_state.h"
@@ -84,6 +87,12 @@ struct LayoutKeyPoints {
 struct KeyPoints {
     LayoutKeyPoints layout[2]; // layout 1, layout 2
 };
+
+// The key points by their letters, which label them on the diagram (followed by the layout's
+// number: "A1", "D2"): squash, maximum moment, balanced, pure bending, pure tension.
+inline constexpr std::array<std::string_view, 5> kKeyPointCodes{"A", "B", "C", "D", "E"};
+// The point of a layout by its index 0..4 in the order of kKeyPointCodes.
+const PointNM& keyPointAt(const LayoutKeyPoints& points, int index);
 
 // Key points of both layouts of a state after a successful run with the given bar count.
 // Raises EngineError when N does not change sign between tension and full compression

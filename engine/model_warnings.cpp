@@ -1,5 +1,7 @@
 #include "model_warnings.h"
 
+#include "check_words.h"
+
 #include <cmath>
 #include <optional>
 
@@ -47,34 +49,14 @@ std::string textOf(const std::optional<ModelWarning>& warning) {
 
 std::string warningText(const ModelWarning& w, TOznacz_Jezyk language) {
     const std::vector<std::string>& f = w.figures;
-    const bool pl = language == TOznacz_Jezyk::pl;
     switch (w.kind) {
     case ModelWarning::Kind::concreteStrength:
-        if (pl)
-            return "fck = " + f.at(0) +
-                   " MPa przekracza 50 MPa: blok naprężeń modelu (0,8 x przy 0,9 fcd, "
-                   "odkształcenia 3,5 i 1,75 promila) to blok EN 1992-1-1, 3.1.7 dla "
-                   "fck <= 50 MPa; powyżej krzywe zawyżają nośność";
-        return "fck = " + f.at(0) +
-               " MPa is above 50 MPa: the model's stress block (0,8 x at 0,9 fcd, strains 3,5 "
-               "and 1,75 per mille) is that of EN 1992-1-1, 3.1.7 for fck <= 50 MPa; above it "
-               "the curves overstate the capacity";
+        return sayWith(Word::warningConcreteStrength, language, {f.at(0)});
     case ModelWarning::Kind::reinforcementBelowMinimum:
-        if (pl)
-            return "As = " + f.at(0) +
-                   " cm2 jest mniejsze od minimum max(0,10 NEd,max/fyd; 0,002 Ac) = " + f.at(1) +
-                   " cm2 wg EN 1992-1-1, 9.5.2(2), przy NEd,max = " + f.at(2) +
-                   " kN, fyd = " + f.at(3) + " MPa i D = " + f.at(4) + " m";
-        return "As = " + f.at(0) +
-               " cm2 is below the minimum max(0,10 NEd,max/fyd; 0,002 Ac) = " + f.at(1) +
-               " cm2 of EN 1992-1-1, 9.5.2(2), with NEd,max = " + f.at(2) +
-               " kN, fyd = " + f.at(3) + " MPa and D = " + f.at(4) + " m";
+        return sayWith(Word::warningBelowMinimum, language,
+                       {f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)});
     case ModelWarning::Kind::reinforcementAboveMaximum:
-        if (pl)
-            return "As = " + f.at(0) + " cm2 przekracza maksimum 0,04 Ac = " + f.at(1) +
-                   " cm2 wg EN 1992-1-1, 9.5.2(3), przy D = " + f.at(2) + " m";
-        return "As = " + f.at(0) + " cm2 is above the maximum 0,04 Ac = " + f.at(1) +
-               " cm2 of EN 1992-1-1, 9.5.2(3), with D = " + f.at(2) + " m";
+        return sayWith(Word::warningAboveMaximum, language, {f.at(0), f.at(1), f.at(2)});
     }
     return {};
 }

@@ -206,6 +206,7 @@ std::string writeProject(const ProjectData& p) {
     }
     JsonValue& loads = root.set("loads", JsonValue::Array{});
     for (const ProjectLoad& load : p.loads) {
+        if (isBlankCase(load)) continue;
         JsonValue item;
         item.set("name", load.name);
         item.set("NEd", load.NEd);
@@ -220,12 +221,26 @@ std::string writeProject(const ProjectData& p) {
     return writeJson(root);
 }
 
+namespace {
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+bool isBlankCase(const ProjectLoad& c) {
+    const bool blankEnds = !c.ends || (blank(c.ends->yTop) && blank(c.ends->yBottom) &&
+                                       blank(c.ends->zTop) && blank(c.ends->zBottom));
+    return blank(c.name) && blank(c.NEd) && blank(c.MEd) && blankEnds;
+}
+
 MemberData readProjectMember(const ProjectMember& texts) {
     auto datum = [](const std::string& text, MemberDatum what, const char* key) {
         try {
             return readMemberDatum(text, what);
         } catch (const EngineError& e) {
-            throw ProjectError(std::string("member.") + key + " " + e.what());
+            throw MemberDatumError(key, what, text, std::string("member.") + key + " " + e.what());
         }
     };
     auto length = [&](const std::string& text, const char* key) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine_error.h"
+#include "member_data_text.h"
 #include "member_moments.h"
 #include "section_texts.h"
 
@@ -84,6 +85,10 @@ struct ProjectData {
     bool operator==(const ProjectData&) const = default;
 };
 
+// A case whose every text is empty or white space: a row being typed. Every reader of cases
+// skips it, and writeProject leaves it out.
+bool isBlankCase(const ProjectLoad& typed);
+
 // Raises ProjectError: "not a JSON file: line L, column C: ...", "not a Varnela project",
 // "made by a newer version of the program (project version N)", "<key path> missing" (as
 // "section.fck missing", "loads[2].MEd missing", "view.auto_grid missing" when "view" is
@@ -91,12 +96,28 @@ struct ProjectData {
 ProjectData readProject(std::string_view json);
 
 // The project as pretty-printed JSON of the current version in the key order above ("title"
-// and "member" only when there are any). Raises ProjectError for a language other than "pl"
-// and "en".
+// and "member" only when there are any), blank cases left out. Raises ProjectError for a language
+// other than "pl" and "en".
 std::string writeProject(const ProjectData& project);
 
+// A column datum of a project that does not read: which one (its key, "phi_ef") and its text,
+// so that the window can word it in its language (check_words.h).
+class MemberDatumError : public ProjectError {
+  public:
+    MemberDatumError(std::string key, MemberDatum datum, std::string text, const std::string& what)
+        : ProjectError(what), key_(std::move(key)), datum_(datum), text_(std::move(text)) {}
+    const std::string& key() const { return key_; }
+    MemberDatum datum() const { return datum_; }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string key_;
+    MemberDatum datum_;
+    std::string text_;
+};
+
 // The column data the texts give, with the tables' number rule (decimal comma or point):
-// an empty l0 is 0. Raises ProjectError naming the key ("member.phi_ef: ... must be 0 or
+// an empty l0 is 0. Raises MemberDatumError naming the key ("member.phi_ef must be 0 or
 // more, not '-1'").
 MemberData readProjectMember(const ProjectMember& member);
 

@@ -1,5 +1,7 @@
 #include "rating_csv.h"
 
+#include "check_words.h"
+
 #include <optional>
 
 #include "csv_cells.h"
@@ -15,9 +17,7 @@ void appendOptional(std::string& out, const std::optional<double>& v) {
 } // namespace
 
 std::string_view verdictText(const LoadRating& r) {
-    if (!r.layout[0].MRd || !r.layout[1].MRd)
-        return "fails: NEd outside the axial capacity of the section";
-    return r.pass ? "passes" : "fails";
+    return verdictWord(r, TOznacz_Jezyk::en);
 }
 
 void appendRatingCsv(std::string& out, const LoadRating& r, std::string_view verdict) {

@@ -162,21 +162,6 @@ MarkerLabels placeMarkerLabels(const DiagramScale& s, QSize picture, const QFont
     return labels;
 }
 
-const PointNM& keyPointAt(const LayoutKeyPoints& points, int index) {
-    switch (index) {
-    case 0:
-        return points.squash;
-    case 1:
-        return points.maxMoment;
-    case 2:
-        return points.balanced;
-    case 3:
-        return points.pureBending;
-    default:
-        return points.tension;
-    }
-}
-
 void drawCheckMarkers(QImage& picture, const SectionCurves& tables, const QString& skokNText,
                       const QString& skokMText, const std::vector<CaseMarker>& cases,
                       const KeyPoints* keyPoints, const SectionCurves* previous) {

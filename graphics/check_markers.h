@@ -30,12 +30,6 @@ struct CaseMarker {
     int number = 0;
 };
 
-// The key points in the order of LayoutKeyPoints, with the letters that label them on the
-// diagram (followed by the layout's number: "A1", "D2").
-inline constexpr std::array<std::string_view, 5> kKeyPointCodes{"A", "B", "C", "D", "E"};
-// The point of a layout by its index 0..4 in that order.
-const PointNM& keyPointAt(const LayoutKeyPoints& points, int index);
-
 // The box a key point's cross covers, centred on its pixel.
 QRect keyPointCross(const DiagramScale& scale, const PointNM& point);
 

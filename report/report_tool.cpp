@@ -5,7 +5,7 @@
 #include <iostream>
 #include <optional>
 
-#include "cli_options.h"
+#include "command_line.h"
 #include "input_file.h"
 #include "project_file.h"
 #include "report_content.h"
@@ -79,7 +79,7 @@ int runReport(const std::vector<std::string>& args) {
     const std::string place = in.project == "-" ? "standard input" : in.project;
     ProjectData project;
     try {
-        project = readProject(cli::readInputFile(in.project));
+        project = readProject(readInputFile(in.project));
     } catch (const ProjectError& e) {
         throw ProjectError(place + ": " + e.what());
     }

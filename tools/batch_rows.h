@@ -12,6 +12,7 @@
 
 #include "batch_input.h"
 #include "check_report.h"
+#include "rating_csv.h"
 
 namespace varnela::cli {
 

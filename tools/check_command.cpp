@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "check_report.h"
-#include "checked_section.h"
 #include "cli_options.h"
 #include "commands.h"
 #include "design_check.h"

@@ -9,39 +9,6 @@
 
 namespace varnela::cli {
 
-Arguments parseArguments(const std::vector<std::string>& args, std::span<const KnownOption> known) {
-    Arguments parsed;
-    // The help wins over everything else on the line, wherever it stands.
-    parsed.help = std::any_of(args.begin(), args.end(),
-                              [](const std::string& a) { return a == "--help" || a == "-h"; });
-    if (parsed.help) return parsed;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string name = args[k];
-        if (name.size() < 2 || name[0] != '-') {
-            parsed.items.push_back({{}, name});
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-            hasValue = true;
-        }
-        const auto match = std::find_if(known.begin(), known.end(),
-                                        [&](const KnownOption& s) { return s.name == name; });
-        if (match == known.end()) throw UsageError("unknown option '" + name + "'");
-        if (!match->takesValue) {
-            if (hasValue) throw UsageError("option '" + name + "' takes no value");
-        } else if (!hasValue) {
-            if (k + 1 >= args.size()) throw UsageError("option '" + name + "' needs a value");
-            value = args[++k];
-        }
-        parsed.items.push_back({name, value});
-    }
-    return parsed;
-}
-
 bool isDesignPointInput(Input input) {
     return input == Input::ned || input == Input::med;
 }
@@ -83,6 +50,13 @@ std::string sectionOptionsHelp(bool (*shown)(Input)) {
         help += line;
     }
     return help;
+}
+
+ReportFormat parseReportFormat(const std::string& name) {
+    if (name == "text") return ReportFormat::text;
+    if (name == "csv") return ReportFormat::csv;
+    if (name == "json") return ReportFormat::json;
+    throw UsageError("--format must be text, csv or json");
 }
 
 } // namespace varnela::cli

@@ -8,38 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "check_report.h"
+#include "command_line.h"
 #include "section_texts.h"
 
 namespace varnela::cli {
-
-// A command line that cannot be read: exit status 2 with the usage text.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-struct KnownOption {
-    std::string_view name; // "--fck", "-o"
-    bool takesValue = true;
-};
-
-// One argument in command-line order: an option with its value (empty for a flag), or a
-// positional argument (empty name).
-struct Argument {
-    std::string name;
-    std::string value;
-};
-
-struct Arguments {
-    std::vector<Argument> items;
-    bool help = false; // --help or -h stood anywhere on the line
-};
-
-// Values follow as the next argument or after '=' ("--fck 30", "--fck=30"). "--help" or "-h"
-// anywhere on the line asks for the help and nothing else is checked. A lone "-" is a
-// positional argument (standard input). Raises UsageError for an unknown option or a missing
-// value.
-Arguments parseArguments(const std::vector<std::string>& args, std::span<const KnownOption> known);
 
 // NEd and MEd: the window's design point, which the commands that rate load cases take from
 // their cases instead.
@@ -58,6 +31,9 @@ enum class DecimalMark { comma, commaOrPoint };
 // Takes a section option into the texts; false when the argument is not one.
 bool takeSectionOption(const Argument& argument, SectionTexts& texts,
                        DecimalMark mark = DecimalMark::comma);
+
+// Reads "text", "csv" or "json"; raises UsageError otherwise.
+ReportFormat parseReportFormat(const std::string& name);
 
 // Only the window's bar counts: an odd count would leave layout 2 a bar short. A text that is
 // not an integer at all is left to the calculation, which names it.

@@ -13,52 +13,15 @@
 namespace varnela::cli {
 namespace {
 
-struct ProjectInput {
-    SectionTexts section;
-    std::vector<LoadCase> loads;
-    bool minEccentricity = true;
-    MemberData member;
-};
-
-ProjectInput projectCases(const ProjectData& project) {
-    ProjectInput in{project.section, {}, project.minEccentricity, {}};
-    if (project.member) in.member = readProjectMember(*project.member);
-    for (std::size_t k = 0; k < project.loads.size(); ++k) {
-        const ProjectLoad& p = project.loads[k];
-        LoadCase c{p.name.empty() ? "LC" + std::to_string(k + 1) : p.name, 0, 0};
-        auto number = [&](const std::string& text, const char* what) {
-            try {
-                return readLoadNumber(text, what, 0);
-            } catch (const LoadTableError& e) {
-                throw EngineError("loads[" + std::to_string(k) + "]." + what + ": " + e.what());
-            }
-        };
-        c.NEd = number(p.NEd, "NEd");
-        if (const std::optional<ProjectEndMoments>& e = p.ends)
-            c.ends = EndMoments{number(e->yTop, "My_top"), number(e->yBottom, "My_bottom"),
-                                number(e->zTop, "Mz_top"), number(e->zBottom, "Mz_bottom")};
-        else
-            c.MEd = number(p.MEd, "MEd");
-        in.loads.push_back(std::move(c));
-    }
-    return in;
-}
-
-ProjectInput readProjectFile(const std::string& path, const std::string& place) {
+SectionInput readProjectFile(const std::string& path, const std::string& place) {
     const std::string bytes = readInputFile(path);
+    ProjectData project;
     try {
-        return projectCases(readProject(bytes));
-    } catch (const EngineError& e) {
+        project = readProject(bytes);
+    } catch (const ProjectError& e) {
         throw EngineError(place + ": " + e.what());
     }
-}
-
-SectionInput fromProject(ProjectInput project, const std::string& place) {
-    SectionInput in{std::move(project.section), std::move(project.loads), {}, place, {}};
-    in.options.minEccentricity = project.minEccentricity;
-    in.options.member = project.member;
-    in.fromProject.fill(true);
-    return in;
+    return projectInput(project, place, CasesRequired::no); // --load may give them
 }
 
 } // namespace
@@ -92,7 +55,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     std::string place;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;
-        in = fromProject(readProjectFile(*project_, place), place);
+        in = readProjectFile(*project_, place);
     }
     for (const Argument& a : sectionArguments_) {
         takeSectionOption(a, in.section, DecimalMark::commaOrPoint);
@@ -110,34 +73,6 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
         takeMemberOption(a, in.options.member);
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;
-}
-
-SectionInput projectInput(const ProjectData& project, const std::string& place) {
-    SectionInput in;
-    try {
-        in = fromProject(projectCases(project), place);
-    } catch (const EngineError& e) {
-        throw EngineError(place + ": " + e.what());
-    }
-    if (in.loads.empty()) throw EngineError(place + ": no load cases");
-    in.options.memberMoments = hasMemberEffects(in.loads, in.options);
-    return in;
-}
-
-void rethrowNamingProjectText(const EngineError& error, const SectionInput& input) {
-    const std::optional<Input> field = inputOfTextError(input.section, error.what());
-    if (!field || !input.fromProject[static_cast<std::size_t>(*field)]) throw error;
-    const bool diagram = *field == Input::ned || *field == Input::med;
-    throw EngineError(input.project + (diagram ? ": diagram." : ": section.") +
-                      std::string(sectionFieldName(*field)) + ": " +
-                      shortTextError(input.section, *field));
-}
-
-void checkProjectBarCount(const SectionInput& input) {
-    const std::string& bars = input.section[Input::bars];
-    if (input.fromProject[static_cast<std::size_t>(Input::bars)] && !spinnerBarCount(bars))
-        throw EngineError(input.project + ": the project's bar count '" + echoedText(bars) +
-                          "' is not " + std::string(kOfferedBarCountsText));
 }
 
 const char* const kProjectOptionHelp =

@@ -14,32 +14,11 @@
 #include "cli_options.h"
 #include "design_check.h"
 #include "engine_error.h"
+#include "project_check.h"
 #include "project_file.h"
 #include "section_texts.h"
 
 namespace varnela::cli {
-
-struct SectionInput {
-    SectionTexts section;
-    std::vector<LoadCase> loads;
-    CheckOptions options;
-    std::string project;                         // the project's name in messages, or empty
-    std::array<bool, kInputCount> fromProject{}; // texts the command line did not replace
-};
-
-// The input of a project alone, as `check --project` reads it with no other option: its texts,
-// cases, minimum-eccentricity switch and column data, named `place` in messages. Raises
-// EngineError as read() does ("PLACE: loads[2].NEd: ...", "PLACE: no load cases").
-SectionInput projectInput(const ProjectData& project, const std::string& place);
-
-// Raises the calculation's error of the input's texts again, naming the project and the key
-// when it is about a project's text that does not read ("FILE: section.diameter: '0.6' is
-// not a valid floating point value"), as it is otherwise.
-[[noreturn]] void rethrowNamingProjectText(const EngineError& error, const SectionInput& input);
-
-// Raises "FILE: the project's bar count 'X' is not 4, 6, 8, 10 or 12" when the bar count
-// comes from the project and the window's spinner would not take it (bar_count.h).
-void checkProjectBarCount(const SectionInput& input);
 
 class SectionSources {
   public:

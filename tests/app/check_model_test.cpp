@@ -29,7 +29,8 @@ TEST(CheckModel, ACaseWhoseRatingFailsHasItsOwnErrorAndTheOthersTheirRatings) {
         EXPECT_FALSE(r[1].rating);
         EXPECT_EQ(r[1].error, "Floating point overflow");
         EXPECT_TRUE(r[2].rating && r[2].error.empty());
-        EXPECT_TRUE(r[3].notANumber && r[3].error.empty());
+        EXPECT_TRUE(r[3].notANumber);
+        EXPECT_EQ(r[3].error, "loads[3].NEd: 'x' is not a number (NEd)");
         const std::optional<CheckModel::Governing> governing = model.governing();
         ASSERT_TRUE(governing);
         EXPECT_FALSE(governing->allPass); // a case without a rating has not passed

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include "model_warning_texts.h"
 #include "model_warnings.h"
 #include "project_file.h"
+#include "report/report_fixture.h"
+#include "tools/tool_process.h"
 #include "unt_language.h"
 #include "window_fixture.h"
 #include "window_placement.h"
@@ -193,7 +196,7 @@ TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
         EXPECT_EQ(colour(row, Col::kName) == QColor(255, 0, 0), !r.pass);
     }
     // The second case fails (250,5 kNm under tension), red and governing.
-    EXPECT_EQ(cell(1, Col::kVerdict), QStringLiteral("NIE SPEŁNIA – decyduje"));
+    EXPECT_EQ(cell(1, Col::kVerdict), QStringLiteral("nie spełnia – decyduje"));
     EXPECT_EQ(colour(1, Col::kVerdict), QColor(255, 0, 0));
     EXPECT_TRUE(bold(1, Col::kNEd));
     EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("spełnia"));
@@ -352,7 +355,7 @@ TEST_F(CheckWindowTest, TheModelsWarningsShowAboveTheCasesInTheUsersLanguage) {
     ASSERT_EQ(tool.size(), 2u);
     EXPECT_EQ(line.text().toStdString(), "Warning: " + tool[0] + ". " + tool[1] + ".");
     const LoadRating rating = SectionCheck(ui().stan).rate(4000, 100, CheckOptions{true});
-    EXPECT_TRUE(cell(0, Col::kVerdict).startsWith(rating.pass ? "passes" : "FAILS"));
+    EXPECT_TRUE(cell(0, Col::kVerdict).startsWith(rating.pass ? "passes" : "fails"));
     // None left: the line goes.
     type(ui().lbe_Fck_, "35");
     click(ui().btn_Oblicz_);
@@ -562,6 +565,73 @@ TEST_F(CheckWindowTest, ExportReportWritesThePdf) {
     EXPECT_FALSE(QFile::exists(nextFile));
 }
 
+// Export report rates what the window shows: while the curves are out of date it asks to
+// calculate first, and cancelled writes nothing.
+TEST_F(CheckWindowTest, ExportReportAsksToCalculateWhileTheCurvesAreOutOfDate) {
+    click(ui().btn_Oblicz_);
+    openCheck();
+    addCase("A", "1000", "100");
+    type(ui().lbe_Sre_, "0,7"); // edited, not calculated
+    ASSERT_TRUE(project->check().outOfDate());
+    answer = false;
+    nextFile = path("report.pdf");
+    trigger("exportReportAction");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, napis(kCalculateFirstQuestion, TOznacz_Jezyk::pl));
+    EXPECT_TRUE(dialogs.isEmpty());
+    EXPECT_FALSE(QFile::exists(nextFile));
+    // Yes calculates the section typed, and the report is of its curves.
+    answer = true;
+    trigger("exportReportAction");
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(project->check().outOfDate());
+    EXPECT_EQ(project->check().calculatedTexts()[Input::diameter], "0,7");
+    EXPECT_TRUE(contents(nextFile).startsWith("%PDF-"));
+    // Current curves: nothing asked.
+    trigger("exportReportAction");
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The window's results export is the tool's CSV of the saved project, byte for byte, and its
+// report the tool's report apart from the file's name.
+TEST_F(CheckWindowTest, ExportsEqualTheToolsOfTheSavedProject) {
+    type(ui().lbe_Sre_, "0,5");
+    ui().upd_licz_pret_->setPosition(8);
+    type(ui().lbe_Pol_, "3,14");
+    click(ui().btn_Oblicz_);
+    openCheck();
+    addCase("A", "1500.5", "100");
+    addCase("", "9 000", "50");
+    addCase("C;D", "-200", "20");
+    const QString projectFile = path("column.varnela");
+    project->save(projectFile);
+
+    nextFile = path("results.csv");
+    trigger("exportResultsAction");
+    const ToolRun csv =
+        runTool({"check", "--project", projectFile.toStdString(), "--format", "csv"});
+    EXPECT_EQ(csv.exitCode, 3) << csv.err;
+    EXPECT_EQ(contents(nextFile).toStdString(), csv.out);
+
+    nextFile = path("window.pdf");
+    trigger("exportReportAction");
+    // The tool given the file's name alone, from its folder, as the window names it.
+    const std::string toolPdf = path("tool.pdf").toStdString();
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const ReportRun report = runReportTool({"column.varnela", "-o", toolPdf});
+    QDir::setCurrent(here);
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    const std::optional<std::string> window =
+        poppler("pdftotext", {"-enc", "UTF-8", nextFile.toStdString(), "-"});
+    if (!window) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string tool = *poppler("pdftotext", {"-enc", "UTF-8", toolPdf, "-"});
+    EXPECT_FALSE(window->empty());
+    EXPECT_EQ(*window, tool);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     click(ui().btn_Oblicz_);
     openCheck();
@@ -574,11 +644,11 @@ TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     trigger("exportResultsAction");
     const QList<QByteArray> lines = contents(nextFile).split('\n');
     ASSERT_EQ(lines.size(), 4);
-    // The columns of varnela-nm check --format csv, with the texts as typed.
+    // The columns of varnela-nm check --format csv.
     EXPECT_EQ(lines[0], "name;NEd;MEd;MEd_used;eta_ray_1;MRd_1;eta_n_1;eta_ray_2;MRd_2;eta_n_2;eta;"
-                        "governing_layout;verdict\r");
+                        "governing_layout;verdict;governing_case\r");
     EXPECT_TRUE(lines[1].startsWith("A;1000,5;100;"));
-    EXPECT_EQ(lines[1].count(';'), 12);
+    EXPECT_EQ(lines[1].count(';'), 13);
 
     // A bad line: reported with the file and line, and the cases stay as they were.
     write(path("bad.txt"), "X;1;2\nY;1\n");
@@ -610,11 +680,13 @@ TEST_F(CheckWindowTest, AResultsExportGivesAFailedRatingItsMessage) {
     addCase("huge", "1,7e308", "0");
     nextFile = path("results.csv");
     trigger("exportResultsAction");
-    const QList<QByteArray> lines = contents(nextFile).split('\n');
+    QList<QByteArray> lines = contents(nextFile).split('\n');
+    while (!lines.isEmpty() && lines[0].startsWith("# warning: ")) // the model's warnings
+        lines.removeFirst();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[1].count(';'), 12);
+    EXPECT_EQ(lines[1].count(';'), 13);
     EXPECT_FALSE(lines[1].contains(";;"));
-    EXPECT_EQ(lines[2], "huge;1,7e308;0;;;;;;;;;;Floating point overflow\r");
+    EXPECT_EQ(lines[2], "huge;1,7e308;0;;;;;;;;;;Floating point overflow;0\r");
     EXPECT_EQ(cell(1, Col::kVerdict), "Floating point overflow");
     EXPECT_TRUE(messages.empty());
 }

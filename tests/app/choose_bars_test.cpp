@@ -114,7 +114,7 @@ TEST_F(ChooseBarsTest, TheSearchRatesWithTheColumnData) {
     chooseBars();
     EXPECT_EQ(shown, QStringList{"not shown"});
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains("phi_ef")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains("φef")) << messages[0].text.toStdString();
 }
 
 TEST_F(ChooseBarsTest, NothingToUseWhenNoArrangementPasses) {

@@ -14,12 +14,10 @@
 #include <QTest>
 
 #include "check_model.h"
-#include "check_report.h"
 #include "check_window.h"
-#include "checked_section.h"
 #include "derivation_text.h"
+#include "project_check.h"
 #include "project_file.h"
-#include "section_sources.h"
 #include "section_state.h"
 #include "unt_language.h"
 #include "window_fixture.h"
@@ -30,24 +28,22 @@ namespace {
 using Col = CheckWindow::Column;
 
 // What `check --project` makes of a project: the cases, their ratings and the derivation of
-// each, through the tool's own functions.
+// each, through the one project check.
 struct ToolRun {
-    cli::SectionInput input;
+    SectionInput input;
     std::vector<LoadRating> ratings;
     std::vector<std::vector<DerivationLine>> derivations;
 };
 
 ToolRun rateAsTheTool(const ProjectData& project) {
-    ToolRun run{cli::projectInput(project, "window"), {}, {}};
-    auto state = std::make_unique<SectionState>();
-    cli::CheckRun checkRun;
-    const SectionCheck check = cli::calculateCheckedSection(run.input, *state, checkRun);
-    const MemberSection section = memberSectionOf(*state, checkRun.bars);
-    for (const LoadCase& load : run.input.loads) {
-        run.ratings.push_back(check.rate(load, checkRun.options));
-        run.derivations.push_back(
-            derivationOf(load, run.ratings.back(), section, checkRun.options.member,
-                         checkRun.options.minEccentricity, TOznacz_Jezyk::pl));
+    const ProjectCheck checked = checkProject(project, "window");
+    ToolRun run{projectInput(project, "window"), {}, {}};
+    for (std::size_t k = 0; k < checked.rated.cases.size(); ++k) {
+        run.ratings.push_back(*checked.rated.ratings[k]);
+        run.derivations.push_back(derivationOf(*checked.rated.cases[k].load, run.ratings.back(),
+                                               checked.member, checked.rated.run.options.member,
+                                               checked.rated.run.options.minEccentricity,
+                                               TOznacz_Jezyk::pl));
     }
     return run;
 }
@@ -238,14 +234,15 @@ TEST_F(ColumnWindowTest, ColumnDataThatDoNotReadShowTheirMessageAndNoRatings) {
     CheckWindow& check = openWorkedExample();
     addCase({"A", "1000", "100"}, kThreeFields);
     type(check.l0yEdit(), "6");
-    for (const auto& [edit, text, key] : {std::tuple{check.phiEfEdit(), "-1", "member.phi_ef"},
-                                          std::tuple{check.curvatureFactorEdit(), "12", "member.c"},
-                                          std::tuple{check.l0zEdit(), "x", "member.l0z"}}) {
-        SCOPED_TRACE(key);
+    // Named by the field, in the window's language.
+    for (const auto& [edit, text, said] :
+         {std::tuple{check.phiEfEdit(), "-1", "φef: musi wynosić 0 lub więcej, nie '-1'"},
+          std::tuple{check.curvatureFactorEdit(), "12", "c: musi być liczbą od 8 do 10, nie '12'"},
+          std::tuple{check.l0zEdit(), "x", "l0,z: musi być długością 0 lub więcej [m], nie 'x'"}}) {
+        SCOPED_TRACE(said);
         const QString good = edit->text();
         type(edit, text);
-        EXPECT_TRUE(check.statusLabel()->text().startsWith("Dane słupa: " + QString(key)))
-            << check.statusLabel()->text().toStdString();
+        EXPECT_EQ(check.statusLabel()->text(), "Dane słupa: " + QString(said));
         EXPECT_EQ(cell(0, Col::kMEdUsed), "");
         EXPECT_EQ(cell(0, Col::kEtaRay1), "");
         EXPECT_TRUE(project->check().markers().empty());

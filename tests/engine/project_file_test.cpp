@@ -99,7 +99,11 @@ TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
                {"line\nbreak\x01", "1", "2"},
                {"🏗", "0", "0"}};
     const std::string written = writeProject(p);
-    EXPECT_EQ(readProject(written), p);
+    ProjectData read = readProject(written);
+    // A blank case is a row being typed: not written, the others kept as typed.
+    EXPECT_EQ(read.loads.size(), 3u);
+    read.loads.insert(read.loads.begin() + 1, ProjectLoad{"", "", ""});
+    EXPECT_EQ(read, p);
     EXPECT_EQ(writeProject(readProject(written)), written);
     EXPECT_NE(written.find("Słup \\\"A\\\"\\t\\\\ ε"), std::string::npos) << written;
     EXPECT_NE(written.find("line\\nbreak\\u0001"), std::string::npos) << written;

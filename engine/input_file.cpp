@@ -8,15 +8,15 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace varnela::cli {
+namespace varnela {
 
-std::string readInputFile(const std::string& path) {
-    const bool standardInput = path == "-";
-    const std::string name = standardInput ? "standard input" : path;
+namespace {
+
+std::string readWhole(const std::string& path, const std::string& name, bool standardInput) {
     const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     auto fail = [&](int error) {
         if (fd >= 0 && !standardInput) ::close(fd);
-        throw std::runtime_error(name + ": " + std::strerror(error));
+        throw InputFileError(name, std::strerror(error));
     };
     if (fd < 0) fail(errno);
     struct stat st {};
@@ -32,7 +32,7 @@ std::string readInputFile(const std::string& path) {
         if (n == 0) break;
         if (bytes.size() + static_cast<std::size_t>(n) > kMaxInputFileBytes) {
             if (!standardInput) ::close(fd);
-            throw std::runtime_error(name + ": the file is larger than 256 MiB");
+            throw InputFileError(name, "the file is larger than 256 MiB");
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -40,4 +40,14 @@ std::string readInputFile(const std::string& path) {
     return bytes;
 }
 
-} // namespace varnela::cli
+} // namespace
+
+std::string readInputFile(const std::string& path) {
+    return path == "-" ? readWhole(path, "standard input", true) : readWhole(path, path, false);
+}
+
+std::string readNamedInputFile(const std::string& path, const std::string& name) {
+    return readWhole(path, name, false);
+}
+
+} // namespace varnela

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace varnela::cli {
+namespace varnela {
 
 std::size_t displayWidth(std::string_view text) {
     return static_cast<std::size_t>(
@@ -41,4 +41,4 @@ std::string TextTable::render() const {
     return out;
 }
 
-} // namespace varnela::cli
+} // namespace varnela

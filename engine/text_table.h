@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varnela::cli {
+namespace varnela {
 
 // The characters of a UTF-8 text (the bytes that do not continue a character).
 std::size_t displayWidth(std::string_view text);
@@ -31,4 +31,4 @@ class TextTable {
     std::vector<std::size_t> widths_;
 };
 
-} // namespace varnela::cli
+} // namespace varnela

@@ -1,0 +1,60 @@
+// The check's spreadsheet report: ';' and the decimal comma, every digit, CR LF line ends.
+#include "check_report_formats.h"
+
+#include "csv_cells.h"
+#include "number_format.h"
+#include "rating_csv.h"
+
+namespace varnela {
+
+std::string csvBegin(const CheckRun& run) {
+    return warningsCsv(modelWarnings(run.model)) + "name;NEd;MEd;" +
+           (run.options.memberMoments ? std::string(kMemberCsvHeader) : std::string()) +
+           std::string(kRatingCsvHeader) + ";governing_case\r\n";
+}
+
+void appendCsvRow(std::string& out, const CheckRun& run, const LoadCase& load,
+                  const LoadRating& rating, bool governing) {
+    appendCsvCell(out, load.name);
+    out += ';';
+    appendShortest(out, load.NEd);
+    out += ';';
+    if (!load.ends) appendShortest(out, load.MEd);
+    out += ';';
+    if (run.options.memberMoments) {
+        appendEndMomentsCsv(out, load);
+        appendMemberCsv(out, *rating.member);
+    }
+    appendRatingCsv(out, rating);
+    out += governing ? ";1\r\n" : ";0\r\n";
+}
+
+void appendUnratedCsvRow(std::string& out, const CheckRun& run, const ProjectLoad& typed,
+                         std::string_view reason) {
+    appendCsvCell(out, typed.name);
+    out += ';';
+    appendCsvCell(out, typed.NEd);
+    out += ';';
+    if (!typed.ends) appendCsvCell(out, typed.MEd);
+    out += ';';
+    if (run.options.memberMoments) {
+        const ProjectEndMoments e = typed.ends.value_or(ProjectEndMoments{});
+        for (const std::string* m : {&e.yTop, &e.yBottom, &e.zTop, &e.zBottom}) {
+            appendCsvCell(out, *m);
+            out += ';';
+        }
+        out += ";;;;;;;;;";
+    }
+    out += kUnratedCsvCells;
+    appendCsvCell(out, reason);
+    out += ";0\r\n";
+}
+
+std::string warningsCsv(const std::vector<std::string>& warnings) {
+    std::string out;
+    for (const std::string& w : warnings)
+        out += "# warning: " + w + "\r\n";
+    return out;
+}
+
+} // namespace varnela

@@ -1,0 +1,103 @@
+// The check's readable report: a table aligned to the widths of the whole run.
+#include "check_report_formats.h"
+
+#include "number_format.h"
+#include "text_table.h"
+
+namespace varnela {
+namespace {
+
+// --- The readable table -------------------------------------------------------------------
+
+// A row of the check's table, its cells aligned to the widths of the whole run (the first
+// and the last cell left, numbers right), the hidden columns left out. The rows come one at a
+// time, so TextTable, which holds every row to find the widths, cannot write them.
+std::string textLine(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
+                     const std::vector<bool>& shown) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!shown[c]) continue;
+        if (c > 0) line += "  ";
+        appendTextCell(line, cells[c], widths[c], c == 0 || c + 1 == cells.size());
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line + '\n';
+}
+
+} // namespace
+
+std::string textBegin(const CheckRun& r) {
+    std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
+                      std::to_string(r.bars) + " bars, " + materialText(r.section) + ";\n" +
+                      (r.options.minEccentricity
+                           ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
+                                 " mm (EN 1992-1-1, 6.1(4))"
+                           : std::string("no minimum eccentricity")) +
+                      ".\n" +
+                      (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
+                      "N in kN (compression positive), M in kNm; ratios rounded up to three "
+                      "decimals.\n" +
+                      warningsText(modelWarnings(r.model)) + "\n";
+    const std::vector<bool> shown = shownTextColumns(r);
+    for (const std::vector<std::string>& head : kTextHeads)
+        out += textLine(head, r.textWidths, shown);
+    return out;
+}
+
+std::string textEnd(const CheckRun& r) {
+    std::string out = "\nGoverning case: " + r.governingName +
+                      ", eta = " + formatRatio(r.governingEta) + " (layout " +
+                      std::to_string(r.governingLayout) + ")";
+    out += r.failing == 0 ? ". All " + std::to_string(r.cases) + " cases pass.\n"
+                          : ". " + std::to_string(r.failing) + " of " + std::to_string(r.cases) +
+                                " cases fail.\n";
+    if (r.options.memberMoments)
+        out += "lambda/lambda_lim marked * for a slender plane (EN 1992-1-1, 5.8.3.1); M2 in the "
+               "plane of the imperfection; MEd used is the resultant of both planes.\n";
+
+    out += "\nKey points (M; N):\n";
+    TextTable points;
+    points.add({"", "layout 1", "layout 2"});
+    using Member = PointNM LayoutKeyPoints::*;
+    const std::pair<const char*, Member> rows[] = {
+        {"squash load", &LayoutKeyPoints::squash},
+        {"pure tension", &LayoutKeyPoints::tension},
+        {"pure bending", &LayoutKeyPoints::pureBending},
+        {"balanced point", &LayoutKeyPoints::balanced},
+        {"maximum moment", &LayoutKeyPoints::maxMoment},
+    };
+    for (const auto& [label, member] : rows)
+        points.add({label, keyPointText(r.keyPoints.layout[0].*member),
+                    keyPointText(r.keyPoints.layout[1].*member)});
+    return out + points.render();
+}
+
+void appendTextRow(std::string& out, const CheckRun& run, const LoadCase& load,
+                   const LoadRating& rating, bool governing) {
+    std::vector<std::string> cells = textCells(load, rating);
+    if (governing) cells.back() += "  <- governing";
+    out += textLine(cells, run.textWidths, shownTextColumns(run));
+}
+
+std::string materialText(const RatedSection& s) {
+    return "cover " + formatShortest(s.cover) + " m, fck " + formatShortest(s.fck) + " MPa, fyd " +
+           formatShortest(s.fyd) + " MPa";
+}
+
+std::string warningsText(const std::vector<std::string>& warnings) {
+    std::string out;
+    for (const std::string& w : warnings)
+        out += "Warning: " + w + ".\n";
+    return out;
+}
+
+std::string memberText(const MemberData& m) {
+    return "Column: l0,y = " + formatShortest(m.l0y) + " m, l0,z = " + formatShortest(m.l0z) +
+           " m, phi_ef = " + formatShortest(m.phiEf) + ", " + (m.braced ? "braced" : "unbraced") +
+           ", c = " + formatShortest(m.c) +
+           ";\nimperfection l0/400 in the less favourable plane, second-order moments by nominal\n"
+           "curvature (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9).\n";
+}
+
+} // namespace varnela

@@ -1,0 +1,124 @@
+// The check's summary over its cases and the cells of the readable table (check_run.h).
+#include "check_run.h"
+
+#include <algorithm>
+
+#include "number_format.h"
+#include "number_text.h"
+#include "rating_csv.h"
+#include "text_table.h"
+
+namespace varnela {
+namespace {
+
+std::string optionalFixed(const std::optional<double>& v) {
+    return v ? formatFixed(*v, 2) : std::string("-");
+}
+
+std::string optionalRatio(const std::optional<double>& v) {
+    return v ? formatRatio(*v) : std::string("-");
+}
+
+} // namespace
+
+const std::vector<std::string> kTextHeads[2] = {
+    {"", "", "", "My", "", "Mz", "", "lambda/lambda_lim", "", "", "", "layout 1", "", "",
+     "layout 2", "", "", ""},
+    {"case", "NEd", "MEd", "top", "bottom", "top", "bottom", "y", "z", "M2", "MEd used", "eta_ray",
+     "MRd", "eta_n", "eta_ray", "MRd", "eta_n", "verdict"}};
+
+// lambda / lambda_lim of a plane, marked '*' when slender; "-" without a limit.
+std::string slendernessText(const PlaneMoments& p) {
+    if (!p.lambdaLim) return "-";
+    return formatFixed(*p.lambdaLim > 0 ? p.lambda / *p.lambdaLim : 0.0, 3) +
+           (p.slender ? "*" : " ");
+}
+
+std::string keyPointText(const PointNM& p) {
+    return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
+}
+
+std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
+    std::vector<std::string> row{load.name, formatShortest(load.NEd),
+                                 load.ends ? "-" : formatShortest(load.MEd)};
+    const EndMoments e = load.ends.value_or(EndMoments{});
+    for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
+        row.push_back(load.ends ? formatShortest(m) : "");
+    if (const std::optional<MemberMoments>& m = rating.member) {
+        const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
+        row.insert(row.end(),
+                   {slendernessText(m->y), slendernessText(m->z), formatFixed(imperfect.M2, 2)});
+    } else {
+        row.insert(row.end(), 3, "");
+    }
+    row.push_back(formatFixed(rating.MEdUsed, 2));
+    for (const LayoutRating& l : rating.layout) {
+        row.push_back(formatRatio(l.etaRay));
+        row.push_back(optionalFixed(l.MRd));
+        row.push_back(optionalRatio(l.etaN));
+    }
+    row.emplace_back(verdictText(rating));
+    return row;
+}
+
+std::vector<bool> shownTextColumns(const CheckRun& r) {
+    std::vector<bool> shown(kTextColumns, true);
+    for (std::size_t c = kFirstEndColumn; c < kFirstMemberColumn; ++c)
+        shown[c] = r.ends;
+    for (std::size_t c = kFirstMemberColumn; c < kFirstMemberColumn + 3; ++c)
+        shown[c] = r.options.memberMoments;
+    return shown;
+}
+
+RatedSection ratedSection(const SectionTexts& texts) {
+    auto value = [&](Input input) { return static_cast<double>(parseFloatText(texts[input])); };
+    return {value(Input::diameter), value(Input::cover),
+            value(Input::gammaC),   value(Input::fck),
+            value(Input::fyd),      value(Input::es),
+            value(Input::a0),       parseIntegerText(texts[Input::bars])};
+}
+
+void CheckRun::addCase(const LoadCase& load, const LoadRating& rating) {
+    model.NEdMax = std::max(model.NEdMax, load.NEd);
+    if (cases == 0 || rating.eta > governingEta) {
+        governingIndex = cases;
+        governingName = load.name;
+        governingEta = rating.eta;
+        governingLayout = rating.governingLayout;
+    }
+    ++cases;
+    failing += rating.pass ? 0 : 1;
+    ends = ends || load.ends.has_value();
+    if (!member && rating.member) member = rating.member;
+}
+
+void CheckRun::merge(const CheckRun& later) {
+    if (later.cases > 0 && (cases == 0 || later.governingEta > governingEta)) {
+        governingIndex = cases + later.governingIndex;
+        governingName = later.governingName;
+        governingEta = later.governingEta;
+        governingLayout = later.governingLayout;
+    }
+    model.NEdMax = std::max(model.NEdMax, later.model.NEdMax);
+    cases += later.cases;
+    failing += later.failing;
+    ends = ends || later.ends;
+    if (!member) member = later.member;
+    textWidths.resize(std::max(textWidths.size(), later.textWidths.size()));
+    for (std::size_t c = 0; c < later.textWidths.size(); ++c)
+        textWidths[c] = std::max(textWidths[c], later.textWidths[c]);
+}
+
+void CheckRun::addTextWidths(const LoadCase& load, const LoadRating& memberRating) {
+    if (textWidths.empty()) {
+        textWidths.assign(kTextColumns, 0);
+        for (const std::vector<std::string>& head : kTextHeads)
+            for (std::size_t c = 0; c < kTextColumns; ++c)
+                textWidths[c] = std::max(textWidths[c], displayWidth(head[c]));
+    }
+    const std::vector<std::string> cells = textCells(load, memberRating);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        textWidths[c] = std::max(textWidths[c], displayWidth(cells[c]));
+}
+
+} // namespace varnela

@@ -1,0 +1,171 @@
+#include "check_words.h"
+
+#include <array>
+
+#include "echoed_text.h"
+
+namespace varnela {
+namespace {
+
+struct WordTexts {
+    const char* pl = nullptr;
+    const char* en = nullptr;
+};
+
+constexpr std::size_t kWordCount = static_cast<std::size_t>(Word::count);
+
+// In the order of Word: a word left out leaves the last entries empty, which the check below
+// refuses.
+constexpr std::array<WordTexts, kWordCount> kWords{{
+    {"ściskanie osiowe", "squash load"},
+    {"moment maksymalny", "maximum moment"},
+    {"punkt równowagi", "balanced point"},
+    {"czyste zginanie", "pure bending"},
+    {"czyste rozciąganie", "pure tension"},
+    {"spełnia", "passes"},
+    {"nie spełnia", "fails"},
+    {"nie spełnia: NEd poza nośnością osiową przekroju",
+     "fails: NEd outside the axial capacity of the section"},
+    {"układ", "layout"},
+    {"płaszczyzna", "plane"},
+    {"przypadek", "case"},
+    {"wynik", "verdict"},
+    {"punkt", "point"},
+    {"góra", "top"},
+    {"dół", "bottom"},
+    {"MEd przyjęty", "MEd used"},
+    {"słup usztywniony", "braced"},
+    {"słup nieusztywniony", "unbraced"},
+    {"nie stosowany", "not applied"},
+    {"to nie liczba", "not a number"},
+    {"Raport obliczeń: okrągły słup żelbetowy, interakcja N–M",
+     "Calculation report: round RC column, N–M interaction"},
+    {"plik", "file"},
+    {"data", "date"},
+    {"program", "program"},
+    {"strona %1 z %2", "page %1 of %2"},
+    {"Przekrój i materiały", "Section and materials"},
+    {"średnica D", "diameter D"},
+    {"otulina a (do środków prętów)", "cover a (to the bar centres)"},
+    {"pręty × A0", "bars × A0"},
+    {"stopień zbrojenia ρ = As/Ac", "reinforcement ratio ρ = As/Ac"},
+    {"mimośród minimalny", "minimum eccentricity"},
+    {"Model przekroju: prostokątny blok naprężeń o wysokości 0,8·x przy 0,9·fcd, zgodnie "
+     "z EN 1992-1-1, 3.1.7(3) dla strefy ściskanej zwężającej się ku krawędzi; "
+     "odkształcenie graniczne betonu εcu3 = 3,5 ‰, przy przekroju całkowicie ściskanym "
+     "obrót wokół 1,75 ‰ w środku przekroju; stal sprężysto-idealnie plastyczna. Układ 1: "
+     "pręt na każdym końcu średnicy; układ 2: obrócony o pół rozstawu prętów.",
+     "Section model: a rectangular stress block of depth 0,8·x at 0,9·fcd, per EN "
+     "1992-1-1, 3.1.7(3) for a compression zone narrowing towards the edge; concrete "
+     "strain limit εcu3 = 3,5 ‰, turning about 1,75 ‰ at the centre when the whole "
+     "section is compressed; elastic–perfectly plastic steel. Layout 1: a bar at each "
+     "end of the diameter; layout 2: turned by half a bar spacing."},
+    {"Dane słupa", "Column data"},
+    {"usztywnienie", "bracing"},
+    {"Imperfekcja l0/400 w mniej korzystnej płaszczyźnie, momenty II rzędu metodą "
+     "nominalnej krzywizny (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9).",
+     "Imperfection l0/400 in the less favourable plane, second-order moments by nominal "
+     "curvature (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9)."},
+    {"Bez długości efektywnej: bez efektów smukłości.",
+     "No effective length: no slenderness effects."},
+    {"Wykres interakcji N–M", "N–M interaction diagram"},
+    {"czerwona krzywa: układ prętów 1; niebieska: układ 2",
+     "red curve: bar layout 1; blue: layout 2"},
+    {"koła: przypadki obciążeń z numerami wierszy tabeli (zielone spełniają, czerwone nie), "
+     "w MEd przyjętym",
+     "discs: the load cases numbered as the table's rows (green pass, red fail), at MEd used"},
+    {"krzyżyki: punkty charakterystyczne A–E z numerem układu",
+     "crosses: the key points A–E with the layout's number"},
+    {"Punkty charakterystyczne: M w kNm; N w kN (ściskanie dodatnie).",
+     "Key points: M in kNm; N in kN (compression positive)."},
+    {"Przypadki obciążeń", "Load cases"},
+    {"N w kN (ściskanie dodatnie), M w kNm; współczynniki zaokrąglone w górę do trzech miejsc "
+     "po przecinku. η_ray: wzdłuż promienia obciążenia, η_n: MEd przyjęty/MRd przy tym samym "
+     "NEd.",
+     "N in kN (compression positive), M in kNm; ratios rounded up to three decimals. η_ray: "
+     "along the load ray, η_n: MEd used/MRd at the same NEd."},
+    {"λ/λlim z gwiazdką dla płaszczyzny smukłej (EN 1992-1-1, 5.8.3.1); M2 w płaszczyźnie "
+     "imperfekcji; MEd przyjęty to wypadkowa obu płaszczyzn.",
+     "λ/λlim marked * for a slender plane (EN 1992-1-1, 5.8.3.1); M2 in the plane of the "
+     "imperfection; MEd used is the resultant of both planes."},
+    {"Przypadek miarodajny: ", "Governing case: "},
+    {"Wyprowadzenie dla przypadku miarodajnego", "Derivation for the governing case"},
+    {"Wynik", "Verdict"},
+    {"Przekrój spełnia warunki nośności: wszystkie przypadki (%1) spełniają.",
+     "The section passes: all %1 cases pass."},
+    {"Przekrój nie spełnia warunków nośności: %1 z %2 przypadków nie spełnia.",
+     "The section fails: %1 of %2 cases fail."},
+    {"element smukły", "slender"},
+    {"efekty II rzędu pominięte", "second-order effects ignored"},
+    {"NEd ≤ 0: bez efektów II rzędu", "NEd ≤ 0: no second-order effects"},
+    {"mimośród minimalny nie stosowany", "minimum eccentricity not applied"},
+    {"przyjęta w płaszczyźnie %1 (mniej korzystnej)", "taken in plane %1 (the less favourable)"},
+    {"fck = %1 MPa przekracza 50 MPa: blok naprężeń modelu (0,8 x przy 0,9 fcd, odkształcenia "
+     "3,5 i 1,75 promila) to blok EN 1992-1-1, 3.1.7 dla fck <= 50 MPa; powyżej krzywe zawyżają "
+     "nośność",
+     "fck = %1 MPa is above 50 MPa: the model's stress block (0,8 x at 0,9 fcd, strains 3,5 and "
+     "1,75 per mille) is that of EN 1992-1-1, 3.1.7 for fck <= 50 MPa; above it the curves "
+     "overstate the capacity"},
+    {"As = %1 cm2 jest mniejsze od minimum max(0,10 NEd,max/fyd; 0,002 Ac) = %2 cm2 wg EN "
+     "1992-1-1, 9.5.2(2), przy NEd,max = %3 kN, fyd = %4 MPa i D = %5 m",
+     "As = %1 cm2 is below the minimum max(0,10 NEd,max/fyd; 0,002 Ac) = %2 cm2 of EN 1992-1-1, "
+     "9.5.2(2), with NEd,max = %3 kN, fyd = %4 MPa and D = %5 m"},
+    {"As = %1 cm2 przekracza maksimum 0,04 Ac = %2 cm2 wg EN 1992-1-1, 9.5.2(3), przy D = %3 m",
+     "As = %1 cm2 is above the maximum 0,04 Ac = %2 cm2 of EN 1992-1-1, 9.5.2(3), with D = %3 m"},
+    {"%1: musi być długością 0 lub więcej [m], nie '%2'",
+     "%1: must be a length of 0 or more [m], not '%2'"},
+    {"%1: musi wynosić 0 lub więcej, nie '%2'", "%1: must be 0 or more, not '%2'"},
+    {"%1: musi być liczbą od 8 do 10, nie '%2'", "%1: must be a number from 8 to 10, not '%2'"},
+}};
+
+constexpr bool everyWordHasBothTexts() {
+    for (const WordTexts& w : kWords)
+        if (w.pl == nullptr || w.en == nullptr || *w.pl == '\0' || *w.en == '\0') return false;
+    return true;
+}
+static_assert(everyWordHasBothTexts(), "every word needs its Polish and its English text");
+
+} // namespace
+
+std::string_view say(Word word, TOznacz_Jezyk language) {
+    const WordTexts& w = kWords[static_cast<std::size_t>(word)];
+    return language == TOznacz_Jezyk::pl ? w.pl : w.en;
+}
+
+std::string sayWith(Word word, TOznacz_Jezyk language, std::initializer_list<std::string> args) {
+    std::string text(say(word, language));
+    int k = 1;
+    for (const std::string& a : args) {
+        const std::string mark = "%" + std::to_string(k++);
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), a);
+    }
+    return text;
+}
+
+std::string_view verdictWord(const LoadRating& rating, TOznacz_Jezyk language) {
+    if (!rating.layout[0].MRd || !rating.layout[1].MRd)
+        return say(Word::verdictFailsAxial, language);
+    return say(rating.pass ? Word::verdictPasses : Word::verdictFails, language);
+}
+
+std::string memberDatumErrorText(const std::string& key, MemberDatum datum, const std::string& text,
+                                 TOznacz_Jezyk language) {
+    // The fields as the check window labels them.
+    const std::string field = key == "l0y"      ? "l0,y"
+                              : key == "l0z"    ? "l0,z"
+                              : key == "phi_ef" ? "φef"
+                                                : key;
+    const Word word = datum == MemberDatum::length       ? Word::memberLengthInvalid
+                      : datum == MemberDatum::creepRatio ? Word::memberCreepRatioInvalid
+                                                         : Word::memberCurvatureFactorInvalid;
+    return sayWith(word, language, {field, echoedText(text)});
+}
+
+std::string_view keyPointName(int index, TOznacz_Jezyk language) {
+    return say(static_cast<Word>(static_cast<std::size_t>(Word::keySquash) +
+                                 static_cast<std::size_t>(index)),
+               language);
+}
+
+} // namespace varnela

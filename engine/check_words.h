@@ -1,0 +1,105 @@
+// The words of the design check in Polish and English: one table for the tool, the check
+// window, the calculation report and the derivation, so that each says a thing one way.
+// The table is checked complete when it is compiled: a word without both texts does not build.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "design_check.h"
+#include "member_data_text.h"
+#include "section_types.h"
+
+namespace varnela {
+
+enum class Word : std::size_t {
+    // The key points in the order of keyPointAt (A to E).
+    keySquash,
+    keyMaxMoment,
+    keyBalanced,
+    keyPureBending,
+    keyTension,
+    // Verdicts of a case.
+    verdictPasses,
+    verdictFails,
+    verdictFailsAxial,
+    // Numbers and units in sentences.
+    layout,      // "layout 1"
+    plane,       // "plane y"
+    caseWord,    // a table's head over the case names
+    verdictHead, // a table's head over the verdicts
+    point,       // a table's head over the key points' names
+    top,         // an end moment at the top
+    bottom,      // an end moment at the bottom
+    MEdUsed,     // the moment a case is rated with
+    braced,      // the column is braced
+    unbraced,    // the column is not braced
+    notApplied,  // the minimum eccentricity is not applied
+    notANumber,  // a case's text that does not read
+    // The calculation report.
+    reportHeading,
+    reportFile,
+    reportDate,
+    reportProgram,
+    reportPage, // %1 of %2
+    sectionHeading,
+    diameterLabel,
+    coverLabel,
+    barsTimesA0,
+    reinforcementRatio,
+    minimumEccentricity,
+    sectionModel,
+    columnHeading,
+    bracingLabel,
+    columnMethod,
+    noEffectiveLength,
+    diagramHeading,
+    legendCurves,
+    legendDiscs,
+    legendCrosses,
+    keyPointsNote,
+    casesHeading,
+    casesNote,
+    slendernessNote,
+    governingCase, // "Governing case: "
+    derivationHeading,
+    verdictHeading,
+    sectionPasses, // %1: the count of cases
+    sectionFails,  // %1: failing, %2: all
+    // The derivation of a rated case.
+    slenderPlane,
+    secondOrderIgnored,
+    noSecondOrder,
+    minimumEccentricityNotApplied,
+    imperfectionTakenIn, // %1: the plane
+    // The model's warnings, with their figures (model_warnings.h).
+    warningConcreteStrength, // %1: fck
+    warningBelowMinimum,     // %1: As, %2: the minimum, %3: NEd,max, %4: fyd, %5: D
+    warningAboveMaximum,     // %1: As, %2: the maximum, %3: D
+    // A column datum that does not read: %1 its field, %2 its text.
+    memberLengthInvalid,
+    memberCreepRatioInvalid,
+    memberCurvatureFactorInvalid,
+    count
+};
+
+// The word in a language.
+std::string_view say(Word word, TOznacz_Jezyk language);
+
+// A word's text with its %1, %2 … replaced by the arguments in turn.
+std::string sayWith(Word word, TOznacz_Jezyk language, std::initializer_list<std::string> args);
+
+// A rated case's verdict: passes, fails, or fails with NEd outside the axial capacity.
+std::string_view verdictWord(const LoadRating& rating, TOznacz_Jezyk language);
+
+// A column datum of a project that does not read, named by its field ("φef") as the check
+// window labels it, in the language.
+std::string memberDatumErrorText(const std::string& key, MemberDatum datum, const std::string& text,
+                                 TOznacz_Jezyk language);
+
+// The name of a key point by its index 0..4 (A to E).
+std::string_view keyPointName(int index, TOznacz_Jezyk language);
+
+} // namespace varnela

@@ -1,0 +1,34 @@
+// Reading a whole input file (a project, a load table): the one reader of whole files beside
+// the one writer, with a cap so that an endless input such as /dev/zero is refused instead of
+// filling the memory.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace varnela {
+
+// More than any project holds (a million cases take about 80 MB).
+inline constexpr std::size_t kMaxInputFileBytes = std::size_t{256} << 20;
+
+// A file that cannot be read: what() is "<name>: <reason>".
+class InputFileError : public std::runtime_error {
+  public:
+    InputFileError(const std::string& name, const std::string& reason)
+        : std::runtime_error(name + ": " + reason), reason_(reason) {}
+    // The system's reason, or "the file is larger than 256 MiB".
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::string reason_;
+};
+
+// The bytes of the file at path ("-": standard input, named "standard input"). Raises
+// InputFileError.
+std::string readInputFile(const std::string& path);
+
+// The bytes of the file at path, named `name` in messages; "-" is a file of that name.
+std::string readNamedInputFile(const std::string& path, const std::string& name);
+
+} // namespace varnela

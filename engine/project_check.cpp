@@ -1,0 +1,177 @@
+#include "project_check.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "bar_count.h"
+#include "cover_rule.h"
+#include "echoed_text.h"
+#include "key_points.h"
+#include "load_table.h"
+#include "number_text.h"
+#include "section_state.h"
+#include "section_text_errors.h"
+
+namespace varnela {
+namespace {
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The case of a row that is not blank; raises EngineError "loads[ROW].FIELD: what".
+LoadCase readCase(const ProjectLoad& typed, std::size_t row, std::size_t caseNumber) {
+    auto number = [&](const std::string& text, const char* what) {
+        try {
+            return readLoadNumber(text, what, 0);
+        } catch (const LoadTableError& e) {
+            throw EngineError("loads[" + std::to_string(row) + "]." + what + ": " + e.what());
+        }
+    };
+    LoadCase c{blank(typed.name) ? "LC" + std::to_string(caseNumber) : typed.name, 0, 0};
+    c.NEd = number(typed.NEd, "NEd");
+    if (const std::optional<ProjectEndMoments>& e = typed.ends)
+        c.ends = EndMoments{number(e->yTop, "My_top"), number(e->yBottom, "My_bottom"),
+                            number(e->zTop, "Mz_top"), number(e->zBottom, "Mz_bottom")};
+    else
+        c.MEd = number(typed.MEd, "MEd");
+    return c;
+}
+
+std::vector<LoadCase> loadsOf(const std::vector<ReadCase>& cases) {
+    std::vector<LoadCase> loads;
+    for (const ReadCase& c : cases)
+        if (c.load) loads.push_back(*c.load);
+    return loads;
+}
+
+} // namespace
+
+std::vector<ReadCase> readProjectCases(const std::vector<ProjectLoad>& loads) {
+    std::vector<ReadCase> cases;
+    for (std::size_t row = 0; row < loads.size(); ++row) {
+        if (isBlankCase(loads[row])) continue;
+        ReadCase c{row, std::nullopt, {}};
+        try {
+            c.load = readCase(loads[row], row, cases.size() + 1);
+        } catch (const EngineError& e) {
+            c.error = e.what();
+        }
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool minEccentricity,
+                            const std::vector<LoadCase>& loads) {
+    CheckOptions options{minEccentricity};
+    if (member) options.member = readProjectMember(*member);
+    options.memberMoments = hasMemberEffects(loads, options);
+    return options;
+}
+
+SectionInput projectInput(const ProjectData& project, const std::string& place,
+                          CasesRequired required) {
+    SectionInput in{project.section, {}, {}, place, {}};
+    in.fromProject.fill(true);
+    try {
+        const std::vector<ReadCase> cases = readProjectCases(project.loads);
+        for (const ReadCase& c : cases)
+            if (!c.load) throw EngineError(c.error);
+        in.loads = loadsOf(cases);
+        in.options = projectOptions(project.member, project.minEccentricity, in.loads);
+    } catch (const EngineError& e) {
+        throw EngineError(place + ": " + e.what());
+    }
+    if (in.loads.empty() && required == CasesRequired::yes)
+        throw EngineError(place + ": no load cases");
+    return in;
+}
+
+void rethrowNamingProjectText(const EngineError& error, const SectionInput& input) {
+    const std::optional<Input> field = inputOfTextError(input.section, error.what());
+    if (!field || !input.fromProject[static_cast<std::size_t>(*field)]) throw error;
+    const bool diagram = *field == Input::ned || *field == Input::med;
+    throw EngineError(input.project + (diagram ? ": diagram." : ": section.") +
+                      std::string(sectionFieldName(*field)) + ": " +
+                      shortTextError(input.section, *field));
+}
+
+void checkProjectBarCount(const SectionInput& input) {
+    const std::string& bars = input.section[Input::bars];
+    if (input.fromProject[static_cast<std::size_t>(Input::bars)] && !spinnerBarCount(bars))
+        throw EngineError(input.project + ": the project's bar count '" + echoedText(bars) +
+                          "' is not " + std::string(kOfferedBarCountsText));
+}
+
+SectionCheck checkCalculatedSection(const SectionState& state, int bars, const SectionTexts& texts,
+                                    CheckRun& run) {
+    run.bars = bars;
+    run.diameter = 2.0 * state.promien;
+    run.section = ratedSection(texts);
+    run.model = modelWarningInput(state, bars, 0); // NEd,max from the cases
+    SectionCheck check(state);
+    run.keyPoints = computeKeyPoints(state, bars);
+    check.setMemberSection(memberSectionOf(state, bars));
+    run.eccentricity = check.minimumEccentricity();
+    return check;
+}
+
+SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& state,
+                                     CheckRun& run) {
+    const SectionTexts& texts = input.section;
+    try {
+        state.Oblicz(texts);
+    } catch (const EngineError& e) {
+        rethrowNamingProjectText(e, input);
+    }
+    checkCoverFits(state);
+    SectionCheck check =
+        checkCalculatedSection(state, parseIntegerText(texts[Input::bars]), texts, run);
+    run.options = input.options;
+    return check;
+}
+
+bool RatedCases::allRated() const {
+    return std::all_of(ratings.begin(), ratings.end(),
+                       [](const std::optional<LoadRating>& r) { return r.has_value(); });
+}
+
+RatedCases rateCases(const SectionCheck& check, std::vector<ReadCase> cases, CheckRun run) {
+    RatedCases r;
+    r.ratings.resize(cases.size());
+    r.errors.resize(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const std::optional<LoadCase>& load = cases[k].load;
+        if (!load) continue;
+        run.model.NEdMax = std::max(run.model.NEdMax, load->NEd);
+        try {
+            r.ratings[k] = check.rate(*load, run.options);
+            run.addCase(*load, *r.ratings[k]);
+        } catch (const EngineError& e) {
+            r.errors[k] = e.what();
+        }
+    }
+    r.cases = std::move(cases);
+    r.run = std::move(run);
+    return r;
+}
+
+ProjectCheck checkProject(const ProjectData& project, const std::string& place) {
+    const SectionInput input = projectInput(project, place);
+    checkProjectBarCount(input);
+    const auto state = std::make_unique<SectionState>(); // large tables: off the stack
+    CheckRun run;
+    const SectionCheck check = calculateCheckedSection(input, *state, run);
+    std::vector<ReadCase> cases;
+    for (const LoadCase& load : input.loads)
+        cases.push_back({cases.size(), load, {}});
+    const int bars = run.bars;
+    ProjectCheck p{rateCases(check, std::move(cases), std::move(run)),
+                   memberSectionOf(*state, bars), curvesOf(*state)};
+    for (const std::string& error : p.rated.errors)
+        if (!error.empty()) throw EngineError(error);
+    return p;
+}
+
+} // namespace varnela

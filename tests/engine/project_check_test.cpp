@@ -1,0 +1,101 @@
+// The one project check: how a project's cases read, which rows it skips, what it names, and
+// the words of the check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check_words.h"
+#include "project_check.h"
+#include "project_file.h"
+
+namespace varnela::test {
+namespace {
+
+TEST(ProjectCheck, ReadsEveryCaseByTheLoadTablesRule) {
+    const std::vector<ProjectLoad> typed = {
+        {"A", "1500.5", "100"},                                     // 0: a decimal point
+        {"B", "9 000", "-1 250,5"},                                 // 1: digit groups
+        {"", "", ""},                                               // 2: blank
+        {" ", "\t", "  ", ProjectEndMoments{"", " ", "", ""}},      // 3: blank, end moments too
+        {"", "800", "40"},                                          // 4: no name: LC3
+        {"E", "1e3", "", ProjectEndMoments{"60", "-30", "0", "0"}}, // 5: end moments
+        {"X", "x", "1"},                                            // 6: not a number
+        {"Y", "1", ""},                                             // 7: an empty field
+        {"Z", "1e400", "1"},                                        // 8: beyond the range
+        {"", "", "5"},                                              // 9: not blank
+    };
+    const std::vector<ReadCase> read = readProjectCases(typed);
+    ASSERT_EQ(read.size(), 8u);
+    const std::vector<std::size_t> rows = {0, 1, 4, 5, 6, 7, 8, 9};
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        EXPECT_EQ(read[k].row, rows[k]);
+    EXPECT_EQ(*read[0].load, (LoadCase{"A", 1500.5, 100}));
+    EXPECT_EQ(*read[1].load, (LoadCase{"B", 9000, -1250.5}));
+    EXPECT_EQ(*read[2].load, (LoadCase{"LC3", 800, 40}));
+    EXPECT_EQ(*read[3].load, (LoadCase{"E", 1000, 0, EndMoments{60, -30, 0, 0}}));
+    EXPECT_EQ(read[4].error, "loads[6].NEd: 'x' is not a number (NEd)");
+    EXPECT_EQ(read[5].error, "loads[7].MEd: the MEd field is empty");
+    EXPECT_EQ(read[6].error, "loads[8].NEd: '1e400' lies beyond the range of numbers (NEd)");
+    EXPECT_EQ(read[7].error, "loads[9].NEd: the NEd field is empty");
+}
+
+TEST(ProjectCheck, ProjectInputNamesTheFileAndSaveLeavesBlankCasesOut) {
+    ProjectData p;
+    p.loads = {{"A", "1000", "50"}, {" ", "", ""}, {"B", "1,5,", "1"}};
+    EXPECT_THROW(
+        {
+            try {
+                projectInput(p, "p.varnela");
+            } catch (const EngineError& e) {
+                EXPECT_STREQ(e.what(), "p.varnela: loads[2].NEd: '1,5,' is not a number (NEd)");
+                throw;
+            }
+        },
+        EngineError);
+    p.loads.pop_back();
+    EXPECT_EQ(projectInput(p, "p.varnela").loads.size(), 1u);
+    EXPECT_EQ(readProject(writeProject(p)).loads, (std::vector<ProjectLoad>{{"A", "1000", "50"}}));
+    p.loads = {{"", " ", ""}};
+    EXPECT_THROW(projectInput(p, "p.varnela"), EngineError); // no load cases
+    EXPECT_TRUE(projectInput(p, "p.varnela", CasesRequired::no).loads.empty());
+}
+
+TEST(ProjectCheck, ChecksAProjectAsTheToolDoes) {
+    ProjectData p;
+    p.loads = {{"A", "1000", "50"}, {"B", "2000", "300"}, {"", "", ""}, {"C", "-100", "10"}};
+    const ProjectCheck c = checkProject(p, "p.varnela");
+    ASSERT_EQ(c.rated.cases.size(), 3u);
+    EXPECT_TRUE(c.rated.allRated());
+    EXPECT_EQ(c.rated.run.cases, 3u);
+    EXPECT_EQ(c.rated.run.model.NEdMax, 2000);
+    double largest = 0;
+    for (const std::optional<LoadRating>& r : c.rated.ratings)
+        largest = std::max(largest, r->eta);
+    EXPECT_EQ(c.rated.run.governingEta, largest);
+    // The section's error names the project's key.
+    p.section[Input::fck] = "abc";
+    try {
+        checkProject(p, "p.varnela");
+        ADD_FAILURE();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("p.varnela: section.fck: ", 0), 0u) << e.what();
+    }
+}
+
+TEST(CheckWords, OneNamePerLanguageAndEveryPlaceholderFilled) {
+    EXPECT_EQ(keyPointName(0, TOznacz_Jezyk::pl), "ściskanie osiowe");
+    EXPECT_EQ(keyPointName(2, TOznacz_Jezyk::pl), "punkt równowagi");
+    EXPECT_EQ(keyPointName(4, TOznacz_Jezyk::en), "pure tension");
+    EXPECT_EQ(sayWith(Word::sectionFails, TOznacz_Jezyk::en, {"1", "3"}),
+              "The section fails: 1 of 3 cases fail.");
+    EXPECT_EQ(memberDatumErrorText("phi_ef", MemberDatum::creepRatio, "-1", TOznacz_Jezyk::pl),
+              "φef: musi wynosić 0 lub więcej, nie '-1'");
+    LoadRating axial;
+    axial.layout[0].MRd = 1.0;
+    EXPECT_EQ(verdictWord(axial, TOznacz_Jezyk::en),
+              "fails: NEd outside the axial capacity of the section");
+}
+
+} // namespace
+} // namespace varnela::test
