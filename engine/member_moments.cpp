@@ -34,11 +34,17 @@ PlaneMoments planeMoments(const MemberSection& s, const MemberData& m, const Mem
     if (p.top * p.bottom < 0) r.M01 = -r.M01;
     // 2. Imperfection as an eccentricity, 5.2(7): ei = l0/400; slenderness l0/i.
     r.ei = p.l0 / 400.0;
+    r.eN = NEd > 0 ? finite(r.ei * NEd) : 0.0;
     r.lambda = p.l0 / mm.i;
-    // 3.-4. Slenderness limit, 5.8.3.1(1).
+    // 3.-4. Slenderness limit, 5.8.3.1(1). The imperfection is a first-order effect (5.8.1)
+    // of the member in this plane, whichever plane takes it in the moments (5.8.9): rm is
+    // that of the end moments with it, so that small end moments in double curvature leave
+    // rm near 1, as 5.8.3.1(1) asks where imperfections govern.
+    r.M01WithImperfection = r.M01 + r.eN;
+    r.M02WithImperfection = finite(r.M02 + r.eN);
     r.A = 1.0 / (1.0 + 0.2 * m.phiEf);
     r.B = std::sqrt(1.0 + 2.0 * mm.omega);
-    r.rm = r.M02 == 0.0 ? 1.0 : r.M01 / r.M02;
+    r.rm = r.M02WithImperfection == 0.0 ? 1.0 : r.M01WithImperfection / r.M02WithImperfection;
     r.C = m.braced ? 1.7 - r.rm : 0.7;
     if (NEd > 0) r.lambdaLim = finite(20.0 * r.A * r.B * r.C / std::sqrt(mm.n));
     r.slender = p.l0 > 0 && NEd > 0 && r.lambda > *r.lambdaLim;
@@ -105,7 +111,6 @@ MemberMoments memberMoments(const MemberSection& s, const MemberData& m, double 
     r.y = planeMoments(s, m, r, NEd, {m.l0y, e.yTop, e.yBottom});
     r.z = planeMoments(s, m, r, NEd, {m.l0z, e.zTop, e.zBottom});
     for (PlaneMoments* p : {&r.y, &r.z}) {
-        p->eN = NEd > 0 ? finite(p->ei * NEd) : 0.0;
         p->M0Ed = p->M0e + p->eN;
         p->MEdWithImperfection = planeDesignMoment(*p, p->eN);
         p->MEdWithoutImperfection = planeDesignMoment(*p, 0.0);

@@ -48,8 +48,13 @@ struct PlaneMoments {
     double l0 = 0;           // m
     double M01 = 0, M02 = 0; // kNm; M01 < 0 in double curvature
     double ei = 0;           // m, l0/400 (5.2(7))
-    double lambda = 0;       // l0 / i
-    double A = 0, B = 0, C = 0, rm = 0;
+    double eN = 0;           // kNm, ei · NEd (0 for NEd <= 0)
+    // The end moments with the imperfection, a first-order effect (5.8.1), of which rm is
+    // taken: M01 + eN, M02 + eN (kNm).
+    double M01WithImperfection = 0, M02WithImperfection = 0;
+    double lambda = 0; // l0 / i
+    double A = 0, B = 0, C = 0;
+    double rm = 0;                   // (M01 + eN)/(M02 + eN), 1 when M02 + eN is 0 (5.8.3.1(1))
     std::optional<double> lambdaLim; // none for NEd <= 0
     bool slender = false;
     double M0e = 0; // kNm, equivalent first-order moment (5.8.8.2(2))
@@ -57,7 +62,6 @@ struct PlaneMoments {
     double Kr = 0, beta = 0, Kphi = 0, curvature = 0, e2 = 0; // curvature 1/r in 1/m
     double M2 = 0;                                            // kNm
     // With the imperfection in this plane and without it.
-    double eN = 0;                     // kNm, ei · NEd (0 for NEd <= 0)
     double M0Ed = 0;                   // kNm, M0e + eN
     double MEdWithImperfection = 0;    // kNm
     double MEdWithoutImperfection = 0; // kNm

@@ -26,7 +26,7 @@ struct Typed {
 };
 
 struct RefPlane {
-    LD M01, M02, lambda, lambdaLim; // lambdaLim < 0: none
+    LD M01, M02, rm, lambda, lambdaLim; // lambdaLim < 0: none
     bool slender;
     LD M0Ed, M2, with, without;
 };
@@ -43,10 +43,12 @@ RefPlane refPlane(const Typed& t, LD l0, LD phi, bool braced, LD c, LD NEd, LD M
     p.M02 = std::max(std::fabs(Mt), std::fabs(Mb));
     p.M01 = std::min(std::fabs(Mt), std::fabs(Mb)) * (Mt * Mb < 0 ? -1 : 1);
     const LD ei = l0 / 400, i = t.D / 4;
+    const LD eN = NEd > 0 ? ei * NEd : 0;
     p.lambda = l0 / i;
     const LD A = 1 / (1 + 0.2L * phi), B = std::sqrt(1 + 2 * omega);
-    const LD rm = p.M02 == 0 ? 1 : p.M01 / p.M02;
-    const LD C = braced ? 1.7L - rm : 0.7L;
+    // The imperfection counts in rm as a first-order moment at both ends (5.8.1).
+    p.rm = p.M02 + eN == 0 ? 1 : (p.M01 + eN) / (p.M02 + eN);
+    const LD C = braced ? 1.7L - p.rm : 0.7L;
     p.lambdaLim = NEd > 0 ? 20 * A * B * C / std::sqrt(n) : -1;
     p.slender = l0 > 0 && NEd > 0 && p.lambda > p.lambdaLim;
     const LD M0e = braced ? std::max(0.6L * p.M02 + 0.4L * p.M01, 0.4L * p.M02) : p.M02;
@@ -60,11 +62,10 @@ RefPlane refPlane(const Typed& t, LD l0, LD phi, bool braced, LD c, LD NEd, LD M
         const LD e2 = Kr * Kphi * epsYd / (0.45L * d) * l0 * l0 / c;
         p.M2 = NEd * e2;
     }
-    auto design = [&](LD eN) {
-        return p.slender ? std::max({M0e + eN + p.M2, p.M02 + eN, p.M01 + eN + p.M2 / 2})
-                         : p.M02 + eN;
+    auto design = [&](LD imperfection) {
+        const LD e = imperfection;
+        return p.slender ? std::max({M0e + e + p.M2, p.M02 + e, p.M01 + e + p.M2 / 2}) : p.M02 + e;
     };
-    const LD eN = NEd > 0 ? ei * NEd : 0;
     p.M0Ed = M0e + eN;
     p.with = design(eN);
     p.without = design(0);
@@ -92,7 +93,7 @@ std::string text(LD v) {
     return formatShortest(static_cast<double>(v));
 }
 
-MemberSection calculated(const Typed& t) {
+SectionState stateOf(const Typed& t) {
     SectionTexts texts = SectionTexts::start();
     texts[Input::diameter] = text(t.D);
     texts[Input::cover] = text(t.a);
@@ -104,7 +105,11 @@ MemberSection calculated(const Typed& t) {
     texts[Input::bars] = std::to_string(t.bars);
     SectionState state;
     state.Oblicz(texts);
-    return memberSectionOf(state, t.bars);
+    return state;
+}
+
+MemberSection calculated(const Typed& t) {
+    return memberSectionOf(stateOf(t), t.bars);
 }
 
 void expectNear(LD expected, double actual, const char* what) {
@@ -116,6 +121,7 @@ void expectPlane(const RefPlane& ref, const PlaneMoments& p, char plane) {
     SCOPED_TRACE(std::string("plane ") + plane);
     expectNear(ref.M01, p.M01, "M01");
     expectNear(ref.M02, p.M02, "M02");
+    expectNear(ref.rm, p.rm, "rm");
     expectNear(ref.lambda, p.lambda, "lambda");
     ASSERT_EQ(ref.lambdaLim >= 0, p.lambdaLim.has_value());
     if (p.lambdaLim) expectNear(ref.lambdaLim, *p.lambdaLim, "lambda_lim");
@@ -146,7 +152,8 @@ TEST(MemberMoments, WorkedExample) {
     EXPECT_EQ(formatFixed(r.n, 5), "0,44938");
     EXPECT_EQ(formatFixed(r.omega, 5), "0,32737");
     EXPECT_EQ(formatFixed(r.y.lambda, 3), "48,000");
-    EXPECT_EQ(formatFixed(*r.y.lambdaLim, 3), "38,378");
+    // rm = (30 + 22,5)/(60 + 22,5) with the imperfection (5.8.1); 38,378 with rm = 30/60.
+    EXPECT_EQ(formatFixed(*r.y.lambdaLim, 3), "34,017");
     EXPECT_TRUE(r.y.slender);
     EXPECT_FALSE(r.z.slender);
     EXPECT_EQ(formatFixed(r.y.M0Ed, 3), "70,500");
@@ -154,6 +161,30 @@ TEST(MemberMoments, WorkedExample) {
     EXPECT_EQ(formatFixed(r.MEdUsed, 3), "144,956");
     EXPECT_EQ(r.imperfectionPlane, 'y');
     expectMatches(kExample, m, 1500, {60, 30, 0, 0}, true);
+}
+
+// The imperfection is a first-order moment (5.8.1): tiny end moments in double curvature
+// (rm = -1 of the end moments alone) leave the column as slender as a pure axial load, and
+// it fails as that load does (eta 1,007) instead of passing at 0,920.
+TEST(MemberMoments, SmallDoubleCurvatureMomentsDoNotHideSlenderness) {
+    const Typed t{0.5L, 0.05L, 30, 1.5L, 434.7826L, 200, 3.1416L, 8};
+    const SectionState state = stateOf(t);
+    SectionCheck check(state);
+    check.setMemberSection(memberSectionOf(state, 8));
+    CheckOptions options;
+    options.member = {6, 6, 1, true, 10};
+    const LoadRating axial = check.rate({"axial", 3800, 0, EndMoments{}}, options);
+    const LoadRating tiny =
+        check.rate({"tiny", 3800, 0, EndMoments{0.1, -0.1, 0.1, -0.1}}, options);
+    for (const PlaneMoments* p : {&tiny.member->y, &tiny.member->z}) {
+        EXPECT_TRUE(p->slender);
+        EXPECT_EQ(formatFixed(p->rm, 5), "0,99650"); // (-0,1 + 57)/(0,1 + 57)
+    }
+    EXPECT_FALSE(axial.pass);
+    EXPECT_FALSE(tiny.pass);
+    EXPECT_GE(tiny.eta, axial.eta);
+    EXPECT_EQ(formatRatio(tiny.eta), "1,007");
+    expectMatches(t, options.member, 3800, {0.1, -0.1, 0.1, -0.1}, true);
 }
 
 // Each branch of the derivation, by hand, against the reference.
