@@ -61,10 +61,9 @@ StiffnessSteps nominalStiffness(const MemberSection& s, const MemberData& m,
     return k;
 }
 
-// Steps 1-5 and 8 of one plane, the same with the imperfection and without it.
-PlaneMoments planeMoments(const MemberSection& s, const MemberData& m, const MemberMoments& mm,
-                          double NEd, const PlaneInput& p) {
-    PlaneMoments r;
+// Steps 1-5 and 8 of one plane into r, the same with the imperfection and without it.
+void planeMoments(const MemberSection& s, const MemberData& m, const MemberMoments& mm, double NEd,
+                  const PlaneInput& p, PlaneMoments& r) {
     r.l0 = p.l0;
     // 1. End moments: M02 the larger in magnitude, M01 negative in double curvature.
     const double a = std::fabs(p.top), b = std::fabs(p.bottom);
@@ -89,10 +88,10 @@ PlaneMoments planeMoments(const MemberSection& s, const MemberData& m, const Mem
     r.slender = p.l0 > 0 && NEd > 0 && r.lambda > *r.lambdaLim;
     // 5. Equivalent first-order moment, 5.8.8.2(2).
     r.M0e = m.braced ? std::max(0.6 * r.M02 + 0.4 * r.M01, 0.4 * r.M02) : r.M02;
-    if (!r.slender) return r;
+    if (!r.slender) return;
     if (m.method == SecondOrderMethod::stiffness) {
         r.stiffness = nominalStiffness(s, m, mm, NEd, r, p.name);
-        return r;
+        return;
     }
     // 8. Nominal curvature, 5.8.8.3.
     const double nu = 1.0 + mm.omega;
@@ -102,7 +101,6 @@ PlaneMoments planeMoments(const MemberSection& s, const MemberData& m, const Mem
     r.curvature = r.Kr * r.Kphi * s.epsYd / (0.45 * mm.d);
     r.e2 = r.curvature * p.l0 * p.l0 / m.c;
     r.M2 = finite(NEd * r.e2);
-    return r;
 }
 
 // 6.-8. The plane's design moment with the imperfection moment eN (0 without it). The
@@ -154,8 +152,8 @@ MemberMoments memberMoments(const MemberSection& s, const MemberData& m, double 
     if (minEccentricity && NEd > 0) r.e0N = finite(r.e0 * NEd);
 
     r.method = m.method;
-    r.y = planeMoments(s, m, r, NEd, {'y', m.l0y, e.yTop, e.yBottom});
-    r.z = planeMoments(s, m, r, NEd, {'z', m.l0z, e.zTop, e.zBottom});
+    planeMoments(s, m, r, NEd, {'y', m.l0y, e.yTop, e.yBottom}, r.y);
+    planeMoments(s, m, r, NEd, {'z', m.l0z, e.zTop, e.zBottom}, r.z);
     for (PlaneMoments* p : {&r.y, &r.z}) {
         p->M0Ed = p->M0e + p->eN;
         p->MEdWithImperfection = planeDesignMoment(*p, m.method, p->eN);
