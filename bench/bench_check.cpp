@@ -39,14 +39,14 @@ void BM_CheckLoads(benchmark::State& state) {
 BENCHMARK(BM_CheckLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Six-field loads with column data (slender in one plane or both, single and double
-// curvature): the member moments and both layouts' ratios of each.
-void BM_CheckMemberLoads(benchmark::State& state) {
+// curvature): the member moments and both layouts' ratios of each, NEd up to maxNEd (kN).
+void rateMemberLoads(benchmark::State& state, varnela::SecondOrderMethod method, double maxNEd) {
     varnela::SectionCheck check(calculatedSection());
     check.setMemberSection(varnela::memberSectionOf(calculatedSection(), 8));
     varnela::CheckOptions options;
-    options.member = {6.0, 4.0, 2.0, true, 10.0};
+    options.member = {6.0, 4.0, 2.0, true, 10.0, method};
     std::mt19937_64 gen(1);
-    std::uniform_real_distribution<double> N(-800.0, 6000.0), M(-200.0, 200.0); // kN, kNm
+    std::uniform_real_distribution<double> N(-800.0, maxNEd), M(-200.0, 200.0); // kN, kNm
     std::vector<varnela::LoadCase> loads(static_cast<std::size_t>(state.range(0)));
     for (varnela::LoadCase& c : loads)
         c = {"", N(gen), 0, varnela::EndMoments{M(gen), M(gen), M(gen), M(gen)}};
@@ -57,7 +57,18 @@ void BM_CheckMemberLoads(benchmark::State& state) {
         }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_CheckMemberLoads(benchmark::State& state) {
+    rateMemberLoads(state, varnela::SecondOrderMethod::curvature, 6000.0);
+}
 BENCHMARK(BM_CheckMemberLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same by nominal stiffness, NEd below the buckling load of both planes (NB above
+// 3000 kN for this column), so that every case is rated.
+void BM_CheckMemberLoadsByStiffness(benchmark::State& state) {
+    rateMemberLoads(state, varnela::SecondOrderMethod::stiffness, 3000.0);
+}
+BENCHMARK(BM_CheckMemberLoadsByStiffness)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_KeyPoints(benchmark::State& state) {
     const varnela::SectionState& section = calculatedSection();

@@ -166,7 +166,7 @@ TEST_F(ColumnWindowTest, TheWorkedExampleIsRatedAsTheToolRatesIt) {
     addCase({"EX", "1500", "60", "30", "0", "0"}, kSixFields);
 
     EXPECT_EQ(cell(1, Col::kMEdUsed), "144,96");
-    EXPECT_EQ(cell(1, Col::kLambdaY), "1,251*");
+    EXPECT_EQ(cell(1, Col::kLambdaY), "1,411*"); // rm with the imperfection (EN 1992-1-1 5.8.1)
     const ToolRun tool = rateAsTheTool(project->data());
     ASSERT_EQ(tool.ratings.size(), 2u);
     ASSERT_TRUE(tool.input.loads[1].ends);
@@ -198,7 +198,7 @@ TEST_F(ColumnWindowTest, TheWorkedExampleIsRatedAsTheToolRatesIt) {
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("name;NEd;MEd;My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;"))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[2].startsWith("EX;1500;;60;30;0;0;48;38,37847667741268;1;0;"))
+    EXPECT_TRUE(lines[2].startsWith("EX;1500;;60;30;0;0;48;34,0172861458885;1;0;"))
         << lines[2].toStdString();
 
     // Switching the view back changes no case; editing an end moment of a three-field case

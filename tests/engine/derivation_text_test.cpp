@@ -45,13 +45,15 @@ struct WorkedExample : ::testing::Test {
 TEST_F(WorkedExample, EveryStepWithItsClause) {
     const LoadCase load{"EX", 1500, 0, EndMoments{60, 30, 0, 0}};
     const std::string en = joined(load, TOznacz_Jezyk::en);
+    // λlim of plane y with rm = (30 + 22,5)/(60 + 22,5), the imperfection a first-order
+    // moment at both ends (5.8.1); it read 38,38 with rm = 30/60.
     for (const char* line : {
              "[6.1(4)] e0 = max(D/30; 20 mm) = 20,0 mm, e0·NEd = 30,00 kNm\n",
              "[5.8.3.1(1)] n = NEd/(Ac·fcd) = 0,4494, ω = As·fyd/(Ac·fcd) = 0,3274\n",
              "[5.2(7)] ei = l0/400: plane y 15,0 mm, z 0,0 mm; taken in plane y (the less "
              "favourable)\n",
              "[5.8.3.2] plane y: l0 = 6,000 m, λ = l0/i = 48,00\n",
-             "[5.8.3.1(1)] plane y: λlim = 20·A·B·C/√n = 38,38; λ > λlim: slender\n",
+             "[5.8.3.1(1)] plane y: λlim = 20·A·B·C/√n = 34,02; λ > λlim: slender\n",
              "[5.8.8.2(3)] plane y: e2 = (1/r)·l0²/c = 49,64 mm, M2 = NEd·e2 = 74,46 kNm\n",
              "[5.8.8.2(1)] plane y: M0Ed = M0e + ei·NEd = 70,50 kNm, MEd = max(M0Ed + M2; M02 + "
              "ei·NEd; M01 + ei·NEd + M2/2) = 144,96 kNm\n",
@@ -67,7 +69,7 @@ TEST_F(WorkedExample, EveryStepWithItsClause) {
         EXPECT_NE(en.find(line), std::string::npos) << line << "\n" << en;
     const std::string pl = joined(load, TOznacz_Jezyk::pl);
     for (const char* line : {
-             "[5.8.3.1(1)] płaszczyzna y: λlim = 20·A·B·C/√n = 38,38; λ > λlim: element smukły\n",
+             "[5.8.3.1(1)] płaszczyzna y: λlim = 20·A·B·C/√n = 34,02; λ > λlim: element smukły\n",
              "[5.8.9] MEd = √(MEd,y² + MEd,z²) = 144,96 kNm; MEd przyjęty = max(MEd; e0·NEd) = "
              "144,96 kNm\n",
              "[] η = 0,636 (układ 2): spełnia\n",

@@ -65,20 +65,22 @@ TEST(MemberCommand, CheckGivesTheWorkedExampleInEveryFormat) {
     EXPECT_EQ(jsonValue(j.out, "l0y"), "6");
     EXPECT_EQ(jsonValue(j.out, "d"), "0.3914213562373095");
     EXPECT_NEAR(std::stod(jsonValue(j.out, "MEd_used")), 144.956, 5e-4);
-    EXPECT_NEAR(std::stod(jsonValue(j.out, "lambda_lim")), 38.378, 5e-4);
+    // rm = (30 + 22,5)/(60 + 22,5): the imperfection is a first-order moment at both ends
+    // (EN 1992-1-1 5.8.1); lambda_lim was 38,378 with rm = 30/60. MEd used is the same.
+    EXPECT_NEAR(std::stod(jsonValue(j.out, "lambda_lim")), 34.017, 5e-4);
     EXPECT_NEAR(std::stod(jsonValue(j.out, "M2")), 74.456, 5e-4);
 
     const ToolRun t = runTool(example());
     EXPECT_NE(t.out.find("Column: l0,y = 6 m, l0,z = 0 m, phi_ef = 1, braced, c = 10;"),
               std::string::npos)
         << t.out;
-    EXPECT_NE(t.out.find("1,251*"), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find("1,411*"), std::string::npos) << t.out; // 48/34,017 (was 1,251)
     EXPECT_NE(t.out.find("144,96"), std::string::npos);
     const ToolRun c = runTool(example({"--format", "csv"}));
     EXPECT_NE(c.out.find("name;NEd;MEd;My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;lambda_lim_y;"
                          "slender_y;"),
               std::string::npos);
-    EXPECT_NE(c.out.find("\r\nEX;1500;;60;30;0;0;48;38,37847667741268;1;0;"), std::string::npos)
+    EXPECT_NE(c.out.find("\r\nEX;1500;;60;30;0;0;48;34,0172861458885;1;0;"), std::string::npos)
         << c.out;
 }
 
