@@ -12,10 +12,7 @@
 #include "number_format.h"
 #include "section_sources.h"
 #include "section_state.h"
-
-#ifndef VARNELA_VERSION
-#define VARNELA_VERSION "2.0"
-#endif
+#include "varnela_version.h"
 
 namespace varnela::report {
 namespace {
@@ -246,7 +243,7 @@ std::string outcomeText(const CheckRun& run, const Words& say) {
 } // namespace
 
 std::string programName() {
-    return std::string("Varnela N-M ") + VARNELA_VERSION;
+    return VARNELA_NAME " " VARNELA_VERSION;
 }
 
 ReportContent reportContent(const ProjectData& project, const std::string& fileName,
