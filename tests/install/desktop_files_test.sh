@@ -13,7 +13,7 @@ desktop)
   entry=$(cat "$source/varnela.desktop")
   for line in "Exec=varnela %f" "MimeType=application/x-varnela-project;" "Icon=varnela" \
               "Categories=Science;Engineering;" "Name[pl]=" "Comment[pl]="; do
-    [[ $entry == *"$line"* ]] || fail "varnela.desktop lacks '$line'"
+    [[ $'\n'$entry == *$'\n'"$line"* ]] || fail "varnela.desktop has no line '$line...'"
   done
   echo "The menu entry validates."
   ;;
