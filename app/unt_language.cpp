@@ -1,5 +1,7 @@
 #include "unt_language.h"
 
+#include "varnela_version.h"
+
 namespace varnela {
 
 const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
@@ -26,14 +28,14 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "Cover (a) [m]",
     "Liczba prętów",
     "Bars number",
-    "wersja 2.0",
-    "version 2.0",
-    "Varnela N-M, wersja 2.0\r\n"
+    "wersja " VARNELA_VERSION,
+    "version " VARNELA_VERSION,
+    "Varnela N-M, wersja " VARNELA_VERSION "\r\n"
     "Krzywe interakcji N-M przekroju kołowego żelbetowego.\r\n"
     "Program opracowała firma Orvik.\r\n"
     "Uwagi i zgłoszenia błędów prosimy przesyłać na adres:\r\n"
     "kontakt@orvik.example",
-    "Varnela N-M, version 2.0\r\n"
+    "Varnela N-M, version " VARNELA_VERSION "\r\n"
     "N-M interaction curves of a circular reinforced-concrete section.\r\n"
     "The program was made by Orvik.\r\n"
     "Please send comments and error reports to:\r\n"

@@ -10,10 +10,7 @@
 #include "model_warnings.h"
 #include "number_format.h"
 #include "project_check.h"
-
-#ifndef VARNELA_VERSION
-#define VARNELA_VERSION "2.0"
-#endif
+#include "varnela_version.h"
 
 namespace varnela::report {
 namespace {
@@ -197,7 +194,7 @@ std::string outcomeText(const CheckRun& run, const Words& say) {
 } // namespace
 
 std::string programName() {
-    return std::string("Varnela N-M ") + VARNELA_VERSION;
+    return VARNELA_NAME " " VARNELA_VERSION;
 }
 
 ReportContent reportContent(const ProjectData& project, const std::string& fileName,

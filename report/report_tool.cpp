@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "input_file.h"
+#include "program_info.h"
 #include "project_file.h"
 #include "report_content.h"
 #include "report_pdf.h"
@@ -29,6 +30,8 @@ std::string help() {
            "  PROJECT            the project file (- for standard input)\n"
            "  -o FILE            the PDF to write, whole or not at all\n"
            "  --language pl|en   the report's language; by default the project's\n"
+           "  --help, -h         this text\n"
+           "  --version          the program's name and version\n"
            "\n"
            "Exit status: 0 when the report was written (whether the cases pass or not), 1 on\n"
            "an error (the message is the last line of standard error), 2 on a usage error.\n";
@@ -48,6 +51,10 @@ struct ReportArguments {
 } // namespace
 
 int runReport(const std::vector<std::string>& args) {
+    if (cli::infoRequest(args) == cli::InfoRequest::version) {
+        std::cout << cli::versionText("varnela-report");
+        return 0;
+    }
     ReportArguments in;
     try {
         static constexpr cli::KnownOption known[] = {{"-o", true}, {"--language", true}};

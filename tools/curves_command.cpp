@@ -29,6 +29,7 @@ std::string help() {
            "  -o FILE        write to FILE instead of standard output: the file is written\n"
            "                 whole or not at all; a device or FIFO is written directly\n"
            "  --help, -h     this text (anywhere on the line: nothing else is done)\n"
+           "  --version      the program's name and version\n"
            "\n"
            "Output: 130 lines, one per neutral-axis depth from nearly pure tension to nearly\n"
            "uniform compression, each \"M1; N1; M2; N2\" formatted %8.3f with a decimal comma and\n"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "commands.h"
+#include "output.h"
+#include "program_info.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         using namespace varnela::cli;
+        // The help is each command's own, so the version alone is answered here.
+        if (infoRequest(args) == InfoRequest::version) {
+            writeOutput(std::nullopt, versionText("varnela-nm"));
+            return 0;
+        }
         const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
         if (!args.empty() && args[0] == "check") return runCheck(rest);
         if (!args.empty() && args[0] == "batch") return runBatch(rest);
