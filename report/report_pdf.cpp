@@ -45,7 +45,7 @@ QFont reportFont(qreal points, bool bold = false) {
     font.setHintingPreference(QFont::PreferNoHinting);
     // Letters one by one, no ligatures: Qt shapes spaced text without them, so that a search
     // of the PDF for "effects" finds it (a spacing far below what the page can show).
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0e-6);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return font;
 }
 

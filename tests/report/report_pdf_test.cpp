@@ -42,7 +42,10 @@ TEST(ReportPdf, TextReadsBackInBothLanguages) {
         {TOznacz_Jezyk::pl,
          {"Słup S-1: żółć, ąćęłńóśźż", "strona 1 z ", "Przekrój i materiały", "Wynik",
           "nie spełnia"}},
-        {TOznacz_Jezyk::en, {"page 1 of ", "Section and materials", "Governing case: ", "fails"}},
+        // Letters without ligatures, so that a search finds "file" and "effects".
+        {TOznacz_Jezyk::en,
+         {"page 1 of ", "Section and materials", "Governing case: ", "fails", "file",
+          "0,8·x at 0,9·fcd"}},
     };
     for (const auto& c : cases) {
         const std::string file = dir.file("report.pdf");
@@ -52,6 +55,8 @@ TEST(ReportPdf, TextReadsBackInBothLanguages) {
         if (!text) GTEST_SKIP() << "pdftotext is not installed";
         for (const std::string& phrase : c.phrases)
             EXPECT_NE(text->find(phrase), std::string::npos) << phrase << "\n" << *text;
+        for (const char* ligature : {"\uFB00", "\uFB01", "\uFB02", "\uFB03", "\uFB04"})
+            EXPECT_EQ(text->find(ligature), std::string::npos) << *text;
         const std::optional<std::string> fonts = poppler("pdffonts", {file});
         ASSERT_TRUE(fonts);
         EXPECT_NE(fonts->find("DejaVuSans"), std::string::npos) << *fonts;
