@@ -632,6 +632,19 @@ TEST_F(CheckWindowTest, ExportsEqualTheToolsOfTheSavedProject) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The window reads a file under the tool's cap: an endless one is refused with a message
+// instead of filling the memory, and nothing changes.
+TEST_F(CheckWindowTest, AnEndlessFileIsRefusedAtTheCap) {
+    const ProjectData before = project->data();
+    try {
+        project->open("/dev/zero");
+        ADD_FAILURE() << "an endless file was read";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "/dev/zero: the file is larger than 256 MiB");
+    }
+    EXPECT_EQ(project->data(), before);
+}
+
 TEST_F(CheckWindowTest, LoadFilesImportAndExportWhole) {
     click(ui().btn_Oblicz_);
     openCheck();
