@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace varnela::cli {
@@ -35,6 +37,20 @@ Arguments parseArguments(const std::vector<std::string>& args, std::span<const K
         parsed.items.push_back({name, value});
     }
     return parsed;
+}
+
+void refuseOutputNamingAnInput(const std::optional<std::string>& output,
+                               const std::vector<std::string>& inputs) {
+    if (!output || *output == "-") return;
+    struct stat out {};
+    const bool outExists = ::stat(output->c_str(), &out) == 0;
+    for (const std::string& input : inputs) {
+        if (input == "-") continue;
+        struct stat in {};
+        const bool same = input == *output || (outExists && ::stat(input.c_str(), &in) == 0 &&
+                                               in.st_dev == out.st_dev && in.st_ino == out.st_ino);
+        if (same) throw UsageError("-o names the input " + input);
+    }
 }
 
 } // namespace varnela::cli

@@ -2,6 +2,7 @@
 // Shared by varnela-nm and varnela-report.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -38,5 +39,11 @@ struct Arguments {
 // positional argument (standard input). Raises UsageError for an unknown option or a missing
 // value.
 Arguments parseArguments(const std::vector<std::string>& args, std::span<const KnownOption> known);
+
+// Refuses an output that is one of the inputs (the same path, or the same file by device and
+// inode), before anything is read: writing it would replace the input. "-" (standard input or
+// output) is never the same file. Raises UsageError "-o names the input FILE".
+void refuseOutputNamingAnInput(const std::optional<std::string>& output,
+                               const std::vector<std::string>& inputs);
 
 } // namespace varnela::cli

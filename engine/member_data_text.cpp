@@ -1,6 +1,7 @@
 #include "member_data_text.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,10 @@ namespace varnela {
 
 double readMemberDatum(std::string_view text, MemberDatum datum) {
     const std::optional<long double> v = tryParseTableNumber(text);
-    const double x = v ? static_cast<double>(*v) : NAN;
+    // Beyond the double range the conversion is undefined: such a text is no datum either.
+    const bool inRange =
+        v && std::fabs(*v) <= static_cast<long double>(std::numeric_limits<double>::max());
+    const double x = inRange ? static_cast<double>(*v) : NAN;
     const char* what = "0 or more";
     bool valid = x >= 0;
     switch (datum) {

@@ -76,6 +76,7 @@ int runReport(const std::vector<std::string>& args) {
         }
         if (!project) throw cli::UsageError("no project: give the project file");
         if (!output) throw cli::UsageError("no output: give -o FILE.pdf");
+        cli::refuseOutputNamingAnInput(output, {*project});
         in.project = *project;
         in.output = *output;
     } catch (const cli::UsageError& e) {

@@ -343,6 +343,7 @@ int runBatch(const std::vector<std::string>& args) {
                 outputFile = a.value;
         }
         if (!input) throw UsageError("no input: give a FILE or - for standard input");
+        refuseOutputNamingAnInput(outputFile, {*input});
     } catch (const UsageError& e) {
         std::cerr << "varnela-nm batch: " << e.what() << '\n' << kUsage << '\n';
         return 2;

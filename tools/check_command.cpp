@@ -84,6 +84,7 @@ int runCheck(const std::vector<std::string>& args) {
         checkBarCount(sources.commandLineTexts());
         if (!sources.hasLoadSource())
             throw UsageError("no load cases: give --load, --loads or --project");
+        refuseOutputNamingAnInput(outputFile, sources.inputFiles());
     } catch (const UsageError& e) {
         std::cerr << "varnela-nm check: " << e.what() << '\n' << kUsage << '\n';
         return 2;

@@ -184,6 +184,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
     if (diameter && q.diameterRange) throw UsageError("give --diameter or --diameters, not both");
     if (!q.sources.hasLoadSource())
         throw UsageError("no load cases: give --load, --loads or --project");
+    refuseOutputNamingAnInput(q.outputFile, q.sources.inputFiles());
     return q;
 }
 

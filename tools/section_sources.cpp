@@ -75,6 +75,14 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     return in;
 }
 
+std::vector<std::string> SectionSources::inputFiles() const {
+    std::vector<std::string> files;
+    if (project_) files.push_back(*project_);
+    for (const Argument& a : loadArguments_)
+        if (a.name == "--loads") files.push_back(a.value);
+    return files;
+}
+
 const char* const kProjectOptionHelp =
     "  --project FILE         the section, the load cases, the minimum-eccentricity\n"
     "                         switch and the column data of a project file saved by the\n"

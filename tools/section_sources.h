@@ -43,6 +43,8 @@ class SectionSources {
     // cases when the command line gives none.
     SectionInput read(bool withLoadOptions = true) const;
     const std::vector<Argument>& loadArguments() const { return loadArguments_; }
+    // The files read: the project and the load tables.
+    std::vector<std::string> inputFiles() const;
 
   private:
     SectionTexts commandLine_ = SectionTexts::start();

@@ -91,6 +91,10 @@ TEST(CheckWords, OneNamePerLanguageAndEveryPlaceholderFilled) {
               "The section fails: 1 of 3 cases fail.");
     EXPECT_EQ(memberDatumErrorText("phi_ef", MemberDatum::creepRatio, "-1", TOznacz_Jezyk::pl),
               "φef: musi wynosić 0 lub więcej, nie '-1'");
+    // A datum beyond the range of numbers is refused like any other that does not read.
+    ProjectMember member;
+    member.phiEf = "1e5000";
+    EXPECT_THROW(readProjectMember(member), MemberDatumError);
     LoadRating axial;
     axial.layout[0].MRd = 1.0;
     EXPECT_EQ(verdictWord(axial, TOznacz_Jezyk::en),

@@ -66,6 +66,13 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     EXPECT_EQ(readFile(pdf), "old");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"broken.varnela", "column.varnela",
                                                        "not.varnela", "old.pdf"}));
+    // -o naming the project would replace it with the PDF: refused, the project kept.
+    const std::string projectText = readFile(project);
+    const ReportRun same = runReportTool({project, "-o", project});
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_EQ(same.err.substr(0, same.err.find('\n')),
+              "varnela-report: -o names the input " + project);
+    EXPECT_EQ(readFile(project), projectText);
     // Written from the project's language by default (Polish here).
     const ReportRun polish = runReportTool({project, "-o", pdf});
     ASSERT_EQ(polish.exitCode, 0) << polish.err;

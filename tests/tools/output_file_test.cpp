@@ -143,5 +143,46 @@ TEST(OutputFile, AHoldingFileThatCannotBeMadeNamesItsFolder) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
+// An output that is one of the inputs would replace it: refused before anything is read, by
+// its path or through a link to it, for every command that takes -o.
+TEST(OutputFile, AnOutputNamingAnInputIsRefusedAndTheInputKept) {
+    TempDir dir;
+    const std::string loads = dir.file("t.txt"), project = dir.file("p.varnela"),
+                      table = dir.file("b.txt"), link = dir.file("link.txt");
+    const std::string loadText = "A;1000;50\n";
+    const std::string projectText =
+        R"({"format": "varnela-project", "version": 1, "section": {"diameter": "0,5",
+        "cover": "0,05", "gamma_C": "1,4", "fck": "35", "fyd": "435", "Es": "200", "A0": "2,02",
+        "bars": "4"}, "diagram": {"step_N": "1000", "step_M": "100", "NEd": "0", "MEd": "0"},
+        "language": "pl", "check": {"min_eccentricity": true, "show_on_diagram": false},
+        "loads": [{"name": "A", "NEd": "1000", "MEd": "50"}]})";
+    const std::string batchText = batchTable(3);
+    writeFile(loads, loadText);
+    writeFile(project, projectText);
+    writeFile(table, batchText);
+    ASSERT_EQ(symlink(loads.c_str(), link.c_str()), 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"check", "--loads", loads, "-o", loads}, loads},
+        {{"check", "--loads", loads, "-o", link}, loads},
+        {{"check", "--project", project, "-o", project}, project},
+        {{"design", "--project", project, "-o", project}, project},
+        {{"design", "--loads", loads, "--format", "csv", "-o", link}, loads},
+        {{"batch", table, "-o", table}, table},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " -o " + c.args.back());
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  "varnela-nm " + c.args[0] + ": -o names the input " + c.input);
+    }
+    for (const auto& [file, text] :
+         {std::pair{loads, loadText}, std::pair{project, projectText}, std::pair{table, batchText}})
+        EXPECT_EQ(readFile(file), text) << file;
+}
+
 } // namespace
 } // namespace varnela::test
