@@ -39,6 +39,11 @@ Arguments parseArguments(const std::vector<std::string>& args, std::span<const K
     return parsed;
 }
 
+std::string usageErrorText(std::string_view program, const UsageError& error,
+                           std::string_view usage) {
+    return std::string(usage) + '\n' + std::string(program) + ": " + error.what() + '\n';
+}
+
 void refuseOutputNamingAnInput(const std::optional<std::string>& output,
                                const std::vector<std::string>& inputs) {
     if (!output || *output == "-") return;

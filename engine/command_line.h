@@ -40,6 +40,11 @@ struct Arguments {
 // value.
 Arguments parseArguments(const std::vector<std::string>& args, std::span<const KnownOption> known);
 
+// What a usage error prints on standard error: the usage, then "PROGRAM: message" as the last
+// line, so that the message is where a script looks for it.
+std::string usageErrorText(std::string_view program, const UsageError& error,
+                           std::string_view usage);
+
 // Refuses an output that is one of the inputs (the same path, or the same file by device and
 // inode), before anything is read: writing it would replace the input. "-" (standard input or
 // output) is never the same file. Raises UsageError "-o names the input FILE".

@@ -80,7 +80,7 @@ int runReport(const std::vector<std::string>& args) {
         in.project = *project;
         in.output = *output;
     } catch (const cli::UsageError& e) {
-        std::cerr << "varnela-report: " << e.what() << '\n' << kUsage << '\n';
+        std::cerr << cli::usageErrorText("varnela-report", e, kUsage);
         return 2;
     }
 

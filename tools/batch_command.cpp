@@ -345,7 +345,7 @@ int runBatch(const std::vector<std::string>& args) {
         if (!input) throw UsageError("no input: give a FILE or - for standard input");
         refuseOutputNamingAnInput(outputFile, {*input});
     } catch (const UsageError& e) {
-        std::cerr << "varnela-nm batch: " << e.what() << '\n' << kUsage << '\n';
+        std::cerr << usageErrorText("varnela-nm batch", e, kUsage);
         return 2;
     }
 

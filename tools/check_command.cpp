@@ -86,7 +86,7 @@ int runCheck(const std::vector<std::string>& args) {
             throw UsageError("no load cases: give --load, --loads or --project");
         refuseOutputNamingAnInput(outputFile, sources.inputFiles());
     } catch (const UsageError& e) {
-        std::cerr << "varnela-nm check: " << e.what() << '\n' << kUsage << '\n';
+        std::cerr << usageErrorText("varnela-nm check", e, kUsage);
         return 2;
     }
 

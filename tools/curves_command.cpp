@@ -63,7 +63,7 @@ int runCurves(const std::vector<std::string>& args) {
         }
         checkBarCount(texts);
     } catch (const UsageError& e) {
-        std::cerr << "varnela-nm: " << e.what() << '\n' << kUsage << '\n';
+        std::cerr << usageErrorText("varnela-nm", e, kUsage);
         return 2;
     }
     static SectionState state; // large tables: kept off the stack

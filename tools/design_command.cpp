@@ -365,7 +365,7 @@ int runDesign(const std::vector<std::string>& args) {
             return 0;
         }
     } catch (const UsageError& e) {
-        std::cerr << "varnela-nm design: " << e.what() << '\n' << kUsage << '\n';
+        std::cerr << usageErrorText("varnela-nm design", e, kUsage);
         return 2;
     }
 

@@ -31,7 +31,7 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     const struct {
         std::vector<std::string> args;
         int exitCode;
-        std::string lastLine; // empty: the usage
+        std::string lastLine; // empty: the usage, then a message
     } cases[] = {
         {{project, "-o", pdf, "--language", "de"}, 2, ""},
         {{project}, 2, ""},
@@ -52,8 +52,12 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
         const ReportRun run = runReportTool(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         if (c.exitCode == 2) {
-            EXPECT_EQ(lastLine(run.err),
-                      "usage: varnela-report PROJECT -o FILE.pdf [--language pl|en]");
+            // The usage, then the message on the last line.
+            EXPECT_EQ(run.err.rfind("usage: varnela-report PROJECT -o FILE.pdf [--language pl|en]\n"
+                                    "varnela-report: ",
+                                    0),
+                      0u)
+                << run.err;
         } else if (!c.lastLine.empty()) {
             EXPECT_EQ(lastLine(run.err), c.lastLine);
         }
@@ -70,8 +74,7 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     const std::string projectText = readFile(project);
     const ReportRun same = runReportTool({project, "-o", project});
     EXPECT_EQ(same.exitCode, 2);
-    EXPECT_EQ(same.err.substr(0, same.err.find('\n')),
-              "varnela-report: -o names the input " + project);
+    EXPECT_EQ(lastLine(same.err), "varnela-report: -o names the input " + project);
     EXPECT_EQ(readFile(project), projectText);
     // Written from the project's language by default (Polish here).
     const ReportRun polish = runReportTool({project, "-o", pdf});

@@ -174,6 +174,8 @@ TEST(CheckCommand, UsageErrorsExitTwoAndTheHelpExplainsTheRatios) {
         const ToolRun r = runTool(args);
         EXPECT_EQ(r.exitCode, 2) << args.back();
         EXPECT_NE(r.err.find("usage: varnela-nm check"), std::string::npos);
+        // The message is the last line, after the usage.
+        EXPECT_EQ(lastLine(r.err).rfind("varnela-nm check: ", 0), 0u) << r.err;
     }
     const ToolRun help = runTool({"check", "--help"});
     EXPECT_EQ(help.exitCode, 0);

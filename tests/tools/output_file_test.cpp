@@ -176,8 +176,7 @@ TEST(OutputFile, AnOutputNamingAnInputIsRefusedAndTheInputKept) {
         SCOPED_TRACE(c.args[0] + " -o " + c.args.back());
         const ToolRun run = runTool(c.args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
-                  "varnela-nm " + c.args[0] + ": -o names the input " + c.input);
+        EXPECT_EQ(lastLine(run.err), "varnela-nm " + c.args[0] + ": -o names the input " + c.input);
     }
     for (const auto& [file, text] :
          {std::pair{loads, loadText}, std::pair{project, projectText}, std::pair{table, batchText}})

@@ -153,10 +153,8 @@ TEST(RatedSection, CheckAndDesignRefuseTheDesignPointOptions) {
         for (const char* option : {"--ned", "--med"}) {
             const ToolRun r = runTool({command, option, "100", "--load", "A;1000;100"});
             EXPECT_EQ(r.exitCode, 2) << command << option;
-            EXPECT_EQ(r.err.rfind(std::string("varnela-nm ") + command + ": unknown option '" +
-                                      option + "'\n",
-                                  0),
-                      0u)
+            EXPECT_EQ(lastLine(r.err),
+                      std::string("varnela-nm ") + command + ": unknown option '" + option + "'")
                 << r.err;
             const std::string help = runTool({command, "--help"}).out;
             EXPECT_EQ(help.find(option), std::string::npos) << command << option;
