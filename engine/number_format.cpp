@@ -104,9 +104,16 @@ std::string formatFixed(double value, int decimals) {
 }
 
 std::string formatRatio(double eta) {
-    // Up to the next thousandth; the factor keeps a ratio such as 0.85, stored a hair above,
-    // at 0,850.
-    return formatFixed(std::ceil(eta * 1000.0 * (1.0 - 1e-12)) / 1000.0, 3);
+    // Beyond 1e15 thousandths are past a double's digits: the ratio in at most 17 significant
+    // digits, in exponent form, instead of some 300 digits.
+    if (std::fabs(eta) >= 1e15) return formatShortest(eta);
+    // Up to the next thousandth; a ratio stored a hair above one, as 0.85 is, stays at it
+    // (0,850). The hair is relative, so that a large ratio is never taken below its value.
+    const double thousandths = eta * 1000.0;
+    const double below = std::floor(thousandths);
+    const double up =
+        thousandths - below <= std::fabs(thousandths) * 1e-12 ? below : std::ceil(thousandths);
+    return formatFixed(up / 1000.0, 3);
 }
 
 } // namespace varnela

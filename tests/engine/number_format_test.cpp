@@ -56,3 +56,25 @@ TEST(GeneralFormat, WritesLabelsLikeTheDiagram) {
     for (const auto& c : cases)
         EXPECT_EQ(formatGeneral(c.value), c.text);
 }
+
+namespace varnela::test {
+namespace {
+
+// Ratios are rounded up to thousandths; beyond 1e15 they keep at most 17 digits.
+TEST(RatioFormat, RoundsUpAndStaysShortForHugeRatios) {
+    const struct {
+        double eta;
+        const char* text;
+    } cases[] = {{0.85, "0,850"},
+                 {1.0001, "1,001"},
+                 {999999999999.9, "999999999999,900"},
+                 {1e15, "1e+15"},
+                 {1.5e20, "1,5e+20"},
+                 {1e300, "1e+300"},
+                 {1.7976931348623157e308, "1,7976931348623157e+308"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatRatio(c.eta), c.text) << c.eta;
+}
+
+} // namespace
+} // namespace varnela::test
