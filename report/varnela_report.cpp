@@ -1,5 +1,7 @@
 // varnela-report: the calculation report of a project as a PDF, without a display.
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotes);
     try {
+        // Qt wants a runtime folder; without XDG_RUNTIME_DIR it would make TMPDIR/runtime-USER
+        // and leave it behind. One of the tool's own, removed when it ends.
+        QTemporaryDir runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         int qtArgc = 1;
         QGuiApplication app(qtArgc, argv);
         return varnela::report::runReport(std::vector<std::string>(argv + 1, argv + argc));

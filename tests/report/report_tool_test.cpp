@@ -82,5 +82,21 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     EXPECT_NE(readFile(pdf), "old");
 }
 
+// Qt's runtime folder is the tool's own and goes with it: nothing is left in TMPDIR.
+TEST(ReportTool, LeavesNothingInTheTemporaryFolder) {
+    TempDir dir, tmp;
+    const std::string project = dir.file("column.varnela");
+    writeFile(project, writeProject(plainProject()));
+    const std::string oldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    const std::string oldRuntime = getenv("XDG_RUNTIME_DIR") ? getenv("XDG_RUNTIME_DIR") : "";
+    setenv("TMPDIR", tmp.path().c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    const ReportRun run = runReportTool({project, "-o", dir.file("column.pdf")});
+    oldTmp.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", oldTmp.c_str(), 1);
+    if (!oldRuntime.empty()) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(tmp.entries(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace varnela::test
