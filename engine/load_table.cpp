@@ -10,6 +10,7 @@
 
 #include "checked_math.h"
 #include "echoed_text.h"
+#include "name_rule.h"
 #include "number_text.h"
 #include "utf8_text.h"
 
@@ -93,6 +94,8 @@ LoadCase parseCase(std::string_view line, std::size_t lineNumber, std::size_t ca
     };
     LoadCase c;
     c.name = quotedName(fields[0]);
+    if (const std::optional<std::string> fault = forbiddenInName(c.name))
+        throw LoadTableError(lineNumber, "the name holds " + *fault);
     if (c.name.empty()) c.name = "LC" + std::to_string(caseNumber);
     c.NEd = number(1);
     if (ends)

@@ -8,6 +8,7 @@
 #include "echoed_text.h"
 #include "key_points.h"
 #include "load_table.h"
+#include "name_rule.h"
 #include "number_text.h"
 #include "section_state.h"
 #include "section_text_errors.h"
@@ -28,6 +29,8 @@ LoadCase readCase(const ProjectLoad& typed, std::size_t row, std::size_t caseNum
             throw EngineError("loads[" + std::to_string(row) + "]." + what + ": " + e.what());
         }
     };
+    if (const std::optional<std::string> fault = forbiddenInName(typed.name))
+        throw EngineError("loads[" + std::to_string(row) + "].name holds " + *fault);
     LoadCase c{blank(typed.name) ? "LC" + std::to_string(caseNumber) : typed.name, 0, 0};
     c.NEd = number(typed.NEd, "NEd");
     if (const std::optional<ProjectEndMoments>& e = typed.ends)

@@ -8,6 +8,7 @@
 #include "decimal_point.h"
 #include "echoed_text.h"
 #include "load_table.h"
+#include "name_rule.h"
 #include "number_text.h"
 #include "utf8_text.h"
 
@@ -67,10 +68,6 @@ void readMemberFields(const std::vector<std::string_view>& f, std::size_t lineNu
     b.ends = EndMoments{ends[0], ends[1], ends[2], ends[3]};
 }
 
-bool isControlCharacter(char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
-}
-
 // What is wrong with the bytes of a line before its fields are read, or nothing.
 std::string lineFault(std::string_view line) {
     if (line.size() > kMaxTableLineBytes) return std::string(kLineTooLong);
@@ -97,14 +94,14 @@ BatchLine readLine(std::string_view text, std::size_t lineNumber) {
     const std::vector<std::string_view> f = splitFields(text);
     if (!f.empty()) b.column = std::string(f[kColumnField]);
     for (std::size_t k = 0; k < f.size(); ++k) {
-        const auto control = std::find_if(f[k].begin(), f[k].end(), isControlCharacter);
-        if (control == f[k].end()) continue;
+        const std::optional<std::string> fault = forbiddenInName(f[k]);
+        if (!fault) continue;
         b.column = echoedText(b.column);
         b.error =
             "the " +
             std::string(f.size() == kMemberFields ? kMemberFieldNames[k]
                                                   : (k < kFields ? kFieldNames[k] : "extra")) +
-            " field holds a control character (" + echoedText({control, 1}) + ")";
+            " field holds " + *fault;
         return b;
     }
     if (f.size() != kFields && f.size() != kMemberFields) {

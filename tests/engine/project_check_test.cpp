@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "check_words.h"
+#include "load_table.h"
+#include "name_rule.h"
 #include "project_check.h"
 #include "project_file.h"
 
@@ -99,6 +101,38 @@ TEST(CheckWords, OneNamePerLanguageAndEveryPlaceholderFilled) {
     axial.layout[0].MRd = 1.0;
     EXPECT_EQ(verdictWord(axial, TOznacz_Jezyk::en),
               "fails: NEd outside the axial capacity of the section");
+}
+
+// One rule for names in every reader: control and bidirectional characters are refused with
+// their code, in a load table (with its line) and in a project (with its key).
+TEST(NameRule, ControlAndBidirectionalCharactersAreRefusedEverywhere) {
+    const struct {
+        std::string name;
+        std::optional<std::string> fault;
+    } cases[] = {
+        {"LC 1\tż", std::nullopt},
+        {"Słup \"A\" – ε", std::nullopt},
+        {"\x1b[2J", "a control character (\\x1b)"},
+        {"del\x7f", "a control character (\\x7f)"},
+        {"next\xC2\x85line", "a control character (U+0085)"},
+        {"abc\xE2\x80\xAE", "a bidirectional control (U+202E)"},
+        {"\xE2\x81\xA6x", "a bidirectional control (U+2066)"},
+        {"\xE2\x80\x94 dash", std::nullopt}, // U+2014 is text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(forbiddenInName(c.name), c.fault);
+        if (!c.fault) continue;
+        try {
+            readLoadTable("A;1;1\n\"" + c.name + "\";1000;50\n");
+            ADD_FAILURE();
+        } catch (const LoadTableError& e) {
+            EXPECT_EQ(e.line(), 2u);
+            EXPECT_EQ(std::string(e.what()), "the name holds " + *c.fault);
+        }
+        const std::vector<ReadCase> read = readProjectCases({{c.name, "1000", "50"}});
+        EXPECT_EQ(read[0].error, "loads[0].name holds " + *c.fault);
+    }
 }
 
 } // namespace
