@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "echoed_text.h"
 #include "engine_error.h"
 #include "load_table.h"
 #include "table_reader.h"
@@ -93,7 +94,7 @@ std::optional<LoadPiece> LoadCases::next() {
             try {
                 piece.cases.push_back(readLoadCase(a.value, ++cases_));
             } catch (const LoadTableError& e) {
-                rethrowWithPlace(e, "--load '" + a.value + "'");
+                rethrowWithPlace(e, "--load '" + echoedText(a.value) + "'");
             }
             ++argument_;
             return piece;
