@@ -48,6 +48,15 @@ std::vector<ProjectLoad> asTexts(const std::vector<LoadCase>& cases) {
     return loads;
 }
 
+// A save dialog for a file made from the project: in the project's folder, named after it
+// ("column.varnela" gives "column.pdf"). Before the project has a file, as Qt proposes.
+void proposeFromProject(QFileDialog& dialog, const QString& projectFile, const QString& suffix) {
+    if (projectFile.isEmpty()) return;
+    const QFileInfo project(projectFile);
+    dialog.setDirectory(project.absolutePath());
+    dialog.selectFile(project.completeBaseName() + '.' + suffix);
+}
+
 } // namespace
 
 QString CheckWindow::chooseFile(QFileDialog& dialog) {
@@ -160,6 +169,7 @@ void CheckWindow::exportResults() {
     csv += writer.end();
     QFileDialog dialog(this, caption(kExportResultsAction).remove('&'));
     setUpFileDialog(dialog, "exportResultsDialog", true, caption(kCsvFilters), "csv");
+    proposeFromProject(dialog, project_.fileName(), "csv");
     const QString fileName = chooseFile(dialog);
     if (!fileName.isEmpty()) writeFile(fileName, csv);
 }
@@ -187,6 +197,7 @@ void CheckWindow::exportReport() {
                               QDate::currentDate().toString(Qt::ISODate).toStdString()));
     QFileDialog dialog(this, caption(kExportReportAction));
     setUpFileDialog(dialog, "exportReportDialog", true, caption(kPdfFilters), "pdf");
+    proposeFromProject(dialog, project_.fileName(), "pdf");
     const QString fileName = chooseFile(dialog);
     if (!fileName.isEmpty()) writeFile(fileName, pdf.toStdString());
 }

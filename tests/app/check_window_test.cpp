@@ -56,6 +56,7 @@ class CheckWindowTest : public WindowTest {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(cw));
         cw->runFileDialog = [this](QFileDialog& dialog) {
             dialogs << dialog.objectName();
+            proposed << dialog.selectedFiles().value(0);
             return nextFile;
         };
         settle();
@@ -129,6 +130,7 @@ class CheckWindowTest : public WindowTest {
     QTemporaryDir dir;
     QString nextFile;
     QStringList dialogs;
+    QStringList proposed; // the file each dialog proposed
 };
 
 TEST_F(CheckWindowTest, TheButtonSitsInFreeSpaceLastInTheTabOrder) {
@@ -609,6 +611,8 @@ TEST_F(CheckWindowTest, ExportsEqualTheToolsOfTheSavedProject) {
 
     nextFile = path("results.csv");
     trigger("exportResultsAction");
+    // Both exports propose the project's folder and a name made from the project's.
+    EXPECT_EQ(proposed.value(0), path("column.csv"));
     const ToolRun csv =
         runTool({"check", "--project", projectFile.toStdString(), "--format", "csv"});
     EXPECT_EQ(csv.exitCode, 3) << csv.err;
@@ -616,6 +620,7 @@ TEST_F(CheckWindowTest, ExportsEqualTheToolsOfTheSavedProject) {
 
     nextFile = path("window.pdf");
     trigger("exportReportAction");
+    EXPECT_EQ(proposed.value(1), path("column.pdf"));
     // The tool given the file's name alone, from its folder, as the window names it.
     const std::string toolPdf = path("tool.pdf").toStdString();
     const QString here = QDir::currentPath();
