@@ -141,7 +141,7 @@ QVariant CaseTableModel::resultText(int row, int column) const {
     const CaseResult& r = check_.results()[static_cast<std::size_t>(row)];
     if (!r.rating) {
         if (column != kVerdict) return QString();
-        if (r.notANumber) return fromUtf8(say(Word::notANumber, jezyk_));
+        if (r.notANumber) return fromUtf8(unreadCaseText(r, jezyk_));
         return fromUtf8(r.error);
     }
     const LoadRating& rating = *r.rating;

@@ -10,6 +10,14 @@
 
 namespace varnela {
 
+std::string unreadCaseText(const CaseResult& r, TOznacz_Jezyk language) {
+    if (r.faultField.empty()) return std::string(say(Word::notANumber, language));
+    ReadCase read;
+    read.field = r.faultField;
+    read.fault = r.fault;
+    return caseFaultText(read, language);
+}
+
 void CheckModel::setCases(std::vector<ProjectLoad> cases) {
     cases_ = std::move(cases);
     resetCases();
@@ -151,6 +159,8 @@ void CheckModel::ensureResults() {
         } else {
             r.notANumber = true;
             r.error = c.error;
+            r.faultField = c.field;
+            r.fault = c.fault;
         }
     }
     // Column data that do not read withhold every rating, so that no case is rated with a

@@ -17,6 +17,7 @@
 #include "design_check.h"
 #include "key_points.h"
 #include "model_warnings.h"
+#include "project_check.h"
 #include "project_file.h"
 #include "section_state.h"
 
@@ -29,9 +30,14 @@ struct CaseResult {
     std::optional<LoadRating> rating;
     double NEd = 0;          // kN, as read from its text
     LoadCase load;           // the case as read from its texts (when they read)
-    bool notANumber = false; // its texts do not read (error says why)
+    bool notANumber = false; // its texts do not read (error and fault say why)
     std::string error;       // UTF-8: why it does not read, or why rating it failed
+    std::string faultField;  // the field that does not read, and what is wrong with it
+    CaseFault fault = CaseFault::none;
 };
+
+// Why a case's texts do not read, short and naming the field ("NEd: puste"), in the language.
+std::string unreadCaseText(const CaseResult& result, TOznacz_Jezyk language);
 
 class CheckModel : public QObject {
     Q_OBJECT

@@ -163,8 +163,9 @@ void CheckWindow::exportResults() {
             writer.appendRow(csv, rated++, results[i].load, *r);
         else
             appendUnratedCsvRow(csv, *run, c,
-                                results[i].notANumber ? say(Word::notANumber, TOznacz_Jezyk::en)
-                                                      : std::string_view(results[i].error));
+                                results[i].notANumber
+                                    ? unreadCaseText(results[i], TOznacz_Jezyk::en)
+                                    : results[i].error);
     }
     csv += writer.end();
     QFileDialog dialog(this, caption(kExportResultsAction).remove('&'));

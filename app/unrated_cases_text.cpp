@@ -38,8 +38,8 @@ QString unratedCasesText(const std::vector<ProjectLoad>& cases,
         const CaseResult& r = results[row];
         if (r.rating || (!r.notANumber && r.error.empty())) continue; // rated, or blank
         if (++count > kUnratedCasesListed) continue;
-        const QString why = shortReason(
-            r.notANumber ? QString::fromUtf8(say(Word::notANumber, jezyk)) : fromUtf8(r.error));
+        const QString why =
+            shortReason(r.notANumber ? fromUtf8(unreadCaseText(r, jezyk)) : fromUtf8(r.error));
         const QString line = QString::number(row + 1);
         const std::string& name = cases[row].name;
         listed << (name.empty() ? napis(kUnratedNamelessCase, jezyk).arg(line, why)

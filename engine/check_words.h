@@ -78,6 +78,11 @@ enum class Word : std::size_t {
     warningConcreteStrength, // %1: fck
     warningBelowMinimum,     // %1: As, %2: the minimum, %3: NEd,max, %4: fyd, %5: D
     warningAboveMaximum,     // %1: As, %2: the maximum, %3: D
+    // A case's field that does not read: %1 the field.
+    fieldEmpty,
+    fieldNotANumber,
+    fieldBeyondRange,
+    fieldForbiddenCharacter,
     // A column datum that does not read: %1 its field, %2 its text.
     memberLengthInvalid,
     memberCreepRatioInvalid,

@@ -20,17 +20,32 @@ bool blank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-// The case of a row that is not blank; raises EngineError "loads[ROW].FIELD: what".
+// A field of a case that does not read: its message and what is wrong with it.
+struct FieldFault : EngineError {
+    FieldFault(const std::string& what, std::string field, CaseFault fault)
+        : EngineError(what), field(std::move(field)), fault(fault) {}
+    std::string field;
+    CaseFault fault;
+};
+
+// The case of a row that is not blank; raises FieldFault "loads[ROW].FIELD: what".
 LoadCase readCase(const ProjectLoad& typed, std::size_t row, std::size_t caseNumber) {
     auto number = [&](const std::string& text, const char* what) {
         try {
             return readLoadNumber(text, what, 0);
         } catch (const LoadTableError& e) {
-            throw EngineError("loads[" + std::to_string(row) + "]." + what + ": " + e.what());
+            const std::string message = e.what();
+            const CaseFault fault = blank(text) ? CaseFault::empty
+                                    : message.find("beyond the range") != std::string::npos
+                                        ? CaseFault::beyondRange
+                                        : CaseFault::notANumber;
+            throw FieldFault("loads[" + std::to_string(row) + "]." + what + ": " + message, what,
+                             fault);
         }
     };
     if (const std::optional<std::string> fault = forbiddenInName(typed.name))
-        throw EngineError("loads[" + std::to_string(row) + "].name holds " + *fault);
+        throw FieldFault("loads[" + std::to_string(row) + "].name holds " + *fault, "name",
+                         CaseFault::forbiddenCharacter);
     LoadCase c{blank(typed.name) ? "LC" + std::to_string(caseNumber) : typed.name, 0, 0};
     c.NEd = number(typed.NEd, "NEd");
     if (const std::optional<ProjectEndMoments>& e = typed.ends)
@@ -54,15 +69,26 @@ std::vector<ReadCase> readProjectCases(const std::vector<ProjectLoad>& loads) {
     std::vector<ReadCase> cases;
     for (std::size_t row = 0; row < loads.size(); ++row) {
         if (isBlankCase(loads[row])) continue;
-        ReadCase c{row, std::nullopt, {}};
+        ReadCase c;
+        c.row = row;
         try {
             c.load = readCase(loads[row], row, cases.size() + 1);
-        } catch (const EngineError& e) {
+        } catch (const FieldFault& e) {
             c.error = e.what();
+            c.field = e.field;
+            c.fault = e.fault;
         }
         cases.push_back(std::move(c));
     }
     return cases;
+}
+
+std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language) {
+    const Word word = read.fault == CaseFault::empty                ? Word::fieldEmpty
+                      : read.fault == CaseFault::beyondRange        ? Word::fieldBeyondRange
+                      : read.fault == CaseFault::forbiddenCharacter ? Word::fieldForbiddenCharacter
+                                                                    : Word::fieldNotANumber;
+    return sayWith(word, language, {read.field});
 }
 
 CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool minEccentricity,
@@ -167,8 +193,12 @@ ProjectCheck checkProject(const ProjectData& project, const std::string& place) 
     CheckRun run;
     const SectionCheck check = calculateCheckedSection(input, *state, run);
     std::vector<ReadCase> cases;
-    for (const LoadCase& load : input.loads)
-        cases.push_back({cases.size(), load, {}});
+    for (const LoadCase& load : input.loads) {
+        ReadCase c;
+        c.row = cases.size();
+        c.load = load;
+        cases.push_back(std::move(c));
+    }
     const int bars = run.bars;
     ProjectCheck p{rateCases(check, std::move(cases), std::move(run)),
                    memberSectionOf(*state, bars), curvesOf(*state)};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check_run.h"
+#include "check_words.h"
 #include "design_check.h"
 #include "engine_error.h"
 #include "member_moments.h"
@@ -22,11 +23,17 @@ class SectionState;
 
 // A case of a project as read: its row among the project's loads (from 0), and the case or
 // the reason it does not read ("loads[2].NEd: 'x' is not a number (NEd)").
+enum class CaseFault { none, empty, notANumber, beyondRange, forbiddenCharacter };
 struct ReadCase {
     std::size_t row = 0;
     std::optional<LoadCase> load;
     std::string error;
+    std::string field; // the field that does not read: "NEd", "My_top", "name"
+    CaseFault fault = CaseFault::none;
 };
+
+// Why a case does not read, short, in the language, naming its field ("NEd: puste").
+std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language);
 
 // The cases of a project's loads by the load tables' rule (decimal comma or point, digit
 // groups), blank rows left out; a case without a name is "LC<k>", k its place among the

@@ -207,9 +207,11 @@ TEST_F(CheckWindowTest, TypedCasesAreRatedAsTheEngineRatesThem) {
     EXPECT_EQ(value(2, Col::kMEdUsed).toDouble(), 1500 * check.minimumEccentricity());
     click(cw.minEccentricityBox());
     EXPECT_EQ(value(2, Col::kMEdUsed).toDouble(), 0.0);
-    // A text that is not a number is said so, in red.
+    // A text that is not a number is said so, naming its field, in red; so is an empty cell.
     typeCell(0, Col::kMEd, "abc");
-    EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("to nie liczba"));
+    EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("MEd: to nie liczba"));
+    typeCell(0, Col::kMEd, " ");
+    EXPECT_EQ(cell(0, Col::kVerdict), QStringLiteral("MEd: puste"));
     EXPECT_EQ(cell(0, Col::kEtaRay1), "");
     // The key points, both layouts, from the engine.
     const KeyPoints keys = computeKeyPoints(ui().stan, 4);
@@ -376,20 +378,20 @@ TEST_F(CheckWindowTest, TheSummaryNamesTheCasesItCouldNotRate) {
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Decyduje LC1: η = "))) << summary.toStdString();
     // The rated case passes; the one not rated is not said to.
     EXPECT_TRUE(summary.endsWith(QStringLiteral("Ocenione przypadki spełniają warunek. 1 "
-                                                "przypadek bez oceny: LC7 (wiersz 2: to nie "
-                                                "liczba)")))
+                                                "przypadek bez oceny: LC7 (wiersz 2: NEd: to "
+                                                "nie liczba)")))
         << summary.toStdString();
     addCase("B", "1", "x");
     addCase("", "y", "1");
     addCase("D", "z", "1");
     EXPECT_TRUE(cw.summaryLabel()->text().endsWith(QStringLiteral(
-        " 4 przypadki bez oceny: LC7 (wiersz 2: to nie liczba), B (wiersz 3: to nie liczba), "
-        "wiersz 4: to nie liczba, …")))
+        " 4 przypadki bez oceny: LC7 (wiersz 2: NEd: to nie liczba), B (wiersz 3: MEd: to nie "
+        "liczba), wiersz 4: NEd: to nie liczba, …")))
         << cw.summaryLabel()->text().toStdString();
     click(ui().img_English_);
     EXPECT_TRUE(cw.summaryLabel()->text().startsWith(QStringLiteral("Governing LC1")));
     EXPECT_TRUE(cw.summaryLabel()->text().contains(QStringLiteral(
-        "The rated cases pass. 4 cases not rated: LC7 (line 2: not a number), B (line 3")));
+        "The rated cases pass. 4 cases not rated: LC7 (line 2: NEd: not a number), B (line 3")));
     // With no case rated the list stands alone.
     table().setCurrentIndex(table().model()->index(0, Col::kName));
     cw.deleteSelectedCases();
