@@ -34,8 +34,10 @@ void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMome
               const MemberSection& s, const MemberData& m, bool withImperfection) {
     const std::string in = d.say(Word::plane) + " " + plane + ": ";
     d.add("5.8.3.2", in + "l0 = " + fixed(p.l0, 3) + " m, λ = l0/i = " + fixed(p.lambda, 2));
+    // 5.8.1: the imperfection is a first-order effect, so rm takes it in (5.8.3.1(1)).
     d.add("5.8.3.1(1)", in + "M01 = " + fixed(p.M01, 2) + " kNm, M02 = " + fixed(p.M02, 2) +
-                            " kNm, rm = M01/M02 = " + fixed(p.rm, 3));
+                            " kNm, eN = ei·NEd = " + fixed(p.eN, 2) +
+                            " kNm, rm = (M01 + eN)/(M02 + eN) = " + fixed(p.rm, 3));
     d.add("5.8.3.1(1)", in + "A = 1/(1 + 0,2·φef) = " + fixed(p.A, 4) +
                             ", B = √(1 + 2ω) = " + fixed(p.B, 4) +
                             (m.braced ? ", C = 1,7 − rm = " : ", C = 0,7 = ") + fixed(p.C, 3));

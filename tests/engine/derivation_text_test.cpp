@@ -53,6 +53,8 @@ TEST_F(WorkedExample, EveryStepWithItsClause) {
              "[5.2(7)] ei = l0/400: plane y 15,0 mm, z 0,0 mm; taken in plane y (the less "
              "favourable)\n",
              "[5.8.3.2] plane y: l0 = 6,000 m, λ = l0/i = 48,00\n",
+             "[5.8.3.1(1)] plane y: M01 = 30,00 kNm, M02 = 60,00 kNm, eN = ei·NEd = 22,50 kNm, "
+             "rm = (M01 + eN)/(M02 + eN) = 0,636\n",
              "[5.8.3.1(1)] plane y: λlim = 20·A·B·C/√n = 34,02; λ > λlim: slender\n",
              "[5.8.8.2(3)] plane y: e2 = (1/r)·l0²/c = 49,64 mm, M2 = NEd·e2 = 74,46 kNm\n",
              "[5.8.8.2(1)] plane y: M0Ed = M0e + ei·NEd = 70,50 kNm, MEd = max(M0Ed + M2; M02 + "
