@@ -82,6 +82,7 @@ int runCheck(const std::vector<std::string>& args) {
                 throw UsageError("unexpected argument '" + a.value + "'");
         }
         checkBarCount(sources.commandLineTexts());
+        sources.checkTaken();
         if (!sources.hasLoadSource())
             throw UsageError("no load cases: give --load, --loads or --project");
     } catch (const UsageError& e) {
