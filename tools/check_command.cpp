@@ -110,7 +110,7 @@ int runCheck(const std::vector<std::string>& args) {
         throw;
     }
     const SectionCheck& check = *built;
-    CheckOptions withMember = input.options;
+    CheckOptions withMember = run.options; // made for the section
     withMember.memberMoments = true;
     forEachLoadPiece(
         loads, threads,

@@ -264,6 +264,13 @@ TEST(MemberCommand, WorkedOutColumnDataRateAsTheFiguresGiven) {
     EXPECT_EQ(jsonValue(w.out, "MEd_used"), jsonValue(g.out, "MEd_used"));
     EXPECT_EQ(g.out.find("l0y_from"), std::string::npos);
 
+    // Without member effects they change nothing: the text's widths are found with the member
+    // moments that phi_ef of Annex B needs the section for.
+    const ToolRun plain =
+        runTool({"check", "--load", "A;1000;50", "--rh", "50", "--t0", "28", "--cement", "N"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out, runTool({"check", "--load", "A;1000;50"}).out);
+
     // The text lists the steps, the NOTE's raised k among them.
     const ToolRun t = runTool(exampleSection({"--length-y", "7", "--k1y", "0,05", "--k2y", "pinned",
                                               "--rh", "50", "--t0", "28", "--cement", "N"}));
