@@ -13,7 +13,7 @@ std::string optionalJson(const std::optional<double>& v) {
     return v ? jsonNumber(*v) : std::string("null");
 }
 
-// Every step of a plane, after today's keys (see memberSteps).
+// Every step of a plane, after the keys every run shows (see memberSteps).
 std::string planeStepsJson(const PlaneMoments& p, SecondOrderMethod method) {
     std::string out = ", \"method\": \"" + std::string(methodName(method)) + "\"";
     for (const MemberStep& s : memberSteps(p, method))

@@ -285,15 +285,7 @@ bool blank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-// A datum of the column data read by its rule; raises MemberDatumError naming its key.
-double memberDatum(const std::string& text, MemberDatum what, const std::string& key) {
-    try {
-        return readMemberDatum(text, what);
-    } catch (const EngineError& e) {
-        throw MemberDatumError(key, what, text, "member." + key + " " + e.what());
-    }
-}
-
+// A datum of the column data read by `read`; raises MemberDatumError naming its key.
 template <typename Read>
 auto namedDatum(const std::string& text, MemberDatum what, const std::string& key, Read read) {
     try {
@@ -301,6 +293,12 @@ auto namedDatum(const std::string& text, MemberDatum what, const std::string& ke
     } catch (const EngineError& e) {
         throw MemberDatumError(key, what, text, "member." + key + " " + e.what());
     }
+}
+
+// A numeric datum by its rule (member_data_text.h).
+double memberDatum(const std::string& text, MemberDatum what, const std::string& key) {
+    return namedDatum(text, what, key,
+                      [what](const std::string& t) { return readMemberDatum(t, what); });
 }
 
 LengthInput lengthInput(const ProjectLengthInput& from, const std::string& key) {
