@@ -201,7 +201,9 @@ void CheckModel::ensureResults() {
         double NEdMax = 0; // kN: of the cases that read, compression positive
         for (const LoadCase& l : loads)
             NEdMax = std::max(NEdMax, l.NEd);
-        warnings = findModelWarnings(modelWarningInput(*calculated_, bars_, NEdMax));
+        ModelWarningInput in = modelWarningInput(*calculated_, bars_, NEdMax);
+        if (run) in.constantMomentAtC10 = run->model.constantMomentAtC10; // the cases' moments
+        warnings = findModelWarnings(in);
     }
     results_ = std::move(results);
     options_ = options;

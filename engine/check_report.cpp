@@ -24,7 +24,7 @@ void CheckReportWriter::appendRow(std::string& out, std::size_t index, const Loa
     case ReportFormat::csv:
         return appendCsvRow(out, run_, load, rating, governing);
     case ReportFormat::json:
-        return appendJsonRow(out, index, load, rating);
+        return appendJsonRow(out, run_, index, load, rating);
     case ReportFormat::text:
         break;
     }

@@ -33,18 +33,26 @@ class CheckReportWriter {
 };
 
 // JSON members of a rating: "MEd_used", "layout1", "layout2", "eta", "governing_layout",
-// "pass" (no braces around them), then "slenderness" when it holds member moments.
-void appendRatingJson(std::string& out, const LoadRating& rating);
+// "pass" (no braces around them), then "slenderness" when it holds member moments, each
+// plane with every step of them when memberSteps (the column data were worked out or the
+// method chosen).
+void appendRatingJson(std::string& out, const LoadRating& rating, bool memberSteps = false);
 
 // JSON members of a load: "NEd", then "MEd" or "MEd": null with "My_top", "My_bottom",
 // "Mz_top", "Mz_bottom" (no braces around them).
 void appendLoadJson(std::string& out, const LoadCase& load);
 
-// The "member" object of a run with member moments: the column data with i, d and e0 (m).
-std::string memberJson(const MemberData& member, const MemberMoments& moments);
+// The "member" object of a run with member moments: the column data used with i, d and e0
+// (m), and where they were worked out or the method chosen, the method and the inputs with
+// the steps ("l0y_from", "l0z_from", "phi_ef_from").
+std::string memberJson(const CheckRun& run);
 
-// The text report's line on the column data of a run with member moments.
+// The text report's lines on the column data of a run with member moments, the method named;
+// a phi_ef of Annex B still to be worked out for each section is said to be so.
 std::string memberText(const MemberData& member);
+// How the column data were worked out, a line a step with its clause (columnDataDerivation in
+// English), or nothing.
+std::string columnDataText(const WorkedMember& worked, const MemberInputs& inputs);
 
 // The section's values as JSON and as the readable report's first line.
 std::string sectionJson(const RatedSection& section);

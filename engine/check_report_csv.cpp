@@ -6,11 +6,23 @@
 #include "rating_csv.h"
 
 namespace varnela {
+namespace {
+
+// Every step of the member moments, after today's columns, only where the column data were
+// worked out or the method chosen: a run without them keeps its columns.
+bool showsMemberSteps(const CheckRun& run) {
+    return run.options.memberMoments && run.options.memberInputs.any();
+}
+
+} // namespace
 
 std::string csvBegin(const CheckRun& run) {
     return warningsCsv(modelWarnings(run.model)) + "name;NEd;MEd;" +
            (run.options.memberMoments ? std::string(kMemberCsvHeader) : std::string()) +
-           std::string(kRatingCsvHeader) + ";governing_case\r\n";
+           std::string(kRatingCsvHeader) + ";governing_case" +
+           (showsMemberSteps(run) ? memberStepsCsvHeader(run.options.member.method)
+                                  : std::string()) +
+           "\r\n";
 }
 
 void appendCsvRow(std::string& out, const CheckRun& run, const LoadCase& load,
@@ -26,7 +38,9 @@ void appendCsvRow(std::string& out, const CheckRun& run, const LoadCase& load,
         appendMemberCsv(out, *rating.member);
     }
     appendRatingCsv(out, rating);
-    out += governing ? ";1\r\n" : ";0\r\n";
+    out += governing ? ";1" : ";0";
+    if (showsMemberSteps(run)) appendMemberStepsCsv(out, *rating.member);
+    out += "\r\n";
 }
 
 void appendUnratedCsvRow(std::string& out, const CheckRun& run, const ProjectLoad& typed,
@@ -47,7 +61,9 @@ void appendUnratedCsvRow(std::string& out, const CheckRun& run, const ProjectLoa
     }
     out += kUnratedCsvCells;
     appendCsvCell(out, reason);
-    out += ";0\r\n";
+    out += ";0";
+    if (showsMemberSteps(run)) out += memberStepsCsvEmpty(run.options.member.method);
+    out += "\r\n";
 }
 
 std::string warningsCsv(const std::vector<std::string>& warnings) {

@@ -19,7 +19,7 @@ void appendCsvRow(std::string& out, const CheckRun& run, const LoadCase& load,
                   const LoadRating& rating, bool governing);
 
 std::string jsonBegin(const CheckRun& run);
-void appendJsonRow(std::string& out, std::size_t index, const LoadCase& load,
+void appendJsonRow(std::string& out, const CheckRun& run, std::size_t index, const LoadCase& load,
                    const LoadRating& rating);
 std::string jsonEnd(const CheckRun& run);
 

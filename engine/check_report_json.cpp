@@ -1,7 +1,10 @@
 // The check's report for scripts: JSON with a dot decimal and every digit.
 #include "check_report_formats.h"
 
+#include <cmath>
+
 #include "json.h"
+#include "member_data_text.h"
 
 namespace varnela {
 namespace {
@@ -10,20 +13,58 @@ std::string optionalJson(const std::optional<double>& v) {
     return v ? jsonNumber(*v) : std::string("null");
 }
 
-std::string planeJson(const PlaneMoments& p) {
+// Every step of a plane, after the keys every run shows (see memberSteps).
+std::string planeStepsJson(const PlaneMoments& p, SecondOrderMethod method) {
+    std::string out = ", \"method\": \"" + std::string(methodName(method)) + "\"";
+    for (const MemberStep& s : memberSteps(p, method))
+        out += ", \"" + std::string(s.key) + "\": " + optionalJson(s.value);
+    return out;
+}
+
+std::string planeJson(const PlaneMoments& p, SecondOrderMethod method, bool steps) {
     return "{\"M01\": " + jsonNumber(p.M01) + ", \"M02\": " + jsonNumber(p.M02) +
            ", \"lambda\": " + jsonNumber(p.lambda) +
            ", \"lambda_lim\": " + optionalJson(p.lambdaLim) +
            ", \"slender\": " + (p.slender ? "true" : "false") +
            ", \"M0Ed\": " + jsonNumber(p.M0Ed) + ", \"M2\": " + jsonNumber(p.M2) +
            ", \"MEd_with_imperfection\": " + jsonNumber(p.MEdWithImperfection) +
-           ", \"MEd_without_imperfection\": " + jsonNumber(p.MEdWithoutImperfection) + "}";
+           ", \"MEd_without_imperfection\": " + jsonNumber(p.MEdWithoutImperfection) +
+           (steps ? planeStepsJson(p, method) : std::string()) + "}";
 }
 
-std::string slendernessJson(const MemberMoments& m) {
+std::string slendernessJson(const MemberMoments& m, bool steps) {
     return "{\"n\": " + jsonNumber(m.n) + ", \"omega\": " + jsonNumber(m.omega) +
-           ", \"imperfection_plane\": \"" + m.imperfectionPlane + "\", \"y\": " + planeJson(m.y) +
-           ", \"z\": " + planeJson(m.z) + "}";
+           ", \"imperfection_plane\": \"" + m.imperfectionPlane +
+           "\", \"y\": " + planeJson(m.y, m.method, steps) +
+           ", \"z\": " + planeJson(m.z, m.method, steps) + "}";
+}
+
+// k of an end: a number, or "pinned".
+std::string flexibilityJson(double k) {
+    return std::isinf(k) ? "\"" + std::string(kPinnedText) + "\"" : jsonNumber(k);
+}
+
+std::string lengthJson(const LengthInput& in, const EffectiveLength& l) {
+    return "{\"l\": " + jsonNumber(in.l) + ", \"k1\": " + flexibilityJson(in.k1) +
+           ", \"k2\": " + flexibilityJson(in.k2) + ", \"k1_used\": " + flexibilityJson(l.k1) +
+           ", \"k2_used\": " + flexibilityJson(l.k2) + "}";
+}
+
+std::string creepJson(const CreepInput& in, const WorkedMember& w) {
+    std::string out = "{";
+    if (in.annexB && w.annexB) {
+        const CreepConditions& c = *in.annexB;
+        const CreepCoefficient& b = *w.annexB;
+        out += "\"RH\": " + jsonNumber(c.RH) + ", \"t0\": " + jsonNumber(c.t0) +
+               ", \"cement\": \"" + std::string(cementClassName(c.cement)) +
+               "\", \"fcm\": " + jsonNumber(b.fcm) + ", \"h0\": " + jsonNumber(b.h0) +
+               ", \"alpha1\": " + jsonNumber(b.alpha1) + ", \"alpha2\": " + jsonNumber(b.alpha2) +
+               ", \"phi_RH\": " + jsonNumber(b.phiRH) + ", \"beta_fcm\": " + jsonNumber(b.betaFcm) +
+               ", \"t0_adjusted\": " + jsonNumber(b.t0) + ", \"beta_t0\": " + jsonNumber(b.betaT0) +
+               ", ";
+    }
+    return out + "\"phi_inf\": " + jsonNumber(w.phiInfinity) +
+           ", \"mqp_ratio\": " + jsonNumber(in.mqpRatio) + "}";
 }
 
 std::string keyPointJson(const PointNM& p) {
@@ -35,8 +76,7 @@ std::string keyPointJson(const PointNM& p) {
 std::string jsonBegin(const CheckRun& r) {
     std::string out = "{" + warningsJson(modelWarnings(r.model)) +
                       "\"section\": " + sectionJson(r.section) + ", ";
-    if (r.options.memberMoments && r.member)
-        out += "\"member\": " + memberJson(r.options.member, *r.member) + ", ";
+    if (r.options.memberMoments && r.member) out += "\"member\": " + memberJson(r) + ", ";
     out += "\"key_points\": {";
     for (int l = 0; l < 2; ++l) {
         const LayoutKeyPoints& p = r.keyPoints.layout[l];
@@ -50,13 +90,13 @@ std::string jsonBegin(const CheckRun& r) {
     return out + "}, \"loads\": [";
 }
 
-void appendJsonRow(std::string& out, std::size_t index, const LoadCase& load,
+void appendJsonRow(std::string& out, const CheckRun& run, std::size_t index, const LoadCase& load,
                    const LoadRating& rating) {
     out += index ? ", {\"name\": " : "{\"name\": ";
     out += jsonString(load.name) + ", ";
     appendLoadJson(out, load);
     out += ", ";
-    appendRatingJson(out, rating);
+    appendRatingJson(out, rating, run.options.memberInputs.any());
     out += "}";
 }
 
@@ -81,7 +121,7 @@ std::string warningsJson(const std::vector<std::string>& warnings) {
     return out + "], ";
 }
 
-void appendRatingJson(std::string& out, const LoadRating& r) {
+void appendRatingJson(std::string& out, const LoadRating& r, bool memberSteps) {
     out += "\"MEd_used\": " + jsonNumber(r.MEdUsed);
     for (int l = 0; l < 2; ++l) {
         const LayoutRating& x = r.layout[l];
@@ -91,7 +131,7 @@ void appendRatingJson(std::string& out, const LoadRating& r) {
     out += ", \"eta\": " + jsonNumber(r.eta) +
            ", \"governing_layout\": " + std::to_string(r.governingLayout) +
            ", \"pass\": " + (r.pass ? "true" : "false");
-    if (r.member) out += ", \"slenderness\": " + slendernessJson(*r.member);
+    if (r.member) out += ", \"slenderness\": " + slendernessJson(*r.member, memberSteps);
 }
 
 void appendLoadJson(std::string& out, const LoadCase& load) {
@@ -105,12 +145,24 @@ void appendLoadJson(std::string& out, const LoadCase& load) {
         out += ", \"MEd\": " + jsonNumber(load.MEd);
 }
 
-std::string memberJson(const MemberData& member, const MemberMoments& m) {
-    return "{\"l0y\": " + jsonNumber(member.l0y) + ", \"l0z\": " + jsonNumber(member.l0z) +
-           ", \"phi_ef\": " + jsonNumber(member.phiEf) +
-           ", \"braced\": " + (member.braced ? "true" : "false") +
-           ", \"c\": " + jsonNumber(member.c) + ", \"i\": " + jsonNumber(m.i) +
-           ", \"d\": " + jsonNumber(m.d) + ", \"e0\": " + jsonNumber(m.e0) + "}";
+std::string memberJson(const CheckRun& run) {
+    const MemberData& member = run.options.member;
+    const MemberMoments& m = *run.member;
+    std::string out = "{\"l0y\": " + jsonNumber(member.l0y) +
+                      ", \"l0z\": " + jsonNumber(member.l0z) +
+                      ", \"phi_ef\": " + jsonNumber(member.phiEf) +
+                      ", \"braced\": " + (member.braced ? "true" : "false") +
+                      ", \"c\": " + jsonNumber(member.c) + ", \"i\": " + jsonNumber(m.i) +
+                      ", \"d\": " + jsonNumber(m.d) + ", \"e0\": " + jsonNumber(m.e0);
+    const MemberInputs& in = run.options.memberInputs;
+    if (in.any()) {
+        out += ", \"method\": \"" + std::string(methodName(member.method)) + "\"";
+        const WorkedMember w = workOutMember(member, in, &run.memberSection);
+        if (in.l0y && w.l0y) out += ", \"l0y_from\": " + lengthJson(*in.l0y, *w.l0y);
+        if (in.l0z && w.l0z) out += ", \"l0z_from\": " + lengthJson(*in.l0z, *w.l0z);
+        if (in.phiEf) out += ", \"phi_ef_from\": " + creepJson(*in.phiEf, w);
+    }
+    return out + "}";
 }
 
 std::string jsonString(const std::string& text) {

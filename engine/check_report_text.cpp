@@ -1,6 +1,10 @@
 // The check's readable report: a table aligned to the widths of the whole run.
 #include "check_report_formats.h"
 
+#include <cmath>
+
+#include "derivation_text.h"
+#include "member_data_text.h"
 #include "number_format.h"
 #include "text_table.h"
 
@@ -28,14 +32,19 @@ std::string textLine(const std::vector<std::string>& cells, const std::vector<st
 } // namespace
 
 std::string textBegin(const CheckRun& r) {
+    std::string column;
+    if (r.options.memberMoments) {
+        const MemberInputs& in = r.options.memberInputs;
+        column = memberText(r.options.member) +
+                 columnDataText(workOutMember(r.options.member, in, &r.memberSection), in);
+    }
     std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
                       std::to_string(r.bars) + " bars, " + materialText(r.section) + ";\n" +
                       (r.options.minEccentricity
                            ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
                                  " mm (EN 1992-1-1, 6.1(4))"
                            : std::string("no minimum eccentricity")) +
-                      ".\n" +
-                      (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
+                      ".\n" + column +
                       "N in kN (compression positive), M in kNm; ratios rounded up to three "
                       "decimals.\n" +
                       warningsText(modelWarnings(r.model)) + "\n";
@@ -93,11 +102,24 @@ std::string warningsText(const std::vector<std::string>& warnings) {
 }
 
 std::string memberText(const MemberData& m) {
+    const bool stiffness = m.method == SecondOrderMethod::stiffness;
     return "Column: l0,y = " + formatShortest(m.l0y) + " m, l0,z = " + formatShortest(m.l0z) +
-           " m, phi_ef = " + formatShortest(m.phiEf) + ", " + (m.braced ? "braced" : "unbraced") +
-           ", c = " + formatShortest(m.c) +
-           ";\nimperfection l0/400 in the less favourable plane, second-order moments by nominal\n"
-           "curvature (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9).\n";
+           " m, " +
+           (std::isnan(m.phiEf) ? std::string("phi_ef by Annex B for each column")
+                                : "phi_ef = " + formatShortest(m.phiEf)) +
+           ", " + (m.braced ? "braced" : "unbraced") + ", c = " + formatShortest(m.c) +
+           ";\nimperfection l0/400 in the less favourable plane, second-order moments by "
+           "nominal\n" +
+           std::string(methodName(m.method)) +
+           (stiffness ? " (EN 1992-1-1, 5.2(7), 5.8.7, 5.8.9).\n"
+                      : " (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9).\n");
+}
+
+std::string columnDataText(const WorkedMember& worked, const MemberInputs& inputs) {
+    std::string out;
+    for (const DerivationLine& l : columnDataDerivation(worked, inputs, TOznacz_Jezyk::en))
+        out += "  " + l.text + " (EN 1992-1-1, " + l.clause + ")\n";
+    return out;
 }
 
 } // namespace varnela

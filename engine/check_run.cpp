@@ -34,6 +34,29 @@ std::string slendernessText(const PlaneMoments& p) {
            (p.slender ? "*" : " ");
 }
 
+std::vector<MemberStep> memberSteps(const PlaneMoments& p, SecondOrderMethod method) {
+    std::vector<MemberStep> steps{{"ei", p.ei}, {"A", p.A},   {"B", p.B},
+                                  {"C", p.C},   {"rm", p.rm}, {"M0e", p.M0e}};
+    auto second = [&](double v) { return p.slender ? std::optional<double>(v) : std::nullopt; };
+    if (method == SecondOrderMethod::stiffness) {
+        const StiffnessSteps& k = p.stiffness;
+        steps.insert(steps.end(), {{"Ecd", second(k.Ecd)},
+                                   {"EI", second(k.EI)},
+                                   {"NB", second(k.NB)},
+                                   {"Kc", second(k.Kc)},
+                                   {"k1", second(k.k1)},
+                                   {"k2", second(k.k2)},
+                                   {"beta", second(k.beta)}});
+    } else {
+        steps.insert(steps.end(), {{"Kr", second(p.Kr)},
+                                   {"beta", second(p.beta)},
+                                   {"Kphi", second(p.Kphi)},
+                                   {"curvature", second(p.curvature)},
+                                   {"e2", second(p.e2)}});
+    }
+    return steps;
+}
+
 std::string keyPointText(const PointNM& p) {
     return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
 }
@@ -90,6 +113,8 @@ void CheckRun::addCase(const LoadCase& load, const LoadRating& rating) {
     failing += rating.pass ? 0 : 1;
     ends = ends || load.ends.has_value();
     if (!member && rating.member) member = rating.member;
+    if (rating.member && lowerCurvatureFactorAdvised(*rating.member))
+        model.constantMomentAtC10 = true;
 }
 
 void CheckRun::merge(const CheckRun& later) {
@@ -100,6 +125,7 @@ void CheckRun::merge(const CheckRun& later) {
         governingLayout = later.governingLayout;
     }
     model.NEdMax = std::max(model.NEdMax, later.model.NEdMax);
+    model.constantMomentAtC10 = model.constantMomentAtC10 || later.model.constantMomentAtC10;
     cases += later.cases;
     failing += later.failing;
     ends = ends || later.ends;

@@ -40,6 +40,18 @@ std::vector<std::string> textCells(const LoadCase& load, const LoadRating& ratin
 // figures stand in line); "-" without a limit. The one form of every table.
 std::string slendernessText(const PlaneMoments& plane);
 
+// A step of the member moments in one plane as the data outputs name it (json key, csv column
+// before its plane's suffix), none where the plane has no such step (a plane that is not
+// slender has no second-order steps).
+struct MemberStep {
+    const char* key;
+    std::optional<double> value;
+};
+// ei [m], A, B, C, rm, M0e [kNm], then by nominal curvature Kr, beta, Kphi, curvature
+// (1/r, 1/m) and e2 [m], by nominal stiffness Ecd [kN/m²], EI [kNm²], NB [kN], Kc, k1, k2 and
+// beta (π²/c0): the same keys for every plane of a method.
+std::vector<MemberStep> memberSteps(const PlaneMoments& plane, SecondOrderMethod method);
+
 // A key point as the tables print it: "M; N" with one decimal.
 std::string keyPointText(const PointNM& point);
 
@@ -48,9 +60,12 @@ std::string keyPointText(const PointNM& point);
 struct CheckRun {
     KeyPoints keyPoints;
     RatedSection section;
-    ModelWarningInput model; // model.NEdMax: the largest compressive NEd of the cases (addCase)
-    CheckOptions options;    // options.memberMoments: the rows carry the member figures
-    double diameter = 0;     // m
+    // model.NEdMax: the largest compressive NEd of the cases, model.constantMomentAtC10: a
+    // case asks for a lower c (both addCase)
+    ModelWarningInput model;
+    CheckOptions options;        // options.memberMoments: the rows carry the member figures
+    MemberSection memberSection; // what the member moments and Annex B read of the section
+    double diameter = 0;         // m
     int bars = 0;
     double eccentricity = 0; // e0, m
     bool ends = false;       // a case gives end moments

@@ -66,6 +66,10 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
      "nominalnej krzywizny (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9).",
      "Imperfection l0/400 in the less favourable plane, second-order moments by nominal "
      "curvature (EN 1992-1-1, 5.2(7), 5.8.8, 5.8.9)."},
+    {"Imperfekcja l0/400 w mniej korzystnej płaszczyźnie, momenty II rzędu metodą "
+     "nominalnej sztywności (EN 1992-1-1, 5.2(7), 5.8.7, 5.8.9).",
+     "Imperfection l0/400 in the less favourable plane, second-order moments by nominal "
+     "stiffness (EN 1992-1-1, 5.2(7), 5.8.7, 5.8.9)."},
     {"Bez długości efektywnej: bez efektów smukłości.",
      "No effective length: no slenderness effects."},
     {"Wykres interakcji N–M", "N–M interaction diagram"},
@@ -100,6 +104,9 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"NEd ≤ 0: bez efektów II rzędu", "NEd ≤ 0: no second-order effects"},
     {"mimośród minimalny nie stosowany", "minimum eccentricity not applied"},
     {"przyjęta w płaszczyźnie %1 (mniej korzystnej)", "taken in plane %1 (the less favourable)"},
+    {"∞ (przegub)", "∞ (pinned)"},
+    {"%1 = %2 < 0,1: przyjęto 0,1 (UWAGA)", "%1 = %2 < 0,1: taken as 0,1 (NOTE)"},
+    {"RH = %1 %, t0 = %2 d, cement klasy %3", "RH = %1 %, t0 = %2 d, cement class %3"},
     {"fck = %1 MPa przekracza 50 MPa: blok naprężeń modelu (0,8 x przy 0,9 fcd, odkształcenia "
      "3,5 i 1,75 promila) to blok EN 1992-1-1, 3.1.7 dla fck <= 50 MPa; powyżej krzywe zawyżają "
      "nośność",
@@ -116,10 +123,26 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"%1: to nie liczba", "%1: not a number"},
     {"%1: poza zakresem liczb", "%1: beyond the range of numbers"},
     {"%1: niedozwolony znak", "%1: a character not allowed"},
+    {"c = 10, a w płaszczyźnie smukłej moment pierwszego rzędu jest stały (równe momenty "
+     "końcowe jednego znaku): EN 1992-1-1, 5.8.8.2(4) zaleca wtedy rozważyć mniejsze c, nie "
+     "mniejsze niż 8",
+     "c = 10 while a slender plane has a constant first-order moment (equal end moments of one "
+     "sign): EN 1992-1-1, 5.8.8.2(4) asks that a lower c be considered for it, 8 at the least"},
     {"%1: musi być długością 0 lub więcej [m], nie '%2'",
      "%1: must be a length of 0 or more [m], not '%2'"},
     {"%1: musi wynosić 0 lub więcej, nie '%2'", "%1: must be 0 or more, not '%2'"},
     {"%1: musi być liczbą od 8 do 10, nie '%2'", "%1: must be a number from 8 to 10, not '%2'"},
+    {"%1: musi wynosić 0 lub więcej albo pinned (przegub), nie '%2'",
+     "%1: must be 0 or more, or pinned, not '%2'"},
+    {"%1: musi być liczbą od 20 do 100 [%], nie '%2'",
+     "%1: must be a number from 20 to 100 [%], not '%2'"},
+    {"%1: musi być większe od 0 [dni], nie '%2'", "%1: must be more than 0 [days], not '%2'"},
+    {"%1: musi być S, N lub R, nie '%2'", "%1: must be S, N or R, not '%2'"},
+    {"%1: musi być curvature (krzywizna) lub stiffness (sztywność), nie '%2'",
+     "%1: must be curvature or stiffness, not '%2'"},
+    {"%1: słup nieusztywniony z przegubami na obu końcach jest mechanizmem, bez długości "
+     "efektywnej",
+     "%1: an unbraced member pinned at both ends is a mechanism, with no effective length"},
 }};
 
 constexpr bool everyWordHasBothTexts() {
@@ -155,14 +178,47 @@ std::string_view verdictWord(const LoadRating& rating, TOznacz_Jezyk language) {
 
 std::string memberDatumErrorText(const std::string& key, MemberDatum datum, const std::string& text,
                                  TOznacz_Jezyk language) {
-    // The fields as the check window labels them.
-    const std::string field = key == "l0y"      ? "l0,y"
-                              : key == "l0z"    ? "l0,z"
-                              : key == "phi_ef" ? "φef"
-                                                : key;
-    const Word word = datum == MemberDatum::length       ? Word::memberLengthInvalid
-                      : datum == MemberDatum::creepRatio ? Word::memberCreepRatioInvalid
-                                                         : Word::memberCurvatureFactorInvalid;
+    // The fields as the check window labels them; an input of a datum worked out after the
+    // datum's ("k1 (l0,y)").
+    auto label = [](const std::string& k) -> std::string {
+        if (k == "l0y" || k == "l0y_from") return "l0,y";
+        if (k == "l0z" || k == "l0z_from") return "l0,z";
+        if (k == "phi_ef" || k == "phi_ef_from") return "φef";
+        return k;
+    };
+    const std::size_t dot = key.find('.');
+    const std::string field = dot == std::string::npos
+                                  ? label(key)
+                                  : key.substr(dot + 1) + " (" + label(key.substr(0, dot)) + ")";
+    Word word = Word::memberCurvatureFactorInvalid;
+    switch (datum) {
+    case MemberDatum::length:
+        word = Word::memberLengthInvalid;
+        break;
+    case MemberDatum::creepRatio:
+        word = Word::memberCreepRatioInvalid;
+        break;
+    case MemberDatum::curvatureFactor:
+        break;
+    case MemberDatum::flexibility:
+        word = Word::memberFlexibilityInvalid;
+        break;
+    case MemberDatum::humidity:
+        word = Word::memberHumidityInvalid;
+        break;
+    case MemberDatum::age:
+        word = Word::memberAgeInvalid;
+        break;
+    case MemberDatum::cementClass:
+        word = Word::memberCementInvalid;
+        break;
+    case MemberDatum::method:
+        word = Word::memberMethodInvalid;
+        break;
+    case MemberDatum::mechanism:
+        word = Word::memberMechanism;
+        break;
+    }
     return sayWith(word, language, {field, echoedText(text)});
 }
 

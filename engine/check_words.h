@@ -54,6 +54,7 @@ enum class Word : std::size_t {
     columnHeading,
     bracingLabel,
     columnMethod,
+    columnMethodStiffness,
     noEffectiveLength,
     diagramHeading,
     legendCurves,
@@ -74,6 +75,10 @@ enum class Word : std::size_t {
     noSecondOrder,
     minimumEccentricityNotApplied,
     imperfectionTakenIn, // %1: the plane
+    // The column data worked out.
+    pinnedEnd,         // k of a pinned end
+    flexibilityRaised, // %1: the k ("l0,y: k1"), %2: its value
+    creepConditions,   // %1: RH, %2: t0, %3: the cement class
     // The model's warnings, with their figures (model_warnings.h).
     warningConcreteStrength, // %1: fck
     warningBelowMinimum,     // %1: As, %2: the minimum, %3: NEd,max, %4: fyd, %5: D
@@ -83,10 +88,17 @@ enum class Word : std::size_t {
     fieldNotANumber,
     fieldBeyondRange,
     fieldForbiddenCharacter,
+    warningCurvatureFactor,
     // A column datum that does not read: %1 its field, %2 its text.
     memberLengthInvalid,
     memberCreepRatioInvalid,
     memberCurvatureFactorInvalid,
+    memberFlexibilityInvalid,
+    memberHumidityInvalid,
+    memberAgeInvalid,
+    memberCementInvalid,
+    memberMethodInvalid,
+    memberMechanism, // %1 its field alone
     count
 };
 
@@ -99,8 +111,8 @@ std::string sayWith(Word word, TOznacz_Jezyk language, std::initializer_list<std
 // A rated case's verdict: passes, fails, or fails with NEd outside the axial capacity.
 std::string_view verdictWord(const LoadRating& rating, TOznacz_Jezyk language);
 
-// A column datum of a project that does not read, named by its field ("φef") as the check
-// window labels it, in the language.
+// A column datum of a project that does not read, named by its field ("φef", "k1 (l0,y)") as
+// the check window labels it, in the language.
 std::string memberDatumErrorText(const std::string& key, MemberDatum datum, const std::string& text,
                                  TOznacz_Jezyk language);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "check_words.h"
+#include "member_data_text.h"
 #include "number_format.h"
 
 namespace varnela {
@@ -29,15 +30,36 @@ class Derivation {
     std::vector<DerivationLine> lines_;
 };
 
+// The steps of nominal stiffness in a slender plane (5.8.6, 5.8.7).
+void addStiffness(Derivation& d, const std::string& in, const StiffnessSteps& k) {
+    d.add("5.8.6(3)",
+          in + "Ecd = Ecm/γcE = 22·((fck + 8)/10)^0,3/1,2 = " + fixed(k.Ecd / 1e6, 2) + " GPa");
+    d.add("5.8.7.2(2)", in + "k1 = √(fck/20) = " + fixed(k.k1, 4) + ", k2 = min(n·λ/170; 0,20) = " +
+                            fixed(k.k2, 4) + ", Kc = k1·k2/(1 + φef) = " + fixed(k.Kc, 4) +
+                            "; ρ = As/Ac = " + fixed(k.rho, 4) + " ≥ 0,002: Ks = 1");
+    d.add("5.8.7.2(1)", in + "Ic = π·D⁴/64 = " + fixed(k.Ic * 1e8, 0) +
+                            " cm⁴, Is = As·rs²/2 = " + fixed(k.Is * 1e8, 0) +
+                            " cm⁴, EI = Kc·Ecd·Ic + Ks·Es·Is = " + fixed(k.EI, 1) + " kNm²");
+    d.add("5.8.7.3(1)", in + "NB = π²·EI/l0² = " + fixed(k.NB, 1) +
+                            " kN, β = π²/c0 = " + fixed(k.beta, 4) +
+                            " (c0 = 8), 1 + β/(NB/NEd − 1) = " + fixed(k.magnification, 4));
+}
+
 // The steps of one plane, the imperfection in it or not.
 void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMoments& mm,
               const MemberSection& s, const MemberData& m, bool withImperfection) {
     const std::string in = d.say(Word::plane) + " " + plane + ": ";
     d.add("5.8.3.2", in + "l0 = " + fixed(p.l0, 3) + " m, λ = l0/i = " + fixed(p.lambda, 2));
-    // 5.8.1: the imperfection is a first-order effect, so rm takes it in (5.8.3.1(1)).
-    d.add("5.8.3.1(1)", in + "M01 = " + fixed(p.M01, 2) + " kNm, M02 = " + fixed(p.M02, 2) +
-                            " kNm, eN = ei·NEd = " + fixed(p.eN, 2) +
-                            " kNm, rm = (M01 + eN)/(M02 + eN) = " + fixed(p.rm, 3));
+    // rm of the end moments with the imperfection, a first-order moment at both ends (5.8.1).
+    std::string rm = in + "M01 = " + fixed(p.M01, 2) + " kNm, M02 = " + fixed(p.M02, 2) +
+                     " kNm, eN = ei·NEd = " + fixed(p.eN, 2) +
+                     " kNm, rm = (M01 + eN)/(M02 + eN) = ";
+    if (p.M02WithImperfection == 0.0)
+        rm += "1 (M02 + eN = 0)";
+    else
+        rm += "(" + fixed(p.M01, 2) + " + " + fixed(p.eN, 2) + ")/(" + fixed(p.M02, 2) + " + " +
+              fixed(p.eN, 2) + ") = " + fixed(p.rm, 3);
+    d.add("5.8.3.1(1)", std::move(rm));
     d.add("5.8.3.1(1)", in + "A = 1/(1 + 0,2·φef) = " + fixed(p.A, 4) +
                             ", B = √(1 + 2ω) = " + fixed(p.B, 4) +
                             (m.braced ? ", C = 1,7 − rm = " : ", C = 0,7 = ") + fixed(p.C, 3));
@@ -49,7 +71,9 @@ void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMome
     } else {
         d.add("5.8.3.1(1)", in + d.say(Word::noSecondOrder));
     }
-    if (p.slender) {
+    if (p.slender && mm.method == SecondOrderMethod::stiffness) {
+        addStiffness(d, in, p.stiffness);
+    } else if (p.slender) {
         const double nu = 1.0 + mm.omega;
         d.add("5.8.8.3(3)", in + "nu = 1 + ω = " + fixed(nu, 4) +
                                 ", Kr = min((nu − n)/(nu − 0,4); 1) = " + fixed(p.Kr, 4));
@@ -69,7 +93,9 @@ void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMome
     const std::string eN = withImperfection ? " + ei·NEd" : "";
     std::string text = in + "M0Ed = M0e" + eN + " = " +
                        fixed(withImperfection ? p.M0Ed : p.M0e, 2) + " kNm, MEd = ";
-    if (p.slender)
+    if (p.slender && mm.method == SecondOrderMethod::stiffness)
+        text += "max(M0Ed·(1 + β/(NB/NEd − 1)); M02" + eN + ") = ";
+    else if (p.slender)
         text += "max(M0Ed + M2; M02" + eN + "; M01" + eN + " + M2/2) = ";
     else
         text += "M02" + eN + " = ";
@@ -77,7 +103,63 @@ void addPlane(Derivation& d, char plane, const PlaneMoments& p, const MemberMome
     d.add("5.8.8.2(1)", std::move(text));
 }
 
+std::string flexibilityText(const Derivation& d, double k) {
+    return std::isinf(k) ? d.say(Word::pinnedEnd) : fixed(k, 3);
+}
+
+void addLength(Derivation& d, const char* name, const LengthInput& in, const EffectiveLength& l,
+               bool braced) {
+    const std::string plane = std::string(name) + ": ";
+    d.add("5.8.3.2(3)", plane + "l = " + fixed(in.l, 3) + " m, k1 = " + flexibilityText(d, in.k1) +
+                            ", k2 = " + flexibilityText(d, in.k2));
+    if (l.k1Raised)
+        d.add("5.8.3.2(3)", d.sayWith(Word::flexibilityRaised, {plane + "k1", fixed(in.k1, 3)}));
+    if (l.k2Raised)
+        d.add("5.8.3.2(3)", d.sayWith(Word::flexibilityRaised, {plane + "k2", fixed(in.k2, 3)}));
+    d.add("5.8.3.2(3)",
+          std::string(name) +
+              (braced ? " = 0,5·l·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = "
+                      : " = l·max(√(1 + 10·k1·k2/(k1 + k2)); (1 + k1/(1 + k1))·(1 + k2/(1 + "
+                        "k2))) = ") +
+              fixed(l.l0, 3) + (braced ? " m (5.15)" : " m (5.16)"));
+}
+
+void addAnnexB(Derivation& d, const CreepConditions& in, const CreepCoefficient& b) {
+    const char* alpha = in.cement == CementClass::S   ? "−1"
+                        : in.cement == CementClass::R ? "1"
+                                                      : "0";
+    d.add("B.1", d.sayWith(Word::creepConditions, {formatShortest(in.RH), formatShortest(in.t0),
+                                                   std::string(cementClassName(in.cement))}) +
+                     "; fcm = fck + 8 = " + fixed(b.fcm, 1) +
+                     " MPa, h0 = 2·Ac/u = D/2 = " + fixed(b.h0, 0) + " mm");
+    if (b.fcm <= 35.0)
+        d.add("B.1", "φRH = 1 + (1 − RH/100)/(0,1·∛h0) = " + fixed(b.phiRH, 4) + " (B.3a)");
+    else
+        d.add("B.1", "α1 = (35/fcm)^0,7 = " + fixed(b.alpha1, 4) +
+                         ", α2 = (35/fcm)^0,2 = " + fixed(b.alpha2, 4) +
+                         ", φRH = (1 + (1 − RH/100)/(0,1·∛h0)·α1)·α2 = " + fixed(b.phiRH, 4) +
+                         " (B.3b)");
+    d.add("B.1", "β(fcm) = 16,8/√fcm = " + fixed(b.betaFcm, 4) + " (B.4)");
+    d.add("B.1", "t0 = max(t0·(9/(2 + t0^1,2) + 1)^α; 0,5) = " + fixed(b.t0, 2) +
+                     " d, α = " + alpha +
+                     " (B.9); β(t0) = 1/(0,1 + t0^0,20) = " + fixed(b.betaT0, 4) + " (B.5)");
+    d.add("B.1", "φ(∞,t0) = φRH·β(fcm)·β(t0) = " + fixed(b.phi, 4) + " (B.2)");
+}
+
 } // namespace
+
+std::vector<DerivationLine> columnDataDerivation(const WorkedMember& w, const MemberInputs& in,
+                                                 TOznacz_Jezyk language) {
+    Derivation d(language);
+    if (in.l0y && w.l0y) addLength(d, "l0,y", *in.l0y, *w.l0y, w.data.braced);
+    if (in.l0z && w.l0z) addLength(d, "l0,z", *in.l0z, *w.l0z, w.data.braced);
+    if (const std::optional<CreepInput>& c = in.phiEf; c && !std::isnan(w.data.phiEf)) {
+        if (c->annexB && w.annexB) addAnnexB(d, *c->annexB, *w.annexB);
+        d.add("5.8.4(2)", "φef = φ(∞,t0)·M0Eqp/M0Ed = " + fixed(w.phiInfinity, 4) + "·" +
+                              fixed(c->mqpRatio, 3) + " = " + fixed(w.data.phiEf, 4));
+    }
+    return d.take();
+}
 
 std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating& r,
                                          const MemberSection& s, const MemberData& m,

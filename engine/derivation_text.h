@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "column_data.h"
 #include "design_check.h"
 #include "member_moments.h"
 #include "section_types.h"
@@ -27,5 +28,12 @@ struct DerivationLine {
 std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating& rating,
                                          const MemberSection& section, const MemberData& member,
                                          bool minEccentricity, TOznacz_Jezyk language);
+
+// How the column data were worked out, where they were: each l0 from its clear length and end
+// restraints (5.8.3.2(3), a k below 0,1 raised with the NOTE), phi(inf,t0) by Annex B and
+// phi_ef (5.8.4(2)). Empty when every datum was given as a number.
+std::vector<DerivationLine> columnDataDerivation(const WorkedMember& worked,
+                                                 const MemberInputs& inputs,
+                                                 TOznacz_Jezyk language);
 
 } // namespace varnela

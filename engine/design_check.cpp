@@ -110,9 +110,18 @@ bool hasMemberEffects(const std::vector<LoadCase>& loads, const CheckOptions& op
                        [&](const LoadCase& c) { return hasMemberEffects(c, options); });
 }
 
+CheckOptions optionsForSection(const CheckOptions& options, const MemberSection& section) {
+    CheckOptions o = options;
+    o.member = workOutMember(options.member, options.memberInputs, &section).data;
+    return o;
+}
+
 LoadRating SectionCheck::rate(const LoadCase& load, const CheckOptions& options) const {
     if (!hasMemberEffects(load, options)) return rate(load.NEd, load.MEd, options);
     if (!memberSection_) throw EngineError("The member moments need the section's data");
+    if (std::isnan(options.member.phiEf))
+        throw EngineError("phi_ef of Annex B is worked out for the section rated: the options "
+                          "must be made for it (optionsForSection)");
     MemberMoments member =
         memberMoments(*memberSection_, options.member, load.NEd,
                       load.ends.value_or(EndMoments::constant(load.MEd)), options.minEccentricity);

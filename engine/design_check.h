@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "column_data.h"
 #include "interaction_region.h"
 #include "member_moments.h"
 #include "section_types.h"
@@ -35,7 +36,13 @@ struct CheckOptions {
     MemberData member{};
     // Every case rated with the member moments, as a run with member effects shows them.
     bool memberMoments = false;
+    // What member.l0y, l0z and phiEf were worked out from (a phi_ef of Annex B is NaN until the
+    // options are made for a section: optionsForSection), and whether the method was chosen.
+    MemberInputs memberInputs{};
 };
+
+// The options with the column data worked out for a section (Annex B reads its fck and D).
+CheckOptions optionsForSection(const CheckOptions& options, const MemberSection& section);
 
 // Whether a case is rated with the member moments: the options ask for them, the case gives
 // end moments, or the column has an effective length in a plane. Otherwise its moment is
@@ -88,6 +95,7 @@ class SectionCheck {
     // data: setMemberSection). Raises EngineError as rate and memberMoments do.
     LoadRating rate(const LoadCase& load, const CheckOptions& options) const;
     void setMemberSection(const MemberSection& section) { memberSection_ = section; }
+    const std::optional<MemberSection>& memberSection() const { return memberSection_; }
 
     // |MEd|, or for NEd > 0 with the minimum eccentricity max(|MEd|, NEd · e0), kNm.
     double momentUsed(double NEd, double MEd, const CheckOptions& options) const;

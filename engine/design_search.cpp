@@ -21,6 +21,7 @@
 #include "checked_math.h"
 #include "cover_rule.h"
 #include "engine_error.h"
+#include "model_warnings.h"
 #include "number_format.h"
 #include "number_text.h"
 #include "section_state.h"
@@ -47,8 +48,8 @@ class Rater {
   public:
     Rater(const SectionTexts& section, const std::vector<LoadCase>& loads,
           const CheckOptions& options)
-        : texts_(section), loads_(loads), options_(options), state_(new SectionState),
-          order_(loads.size()), etas_(loads.size()) {
+        : texts_(section), loads_(loads), given_(options), options_(options),
+          state_(new SectionState), order_(loads.size()), etas_(loads.size()) {
         for (std::size_t k = 0; k < order_.size(); ++k)
             order_[k] = k;
         texts_[Input::ned] = "0";
@@ -77,6 +78,7 @@ class Rater {
   private:
     template <typename Continue>
     std::optional<RatedArrangement> rateWhile(const Arrangement& a, Continue&& keepGoing) {
+        bool constantMomentAtC10 = false;
         try {
             const SectionCheck check = calculate(a);
             for (std::size_t k = 0; k < order_.size(); ++k) {
@@ -88,14 +90,16 @@ class Rater {
                     return std::nullopt;
                 }
                 etas_[c] = r.eta;
+                constantMomentAtC10 =
+                    constantMomentAtC10 || (r.member && lowerCurvatureFactorAdvised(*r.member));
             }
         } catch (const EngineError& e) {
             throw EngineError(arrangementText(a) + ": " + e.what());
         }
-        RatedArrangement rated{a, etas_[0], 0};
+        std::size_t governing = 0;
         for (std::size_t c = 1; c < etas_.size(); ++c)
-            if (etas_[c] > rated.eta) rated = {a, etas_[c], c};
-        return rated;
+            if (etas_[c] > etas_[governing]) governing = c;
+        return RatedArrangement{a, etas_[governing], governing, constantMomentAtC10};
     }
 
     SectionCheck calculate(const Arrangement& a) {
@@ -104,13 +108,15 @@ class Rater {
         texts_[Input::bars] = std::to_string(a.bars);
         state_->Oblicz(texts_);
         SectionCheck check(*state_);
-        check.setMemberSection(memberSectionOf(*state_, a.bars)); // omega changes with the bars
+        const MemberSection member = memberSectionOf(*state_, a.bars); // omega changes with bars
+        check.setMemberSection(member);
+        options_ = optionsForSection(given_, member); // phi_ef of Annex B changes with D
         return check;
     }
 
     SectionTexts texts_;
     const std::vector<LoadCase>& loads_;
-    CheckOptions options_;
+    CheckOptions given_, options_;        // as given, and made for the arrangement calculated
     std::unique_ptr<SectionState> state_; // large tables: off the stack
     std::vector<std::size_t> order_;      // the cases in the order they are tried
     std::vector<double> etas_;            // per case, of the arrangement being rated

@@ -37,7 +37,8 @@ struct Arrangement {
 struct RatedArrangement {
     Arrangement arrangement;
     double eta = 0;
-    std::size_t governing = 0; // index into the load cases
+    std::size_t governing = 0;        // index into the load cases
+    bool constantMomentAtC10 = false; // a case asks for a lower c (model_warnings.h)
 };
 
 // EN 1992-1-1, 9.5.2(2) and (3), cm².

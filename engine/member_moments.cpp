@@ -152,6 +152,8 @@ MemberMoments memberMoments(const MemberSection& s, const MemberData& m, double 
     if (minEccentricity && NEd > 0) r.e0N = finite(r.e0 * NEd);
 
     r.method = m.method;
+    r.phiEf = m.phiEf;
+    r.c = m.c;
     planeMoments(s, m, r, NEd, {'y', m.l0y, e.yTop, e.yBottom}, r.y);
     planeMoments(s, m, r, NEd, {'z', m.l0z, e.zTop, e.zBottom}, r.z);
     for (PlaneMoments* p : {&r.y, &r.z}) {

@@ -111,6 +111,8 @@ struct MemberMoments {
     double e0 = 0;    // m, max(D/30, 20 mm) (6.1(4))
     double e0N = 0;   // kNm, e0 · NEd with the minimum eccentricity and NEd > 0, else 0
     SecondOrderMethod method = SecondOrderMethod::curvature; // of the member's data
+    double phiEf = 0;                                        // of the member's data
+    double c = 0;                                            // of the member's data, 8..10
     char imperfectionPlane = 'y';
     PlaneMoments y, z;
     double MEdUsed = 0; // kNm, the resultant rated against the curves

@@ -57,6 +57,8 @@ std::string warningText(const ModelWarning& w, TOznacz_Jezyk language) {
                        {f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)});
     case ModelWarning::Kind::reinforcementAboveMaximum:
         return sayWith(Word::warningAboveMaximum, language, {f.at(0), f.at(1), f.at(2)});
+    case ModelWarning::Kind::curvatureFactor:
+        return std::string(say(Word::warningCurvatureFactor, language));
     }
     return {};
 }
@@ -69,11 +71,19 @@ std::string reinforcementWarning(double diameter, double as, double NEdMax, doub
     return textOf(reinforcement(diameter, as, NEdMax, fyd));
 }
 
+bool lowerCurvatureFactorAdvised(const MemberMoments& m) {
+    if (m.method != SecondOrderMethod::curvature || m.c != 10.0) return false;
+    for (const PlaneMoments* p : {&m.y, &m.z})
+        if (p->slender && p->M01 == p->M02) return true;
+    return false;
+}
+
 std::vector<ModelWarning> findModelWarnings(const ModelWarningInput& in) {
     std::vector<ModelWarning> warnings;
     for (std::optional<ModelWarning> w :
          {concreteStrength(in.fck), reinforcement(in.diameter, in.as, in.NEdMax, in.fyd)})
         if (w) warnings.push_back(std::move(*w));
+    if (in.constantMomentAtC10) warnings.push_back({ModelWarning::Kind::curvatureFactor, {}});
     return warnings;
 }
 

@@ -5,6 +5,8 @@
 //   and weaker, so the curves overstate the capacity.
 // - Reinforcement outside EN 1992-1-1, 9.5.2: As < max(0,10·NEd,max/fyd; 0,002·Ac) or
 //   As > 0,04·Ac.
+// - c = 10 by nominal curvature while a slender plane has a constant first-order moment: for
+//   it 5.8.8.2(4) asks that a lower c be considered, 8 at the least.
 //
 // Which warnings apply, the figures they quote and their wording are decided here alone: the
 // tool writes them in English, the window and the report in the user's language.
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "member_moments.h"
 #include "section_types.h"
 
 namespace varnela {
@@ -27,7 +30,14 @@ struct ModelWarningInput {
     double diameter = 0; // m
     double as = 0;       // cm², bars·A0
     double NEdMax = 0;   // kN, the largest compressive NEd of the cases (0 when none compresses)
+    // A case's member moments ask for a lower c (lowerCurvatureFactorAdvised).
+    bool constantMomentAtC10 = false;
 };
+
+// Whether member moments by nominal curvature with c = 10 have a slender plane whose
+// first-order moment is constant: equal end moments of one sign (or none), which with the
+// imperfection give rm = 1, as a moment given as MEd always does (EN 1992-1-1 5.8.8.2(4)).
+bool lowerCurvatureFactorAdvised(const MemberMoments& moments);
 
 // The fck limit of the model, MPa.
 inline constexpr double kModelFckLimit = 50.0;
@@ -37,9 +47,15 @@ inline constexpr double kModelFckLimit = 50.0;
 // with every digit):
 // - concreteStrength: fck [MPa];
 // - reinforcementBelowMinimum: As, the minimum [cm²], NEd,max [kN], fyd [MPa], D [m];
-// - reinforcementAboveMaximum: As, the maximum [cm²], D [m].
+// - reinforcementAboveMaximum: As, the maximum [cm²], D [m];
+// - curvatureFactor: none.
 struct ModelWarning {
-    enum class Kind { concreteStrength, reinforcementBelowMinimum, reinforcementAboveMaximum };
+    enum class Kind {
+        concreteStrength,
+        reinforcementBelowMinimum,
+        reinforcementAboveMaximum,
+        curvatureFactor,
+    };
     Kind kind;
     std::vector<std::string> figures;
     bool operator==(const ModelWarning&) const = default;

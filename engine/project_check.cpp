@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "bar_count.h"
 #include "cover_rule.h"
@@ -91,10 +92,33 @@ std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language) {
     return sayWith(word, language, {read.field});
 }
 
+ProjectColumnData workOutProjectMember(const ProjectMember& member, const MemberSection* section) {
+    ProjectColumnData c;
+    const MemberData typed = readProjectMember(member);
+    c.inputs = readProjectMemberInputs(member);
+    // Once every datum reads, only an unbraced member pinned at both ends has no l0.
+    for (const auto& [key, plane] :
+         {std::pair{"l0y_from", c.inputs.l0y}, std::pair{"l0z_from", c.inputs.l0z}}) {
+        if (!plane) continue;
+        try {
+            effectiveLength(plane->l, plane->k1, plane->k2, typed.braced);
+        } catch (const EngineError& e) {
+            throw MemberDatumError(key, MemberDatum::mechanism, "",
+                                   std::string("member.") + key + ": " + e.what());
+        }
+    }
+    c.worked = workOutMember(typed, c.inputs, section);
+    return c;
+}
+
 CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool minEccentricity,
                             const std::vector<LoadCase>& loads) {
     CheckOptions options{minEccentricity};
-    if (member) options.member = readProjectMember(*member);
+    if (member) {
+        const ProjectColumnData c = workOutProjectMember(*member, nullptr);
+        options.member = c.worked.data;
+        options.memberInputs = c.inputs;
+    }
     options.memberMoments = hasMemberEffects(loads, options);
     return options;
 }
@@ -141,7 +165,8 @@ SectionCheck checkCalculatedSection(const SectionState& state, int bars, const S
     run.model = modelWarningInput(state, bars, 0); // NEd,max from the cases
     SectionCheck check(state);
     run.keyPoints = computeKeyPoints(state, bars);
-    check.setMemberSection(memberSectionOf(state, bars));
+    run.memberSection = memberSectionOf(state, bars);
+    check.setMemberSection(run.memberSection);
     run.eccentricity = check.minimumEccentricity();
     return check;
 }
@@ -157,7 +182,7 @@ SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& st
     checkCoverFits(state);
     SectionCheck check =
         checkCalculatedSection(state, parseIntegerText(texts[Input::bars]), texts, run);
-    run.options = input.options;
+    run.options = optionsForSection(input.options, run.memberSection);
     return check;
 }
 
@@ -167,6 +192,8 @@ bool RatedCases::allRated() const {
 }
 
 RatedCases rateCases(const SectionCheck& check, std::vector<ReadCase> cases, CheckRun run) {
+    if (const std::optional<MemberSection>& section = check.memberSection())
+        run.options = optionsForSection(run.options, *section);
     RatedCases r;
     r.ratings.resize(cases.size());
     r.errors.resize(cases.size());

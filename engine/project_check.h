@@ -40,9 +40,21 @@ std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language);
 // cases read (from 1), as in a load table.
 std::vector<ReadCase> readProjectCases(const std::vector<ProjectLoad>& loads);
 
-// The check options of a project: the minimum-eccentricity switch, the column data (raises
-// ProjectError naming the datum that does not read), and member moments for every case once
-// any case has member effects.
+// The column data of a project's texts worked out with every step (l0 of 5.8.3.2(3), phi_ef of
+// 5.8.4 and Annex B), for the window's and the report's column data, with what they were
+// worked out from. Annex B reads the section (none: its phi_ef is NaN, as workOutMember).
+// Raises MemberDatumError naming the datum that does not read, or the plane whose l0 cannot
+// be worked out ("member.l0y_from: ...": an unbraced member pinned at both ends).
+struct ProjectColumnData {
+    MemberInputs inputs;
+    WorkedMember worked;
+};
+ProjectColumnData workOutProjectMember(const ProjectMember& member, const MemberSection* section);
+
+// The check options of a project: the minimum-eccentricity switch, the column data with l0
+// worked out from its inputs and a phi_ef of Annex B left for the section
+// (optionsForSection; raises MemberDatumError as workOutProjectMember), and member moments
+// for every case once any case has member effects.
 CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool minEccentricity,
                             const std::vector<LoadCase>& loads);
 
@@ -76,8 +88,8 @@ void checkProjectBarCount(const SectionInput& input);
 // Runs the calculation of the input's texts into state (an error about a project's text names
 // the project and its key), applies the cover rule, and fills what the run says besides its
 // cases: bar count, diameter, the rated section, the model's input (NEd,max left at 0 for the
-// cases to raise), the key points, e0 and the options. Returns the check of both layouts with
-// the member section set. Raises EngineError.
+// cases to raise), the key points, e0 and the options made for the section. Returns the check
+// of both layouts with the member section set. Raises EngineError.
 SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& state, CheckRun& run);
 
 // The same for a section calculated already (the window's last calculation) with its bar count
@@ -95,8 +107,8 @@ struct RatedCases {
     bool allRated() const;
 };
 
-// Rates every case that reads with the options, as `check` rates them; the run's model
-// input takes NEd,max of every case that reads.
+// Rates every case that reads with the run's options made for the check's section, as
+// `check` rates them; the run's model input takes NEd,max of every case that reads.
 RatedCases rateCases(const SectionCheck& check, std::vector<ReadCase> cases, CheckRun run);
 
 // The whole check of a project as `varnela-nm check --project` does it, for the report: the

@@ -118,6 +118,27 @@ ProjectLoad readLoad(const Node& load, const std::string& path) {
     return p;
 }
 
+ProjectLengthInput readLengthInput(const Node& from) {
+    return {from.text("l"), from.text("k1"), from.text("k2")};
+}
+
+// phi(inf,t0) typed, or RH, t0 and the cement class for Annex B: a file giving both could be
+// read two ways, and is refused.
+ProjectCreepInput readCreepInput(const Node& from) {
+    ProjectCreepInput c;
+    if (from.has("phi_inf")) {
+        if (from.has("RH") || from.has("t0") || from.has("cement"))
+            throw ProjectError("member.phi_ef_from gives both phi_inf and RH, t0, cement");
+        c.phiInf = from.text("phi_inf");
+    } else {
+        c.RH = from.text("RH");
+        c.t0 = from.text("t0");
+        c.cement = from.text("cement");
+    }
+    if (from.has("mqp_ratio")) c.mqpRatio = from.text("mqp_ratio");
+    return c;
+}
+
 ProjectMember readMember(const Node& member) {
     ProjectMember m;
     m.l0y = member.text("l0y");
@@ -125,7 +146,33 @@ ProjectMember readMember(const Node& member) {
     m.phiEf = member.text("phi_ef");
     m.braced = member.flag("braced");
     m.c = member.text("c");
+    if (member.has("method")) m.method = member.text("method");
+    if (member.has("l0y_from"))
+        m.l0yFrom = readLengthInput(member.member("l0y_from", JsonValue::Type::object));
+    if (member.has("l0z_from"))
+        m.l0zFrom = readLengthInput(member.member("l0z_from", JsonValue::Type::object));
+    if (member.has("phi_ef_from"))
+        m.phiEfFrom = readCreepInput(member.member("phi_ef_from", JsonValue::Type::object));
     return m;
+}
+
+void writeLengthInput(JsonValue& member, const char* key, const ProjectLengthInput& from) {
+    JsonValue& o = member.set(key, JsonValue::Object{});
+    o.set("l", from.l);
+    o.set("k1", from.k1);
+    o.set("k2", from.k2);
+}
+
+void writeCreepInput(JsonValue& member, const ProjectCreepInput& from) {
+    JsonValue& o = member.set("phi_ef_from", JsonValue::Object{});
+    if (!from.phiInf.empty()) {
+        o.set("phi_inf", from.phiInf);
+    } else {
+        o.set("RH", from.RH);
+        o.set("t0", from.t0);
+        o.set("cement", from.cement);
+    }
+    if (!from.mqpRatio.empty()) o.set("mqp_ratio", from.mqpRatio);
 }
 
 } // namespace
@@ -178,7 +225,7 @@ std::string writeProject(const ProjectData& p) {
     checkLanguage(p.language);
     JsonValue root;
     root.set("format", std::string(kProjectFormat));
-    root.set("version", kProjectVersion);
+    root.set("version", projectVersionOf(p));
     if (!p.title.empty()) root.set("title", p.title);
     JsonValue& section = root.set("section", JsonValue::Object{});
     for (const SectionKey& k : kSectionKeys)
@@ -203,6 +250,10 @@ std::string writeProject(const ProjectData& p) {
         member.set("phi_ef", m->phiEf);
         member.set("braced", m->braced);
         member.set("c", m->c);
+        if (!m->method.empty()) member.set("method", m->method);
+        if (m->l0yFrom) writeLengthInput(member, "l0y_from", *m->l0yFrom);
+        if (m->l0zFrom) writeLengthInput(member, "l0z_from", *m->l0zFrom);
+        if (m->phiEfFrom) writeCreepInput(member, *m->phiEfFrom);
     }
     JsonValue& loads = root.set("loads", JsonValue::Array{});
     for (const ProjectLoad& load : p.loads) {
@@ -221,10 +272,56 @@ std::string writeProject(const ProjectData& p) {
     return writeJson(root);
 }
 
+int projectVersionOf(const ProjectData& p) {
+    const std::optional<ProjectMember>& m = p.member;
+    const bool newer = m && ((!m->method.empty() && m->method != "curvature") || m->l0yFrom ||
+                             m->l0zFrom || m->phiEfFrom);
+    return newer ? 3 : 2;
+}
+
 namespace {
 
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A datum of the column data read by `read`; raises MemberDatumError naming its key.
+template <typename Read>
+auto namedDatum(const std::string& text, MemberDatum what, const std::string& key, Read read) {
+    try {
+        return read(text);
+    } catch (const EngineError& e) {
+        throw MemberDatumError(key, what, text, "member." + key + " " + e.what());
+    }
+}
+
+// A numeric datum by its rule (member_data_text.h).
+double memberDatum(const std::string& text, MemberDatum what, const std::string& key) {
+    return namedDatum(text, what, key,
+                      [what](const std::string& t) { return readMemberDatum(t, what); });
+}
+
+LengthInput lengthInput(const ProjectLengthInput& from, const std::string& key) {
+    return {memberDatum(from.l, MemberDatum::length, key + ".l"),
+            memberDatum(from.k1, MemberDatum::flexibility, key + ".k1"),
+            memberDatum(from.k2, MemberDatum::flexibility, key + ".k2")};
+}
+
+CreepInput creepInput(const ProjectCreepInput& from) {
+    const std::string key = "phi_ef_from";
+    CreepInput c;
+    if (!from.phiInf.empty()) {
+        c.phiInfinity = memberDatum(from.phiInf, MemberDatum::creepRatio, key + ".phi_inf");
+    } else {
+        c.annexB =
+            CreepConditions{memberDatum(from.RH, MemberDatum::humidity, key + ".RH"),
+                            memberDatum(from.t0, MemberDatum::age, key + ".t0"),
+                            namedDatum(from.cement, MemberDatum::cementClass, key + ".cement",
+                                       [](const std::string& t) { return readCementDatum(t); })};
+    }
+    if (!blank(from.mqpRatio))
+        c.mqpRatio = memberDatum(from.mqpRatio, MemberDatum::creepRatio, key + ".mqp_ratio");
+    return c;
 }
 
 } // namespace
@@ -236,24 +333,28 @@ bool isBlankCase(const ProjectLoad& c) {
 }
 
 MemberData readProjectMember(const ProjectMember& texts) {
-    auto datum = [](const std::string& text, MemberDatum what, const char* key) {
-        try {
-            return readMemberDatum(text, what);
-        } catch (const EngineError& e) {
-            throw MemberDatumError(key, what, text, std::string("member.") + key + " " + e.what());
-        }
-    };
     auto length = [&](const std::string& text, const char* key) {
-        const bool blank = text.find_first_not_of(" \t") == std::string::npos;
-        return blank ? 0.0 : datum(text, MemberDatum::length, key);
+        return blank(text) ? 0.0 : memberDatum(text, MemberDatum::length, key);
     };
     MemberData m;
-    m.l0y = length(texts.l0y, "l0y");
-    m.l0z = length(texts.l0z, "l0z");
-    m.phiEf = datum(texts.phiEf, MemberDatum::creepRatio, "phi_ef");
+    if (!texts.l0yFrom) m.l0y = length(texts.l0y, "l0y");
+    if (!texts.l0zFrom) m.l0z = length(texts.l0z, "l0z");
+    if (!texts.phiEfFrom) m.phiEf = memberDatum(texts.phiEf, MemberDatum::creepRatio, "phi_ef");
     m.braced = texts.braced;
-    m.c = datum(texts.c, MemberDatum::curvatureFactor, "c");
+    m.c = memberDatum(texts.c, MemberDatum::curvatureFactor, "c");
+    if (!texts.method.empty())
+        m.method = namedDatum(texts.method, MemberDatum::method, "method",
+                              [](const std::string& t) { return readMethodDatum(t); });
     return m;
+}
+
+MemberInputs readProjectMemberInputs(const ProjectMember& texts) {
+    MemberInputs in;
+    if (texts.l0yFrom) in.l0y = lengthInput(*texts.l0yFrom, "l0y_from");
+    if (texts.l0zFrom) in.l0z = lengthInput(*texts.l0zFrom, "l0z_from");
+    if (texts.phiEfFrom) in.phiEf = creepInput(*texts.phiEfFrom);
+    in.methodGiven = !texts.method.empty();
+    return in;
 }
 
 } // namespace varnela

@@ -8,7 +8,9 @@
 //  "language": "pl" | "en",
 //  "check": {"min_eccentricity": bool, "show_on_diagram": bool},
 //  "view": {"auto_grid": bool, "skip_overlapping_labels": bool, "compare_previous": bool},
-//  "member": {"l0y", "l0z", "phi_ef", "braced": bool, "c"},
+//  "member": {"l0y", "l0z", "phi_ef", "braced": bool, "c", "method",
+//             "l0y_from": {"l", "k1", "k2"}, "l0z_from": {...},
+//             "phi_ef_from": {"RH", "t0", "cement", "mqp_ratio"} or {"phi_inf", "mqp_ratio"}},
 //  "loads": [{"name", "NEd", "MEd"} or {"name", "NEd", "My_top", "My_bottom", "Mz_top",
 //            "Mz_bottom"}, ...]}
 // Every text is a JSON string holding the text as typed (decimal comma). Keys that this
@@ -17,6 +19,10 @@
 // Version 2 added "title" and "member" (both optional) and the loads with end moments in two
 // planes; a version 1 file is read as it always was, and a program that reads version 1 only
 // refuses a version 2 file, so that a slender column is never rated without its column data.
+// Version 3 added to "member" the method and what l0 and phi_ef are worked out from (all
+// optional): a file is written as version 3 only when it holds nominal stiffness or a worked-out
+// datum, which a program reading version 2 would rate otherwise (by nominal curvature, or with
+// the "l0y" and "phi_ef" texts); any other file is written as version 2, byte for byte as before.
 #pragma once
 
 #include <optional>
@@ -24,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "column_data.h"
 #include "engine_error.h"
 #include "member_data_text.h"
 #include "member_moments.h"
@@ -38,7 +45,7 @@ class ProjectError : public EngineError {
 };
 
 inline constexpr std::string_view kProjectFormat = "varnela-project";
-inline constexpr int kProjectVersion = 2;
+inline constexpr int kProjectVersion = 3; // the newest read; see projectVersionOf
 
 // The end moments of a case in two planes as typed, kNm.
 struct ProjectEndMoments {
@@ -53,13 +60,33 @@ struct ProjectLoad {
     bool operator==(const ProjectLoad&) const = default;
 };
 
+// The clear length [m] of a plane and the flexibilities k1, k2 of its ends ("pinned" for a
+// pin), as typed: l0 of EN 1992-1-1 5.8.3.2(3).
+struct ProjectLengthInput {
+    std::string l, k1, k2;
+    bool operator==(const ProjectLengthInput&) const = default;
+};
+
+// What phi_ef is worked out from (5.8.4), as typed: RH [%], t0 [days] and the cement class
+// (S, N, R) for phi(inf,t0) by Annex B, or phi(inf,t0) itself (then RH, t0 and cement are
+// empty); M0Eqp/M0Ed (empty: 1).
+struct ProjectCreepInput {
+    std::string RH, t0, cement, phiInf, mqpRatio;
+    bool operator==(const ProjectCreepInput&) const = default;
+};
+
 // The column data as typed (EN 1992-1-1 5.8): effective lengths l0,y and l0,z in m (empty or
-// zero: no member effects in that plane), the effective creep ratio, braced or not, and the
-// curvature distribution factor c.
+// zero: no member effects in that plane), the effective creep ratio, braced or not, the
+// curvature distribution factor c, and the method of the second-order moments ("curvature",
+// "stiffness", or empty: curvature, not chosen). A datum with its inputs (l0yFrom ...) is
+// worked out from them; its text is then what the window shows of the result.
 struct ProjectMember {
     std::string l0y, l0z, phiEf = "2";
     bool braced = true;
     std::string c = "10";
+    std::string method{};
+    std::optional<ProjectLengthInput> l0yFrom{}, l0zFrom{};
+    std::optional<ProjectCreepInput> phiEfFrom{};
     bool operator==(const ProjectMember&) const = default;
 };
 
@@ -95,10 +122,15 @@ bool isBlankCase(const ProjectLoad& typed);
 // there), "<key path> must be a <type>" and "loads[2] gives both MEd and end moments".
 ProjectData readProject(std::string_view json);
 
-// The project as pretty-printed JSON of the current version in the key order above ("title"
-// and "member" only when there are any), blank cases left out. Raises ProjectError for a language
-// other than "pl" and "en".
+// The project as pretty-printed JSON in the key order above ("title" and "member" only when
+// there are any, "method" and the inputs of the column data only when given), blank cases left
+// out, of the version projectVersionOf gives. Raises ProjectError for a language other than
+// "pl" and "en".
 std::string writeProject(const ProjectData& project);
+
+// The version a project is written as: 3 when its column data hold a method other than
+// curvature or a datum worked out from its inputs, 2 otherwise.
+int projectVersionOf(const ProjectData& project);
 
 // A column datum of a project that does not read: which one (its key, "phi_ef") and its text,
 // so that the window can word it in its language (check_words.h).
@@ -117,8 +149,12 @@ class MemberDatumError : public ProjectError {
 };
 
 // The column data the texts give, with the tables' number rule (decimal comma or point):
-// an empty l0 is 0. Raises MemberDatumError naming the key ("member.phi_ef must be 0 or
-// more, not '-1'").
+// an empty l0 is 0; the method read, the data worked out from inputs left as typed (see
+// workOutProjectMember). Raises MemberDatumError naming the key ("member.phi_ef must be 0 or
+// more, not '-1'", "member.l0y_from.k1 must be 0 or more, or pinned, not 'x'").
 MemberData readProjectMember(const ProjectMember& member);
+
+// What the texts' data are worked out from, read by the same rule; MemberDatumError as above.
+MemberInputs readProjectMemberInputs(const ProjectMember& member);
 
 } // namespace varnela

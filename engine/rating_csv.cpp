@@ -1,7 +1,10 @@
 #include "rating_csv.h"
 
+#include "check_run.h"
 #include "check_words.h"
+#include "member_data_text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "csv_cells.h"
@@ -57,6 +60,34 @@ void appendMemberCsv(std::string& out, const MemberMoments& m) {
     out += ';';
     out += m.imperfectionPlane;
     out += ';';
+}
+
+std::string memberStepsCsvHeader(SecondOrderMethod method) {
+    std::string out = ";method;l0y;l0z;phi_ef";
+    for (const char* plane : {"_y", "_z"})
+        for (const MemberStep& s : memberSteps(PlaneMoments{}, method))
+            out += std::string(";") + s.key + plane;
+    return out;
+}
+
+void appendMemberStepsCsv(std::string& out, const MemberMoments& m) {
+    out += ';';
+    out += methodName(m.method);
+    for (const double v : {m.y.l0, m.z.l0, m.phiEf}) {
+        out += ';';
+        appendShortest(out, v);
+    }
+    for (const PlaneMoments* p : {&m.y, &m.z})
+        for (const MemberStep& s : memberSteps(*p, m.method)) {
+            out += ';';
+            appendOptional(out, s.value);
+        }
+}
+
+std::string memberStepsCsvEmpty(SecondOrderMethod method) {
+    const std::string header = memberStepsCsvHeader(method);
+    return std::string(static_cast<std::size_t>(std::count(header.begin(), header.end(), ';')),
+                       ';');
 }
 
 } // namespace varnela

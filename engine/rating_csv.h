@@ -27,6 +27,15 @@ void appendEndMomentsCsv(std::string& out, const LoadCase& load);
 // The cells after them, up to the imperfection plane.
 void appendMemberCsv(std::string& out, const MemberMoments& member);
 
+// The columns of every step of the member moments, after the governing case, in a run whose
+// column data were worked out or whose method was chosen (MemberInputs::any): the method, the
+// l0y, l0z [m] and phi_ef used, then per plane the steps of memberSteps (check_run.h) with the
+// plane's suffix ("ei_y" ... "e2_z"). Each piece begins with its ';'.
+std::string memberStepsCsvHeader(SecondOrderMethod method);
+void appendMemberStepsCsv(std::string& out, const MemberMoments& member);
+// The empty cells of a case without them.
+std::string memberStepsCsvEmpty(SecondOrderMethod method);
+
 // "passes", "fails", or "fails: NEd outside the axial capacity of the section".
 std::string_view verdictText(const LoadRating& rating);
 

@@ -85,8 +85,9 @@ ReportPart sectionPart(const RatedCases& r, const Words& say, TOznacz_Jezyk lang
     return part;
 }
 
-ReportPart columnPart(const ProjectData& project, const RatedCases& r, const Words& say) {
-    const MemberData member = readProjectMember(*project.member);
+ReportPart columnPart(const RatedCases& r, const Words& say) {
+    // The data the cases were rated with: l0 and phi_ef as worked out from their inputs.
+    const MemberData& member = r.run.options.member;
     // i, d and e0 do not depend on the load: the member's figures at NEd = 0.
     const MemberMoments m = memberMoments(r.member, member, 0.0, EndMoments{}, true);
     ReportPart part;
@@ -102,7 +103,8 @@ ReportPart columnPart(const ProjectData& project, const RatedCases& r, const Wor
         {"e0", formatFixed(m.e0 * 1000.0, 1) + " mm"},
     };
     part.paragraphs = {
-        say(Word::columnMethod),
+        say(member.method == SecondOrderMethod::stiffness ? Word::columnMethodStiffness
+                                                          : Word::columnMethod),
     };
     if (!(member.l0y > 0 || member.l0z > 0)) part.notes.push_back(say(Word::noEffectiveLength));
     return part;
@@ -216,7 +218,7 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
     c.governingIndex = r.run.governingIndex;
 
     c.parts.push_back(sectionPart(r, say, language));
-    if (project.member) c.parts.push_back(columnPart(project, r, say));
+    if (project.member) c.parts.push_back(columnPart(r, say));
     // The parts after the column data take their numbers in turn.
     int number = static_cast<int>(c.parts.size()) + 1;
     auto numbered = [&](Word heading) { return std::to_string(number++) + ". " + say(heading); };

@@ -35,7 +35,7 @@ namespace varnela::cli {
 namespace {
 
 const char* const kUsage = "usage: varnela-nm batch FILE|- [--keep-going] [--no-min-eccentricity]\n"
-                           "                        [--curvature-factor C]\n"
+                           "                        [--curvature-factor C] [--method M]\n"
                            "                        [--format text|csv|json] [-j N] [-o FILE]";
 
 std::string help() {
@@ -62,7 +62,7 @@ std::string help() {
            "  --no-min-eccentricity  use MEd as given (by default a compressive NEd acts at\n"
            "                         least at e0 = max(D/30, 20 mm), EN 1992-1-1, 6.1(4))\n"
            "  --format F             text (default), csv (';', decimal comma) or json\n" +
-           std::string(kCurvatureFactorHelp) +
+           std::string(kRunMemberOptionsHelp) +
            "  -j N                   threads (default: the number of processors); the output\n"
            "                         is the same for any N\n"
            "  -o FILE                write to FILE, whole or not at all\n"
@@ -164,8 +164,8 @@ void rateSection(const CalculatedSection& section, const SectionLines& s,
         try {
             if (b.member) { // an 18-field line: its column data and end moments
                 CheckOptions member = options;
-                member.member = {b.member->l0y, b.member->l0z, b.member->phiEf, b.member->braced,
-                                 options.member.c};
+                member.member = {b.member->l0y,    b.member->l0z,    b.member->phiEf,
+                                 b.member->braced, options.member.c, options.member.method};
                 member.memberMoments = true;
                 results[k].rating = check->rate(LoadCase{{}, b.NEd, 0, b.ends}, member);
             } else {
@@ -185,7 +185,7 @@ void rateSection(const CalculatedSection& section, const SectionLines& s,
 
 // The rows of a piece's lines, its column stretches, its first error and whether a case
 // fails, from its lines and what they came to.
-void summarize(PieceResult& piece, ReportFormat format) {
+void summarize(PieceResult& piece, const Settings& settings) {
     piece.rows.clear();
     piece.columns = ColumnStretches();
     piece.anyFail = false;
@@ -199,8 +199,8 @@ void summarize(PieceResult& piece, ReportFormat format) {
             piece.error = r.error;
         }
         piece.anyFail = piece.anyFail || (r.rating && !r.rating->pass);
-        if (format == ReportFormat::json && k > 0) piece.rows += ',';
-        appendBatchRow(piece.rows, b, r, format);
+        if (settings.format == ReportFormat::json && k > 0) piece.rows += ',';
+        appendBatchRow(piece.rows, b, r, settings.format, settings.options.memberInputs.any());
     }
 }
 
@@ -226,7 +226,7 @@ PieceResult workOut(const TablePiece& piece, SectionCache& cache, const Settings
     out.lines = std::move(lines);
     out.results = std::move(results);
     out.endOffset = piece.endOffset;
-    summarize(out, settings.format);
+    summarize(out, settings);
     return out;
 }
 
@@ -234,7 +234,7 @@ PieceResult workOut(const TablePiece& piece, SectionCache& cache, const Settings
 // another section on an earlier line (of an earlier piece, or earlier in this one) is not
 // merged as it is: its lines are made errors naming that line, the piece's rows are made anew
 // (rare, so simply), and the stretch is merged as errors. One column, one section.
-void mergeColumns(PieceResult& piece, ColumnSummaries& columns, ReportFormat format) {
+void mergeColumns(PieceResult& piece, ColumnSummaries& columns, const Settings& settings) {
     struct OtherSection {
         std::string column, sectionKey;
         std::size_t earlierLine;
@@ -258,7 +258,7 @@ void mergeColumns(PieceResult& piece, ColumnSummaries& columns, ReportFormat for
                 break;
             }
     }
-    summarize(piece, format); // the same stretches, the refused ones now without a section
+    summarize(piece, settings); // the same stretches, the refused ones now without a section
     for (const std::size_t i : refusedStretches)
         columns.addUnlessOtherSection(stretches[i]);
 }
@@ -308,13 +308,15 @@ int runBatch(const std::vector<std::string>& args) {
     Settings settings;
     settings.threads = std::max(1u, std::thread::hardware_concurrency());
     std::optional<std::string> input, outputFile;
+    MemberOptions member;
     try {
-        const std::vector<KnownOption> known{{"--keep-going", false},
-                                             {"--no-min-eccentricity", false},
-                                             {"--format", true},
-                                             {"--curvature-factor", true},
-                                             {"-j", true},
-                                             {"-o", true}};
+        std::vector<KnownOption> known{{"--keep-going", false},
+                                       {"--no-min-eccentricity", false},
+                                       {"--format", true},
+                                       {"-j", true},
+                                       {"-o", true}};
+        for (const KnownOption& m : memberOptions(MemberOptionSet::run))
+            known.push_back(m);
         const Arguments parsed = parseArguments(args, known);
         if (parsed.help) {
             WholeFileWriter out;
@@ -329,7 +331,7 @@ int runBatch(const std::vector<std::string>& args) {
                 throw UsageError("unexpected argument '" + a.value + "'");
             else if (a.name == "--keep-going")
                 settings.keepGoing = true;
-            else if (takeMemberOption(a, settings.options.member))
+            else if (member.take(a))
                 continue;
             else if (a.name == "--no-min-eccentricity")
                 settings.options.minEccentricity = false;
@@ -344,6 +346,7 @@ int runBatch(const std::vector<std::string>& args) {
         }
         if (!input) throw UsageError("no input: give a FILE or - for standard input");
         refuseOutputNamingAnInput(outputFile, {*input});
+        member.applyTo(settings.options);
     } catch (const UsageError& e) {
         std::cerr << usageErrorText("varnela-nm batch", e, kUsage);
         return 2;
@@ -363,7 +366,7 @@ int runBatch(const std::vector<std::string>& args) {
         settings.threads, 2 * settings.threads, [&] { return reader.next(kPieceLines); },
         [&](const TablePiece& piece) { return workOut(piece, cache, settings); },
         [&](PieceResult& piece) {
-            mergeColumns(piece, columns, settings.format);
+            mergeColumns(piece, columns, settings);
             if (piece.errorLine != 0) {
                 if (!settings.keepGoing)
                     throw EngineError(reader.name() + ":" + std::to_string(piece.errorLine) + ": " +

@@ -59,8 +59,8 @@ std::string batchHeader(ReportFormat format) {
     return textHeader();
 }
 
-void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
-                    ReportFormat format) {
+void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r, ReportFormat format,
+                    bool memberSteps) {
     switch (format) {
     case ReportFormat::csv:
         appendLineNumber(out, b.line);
@@ -89,7 +89,7 @@ void appendBatchRow(std::string& out, const BatchLine& b, const LineResult& r,
         out += ", ";
         appendLoadJson(out, LoadCase{{}, b.NEd, b.MEd, b.ends});
         out += ", ";
-        appendRatingJson(out, *r.rating);
+        appendRatingJson(out, *r.rating, memberSteps);
         out += "}";
         return;
     case ReportFormat::text:

@@ -25,9 +25,10 @@ struct LineResult {
 // What comes before the first row.
 std::string batchHeader(ReportFormat format);
 
-// The row of a line; the separator between json rows is the writer's of the rows.
+// The row of a line; the separator between json rows is the writer's of the rows. memberSteps:
+// the json rows' member moments with every step (the run chose the method).
 void appendBatchRow(std::string& out, const BatchLine& line, const LineResult& result,
-                    ReportFormat format);
+                    ReportFormat format, bool memberSteps = false);
 
 struct ColumnSummary {
     std::string column;

@@ -82,6 +82,7 @@ int runCheck(const std::vector<std::string>& args) {
                 throw UsageError("unexpected argument '" + a.value + "'");
         }
         checkBarCount(sources.commandLineTexts());
+        sources.checkTaken();
         if (!sources.hasLoadSource())
             throw UsageError("no load cases: give --load, --loads or --project");
         refuseOutputNamingAnInput(outputFile, sources.inputFiles());
@@ -110,7 +111,7 @@ int runCheck(const std::vector<std::string>& args) {
         throw;
     }
     const SectionCheck& check = *built;
-    CheckOptions withMember = input.options;
+    CheckOptions withMember = run.options; // made for the section
     withMember.memberMoments = true;
     forEachLoadPiece(
         loads, threads,

@@ -182,6 +182,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
         }
     }
     if (diameter && q.diameterRange) throw UsageError("give --diameter or --diameters, not both");
+    q.sources.checkTaken();
     if (!q.sources.hasLoadSource())
         throw UsageError("no load cases: give --load, --loads or --project");
     refuseOutputNamingAnInput(q.outputFile, q.sources.inputFiles());
@@ -195,6 +196,7 @@ struct Report {
     std::vector<LoadCase> loads;
     CheckOptions options;
     RatedSection section; // the choice's column, A0 and bars, none without a choice
+    std::optional<MemberSection> creepSection; // what Annex B reads of that column, if any
     std::vector<std::string> warnings;
 };
 
@@ -217,14 +219,27 @@ RatedSection designSection(const SectionTexts& texts, const DesignCatalogue& cat
     return s;
 }
 
-// fck always; the reinforcement limits for the choice, if any (within them by the search).
+// fck and D of the column of the report for a phi_ef of Annex B, fck as the calculation
+// stores it; none without a column.
+std::optional<MemberSection> creepSectionOf(const SectionTexts& texts, const RatedSection& s) {
+    if (!s.diameter) return std::nullopt;
+    MemberSection m;
+    m.diameter = *s.diameter;
+    m.fck = static_cast<double>(parseFloatText(texts[Input::fck]) * 1000.0L); // kN/m²
+    return m;
+}
+
+// fck always; the reinforcement limits and the curvature factor for the choice, if any
+// (within the limits by the search).
 std::vector<std::string> designWarnings(const RatedSection& s, const DesignResult& result) {
     if (result.passing.empty()) {
         std::string fck = concreteStrengthWarning(s.fck);
         return fck.empty() ? std::vector<std::string>{} : std::vector<std::string>{fck};
     }
     const Arrangement& a = result.passing[0].arrangement;
-    return modelWarnings({s.fck, s.fyd, a.diameter, a.as, result.NEdMax});
+    ModelWarningInput in{s.fck, s.fyd, a.diameter, a.as, result.NEdMax};
+    in.constantMomentAtC10 = result.passing[0].constantMomentAtC10;
+    return modelWarnings(in);
 }
 
 ReinforcementLimits limitsOf(const Report& r, const Arrangement& a) {
@@ -320,6 +335,13 @@ std::string designText(const Report& r) {
                   (r.section.diameter ? " on D = " + formatShortest(*r.section.diameter) + " m"
                                       : std::string())
             : arrangementText(d.passing[0].arrangement);
+    std::string column;
+    if (r.options.memberMoments) {
+        const MemberInputs& in = r.options.memberInputs;
+        const WorkedMember w =
+            workOutMember(r.options.member, in, r.creepSection ? &*r.creepSection : nullptr);
+        column = memberText(w.data) + columnDataText(w, in);
+    }
     std::string out =
         "Design: " + chosen + ", " + materialText(r.section) +
         ".\n"
@@ -332,8 +354,8 @@ std::string designText(const Report& r) {
         (r.options.minEccentricity
              ? "minimum eccentricity e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))"
              : "no minimum eccentricity") +
-        ".\n" + (r.options.memberMoments ? memberText(r.options.member) : std::string()) +
-        "Areas in cm2; ratios rounded up to three decimals.\n" + warningsText(r.warnings) + "\n";
+        ".\n" + column + "Areas in cm2; ratios rounded up to three decimals.\n" +
+        warningsText(r.warnings) + "\n";
     if (d.passing.empty()) {
         std::string why = reason(r);
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
@@ -377,6 +399,7 @@ int runDesign(const std::vector<std::string>& args) {
     report.result =
         searchDesign(input.section, q->catalogue, report.loads, report.options, kListed);
     report.section = designSection(input.section, q->catalogue, report.result);
+    report.creepSection = creepSectionOf(input.section, report.section);
     report.warnings = designWarnings(report.section, report.result);
     std::string bytes;
     switch (q->format) {

@@ -1,55 +1,181 @@
 #include "member_options.h"
 
+#include <cmath>
+#include <tuple>
+
 #include "engine_error.h"
 #include "member_data_text.h"
 
 namespace varnela::cli {
 namespace {
 
-double optionNumber(const Argument& a, MemberDatum datum) {
+template <typename Read> auto optionValue(const Argument& a, Read read) {
     try {
-        return readMemberDatum(a.value, datum);
+        return read(a.value);
     } catch (const EngineError& e) {
         throw UsageError(a.name + " " + e.what());
     }
 }
 
-} // namespace
-
-std::vector<KnownOption> memberOptions(bool curvatureFactorOnly) {
-    if (curvatureFactorOnly) return {{"--curvature-factor", true}};
-    return {{"--l0", true},     {"--l0y", true},       {"--l0z", true},
-            {"--phi-ef", true}, {"--unbraced", false}, {"--curvature-factor", true}};
+double optionNumber(const Argument& a, MemberDatum datum) {
+    return optionValue(a, [datum](const std::string& v) { return readMemberDatum(v, datum); });
 }
 
-bool takeMemberOption(const Argument& a, MemberData& m) {
-    if (a.name == "--l0")
-        m.l0y = m.l0z = optionNumber(a, MemberDatum::length);
-    else if (a.name == "--l0y")
-        m.l0y = optionNumber(a, MemberDatum::length);
-    else if (a.name == "--l0z")
-        m.l0z = optionNumber(a, MemberDatum::length);
-    else if (a.name == "--phi-ef")
-        m.phiEf = optionNumber(a, MemberDatum::creepRatio);
+// The options of a datum given for both planes, for plane y and for plane z.
+struct PlaneOption {
+    const char* both;
+    const char* y;
+    const char* z;
+};
+constexpr PlaneOption kL0{"--l0", "--l0y", "--l0z"};
+constexpr PlaneOption kLength{"--length", "--length-y", "--length-z"};
+constexpr PlaneOption kK1{"--k1", "--k1y", "--k1z"};
+constexpr PlaneOption kK2{"--k2", "--k2y", "--k2z"};
+
+} // namespace
+
+std::vector<KnownOption> memberOptions(MemberOptionSet set) {
+    if (set == MemberOptionSet::run) return {{"--curvature-factor", true}, {"--method", true}};
+    std::vector<KnownOption> known;
+    for (const PlaneOption& p : {kL0, kLength, kK1, kK2})
+        for (const char* name : {p.both, p.y, p.z})
+            known.push_back({name, true});
+    for (const char* name : {"--phi-ef", "--phi-inf", "--rh", "--t0", "--cement", "--mqp-ratio",
+                             "--curvature-factor", "--method"})
+        known.push_back({name, true});
+    known.push_back({"--unbraced", false});
+    return known;
+}
+
+bool MemberOptions::take(const Argument& a) {
+    // A datum of the planes: both, or the one named.
+    auto plane = [&](const PlaneOption& p, Given<double> Plane::*slot, MemberDatum datum) {
+        const bool both = a.name == p.both;
+        if (!both && a.name != p.y && a.name != p.z) return false;
+        const Given<double> given{optionNumber(a, datum), a.name};
+        if (both || a.name == p.y) y_.*slot = given;
+        if (both || a.name == p.z) z_.*slot = given;
+        return true;
+    };
+    if (plane(kL0, &Plane::l0, MemberDatum::length) ||
+        plane(kLength, &Plane::l, MemberDatum::length) ||
+        plane(kK1, &Plane::k1, MemberDatum::flexibility) ||
+        plane(kK2, &Plane::k2, MemberDatum::flexibility))
+        return true;
+    if (a.name == "--phi-ef")
+        phiEf_ = {optionNumber(a, MemberDatum::creepRatio), a.name};
+    else if (a.name == "--phi-inf")
+        phiInf_ = {optionNumber(a, MemberDatum::creepRatio), a.name};
+    else if (a.name == "--rh")
+        RH_ = {optionNumber(a, MemberDatum::humidity), a.name};
+    else if (a.name == "--t0")
+        t0_ = {optionNumber(a, MemberDatum::age), a.name};
+    else if (a.name == "--cement")
+        cement_ = {optionValue(a, [](const std::string& v) { return readCementDatum(v); }), a.name};
+    else if (a.name == "--mqp-ratio")
+        mqpRatio_ = {optionNumber(a, MemberDatum::creepRatio), a.name};
     else if (a.name == "--unbraced")
-        m.braced = false;
+        unbraced_ = true;
     else if (a.name == "--curvature-factor")
-        m.c = optionNumber(a, MemberDatum::curvatureFactor);
+        c_ = {optionNumber(a, MemberDatum::curvatureFactor), a.name};
+    else if (a.name == "--method")
+        method_ = {optionValue(a, [](const std::string& v) { return readMethodDatum(v); }), a.name};
     else
         return false;
     return true;
+}
+
+void MemberOptions::check() const {
+    for (const auto& [p, name, options] : {std::tuple{&y_, "y", "--length-y, --k1y and --k2y"},
+                                           std::tuple{&z_, "z", "--length-z, --k1z and --k2z"}}) {
+        const Given<double>* inputs[] = {&p->l, &p->k1, &p->k2};
+        const Given<double>* first = nullptr;
+        bool all = true;
+        for (const Given<double>* g : inputs) {
+            if (g->value && !first) first = g;
+            all = all && g->value;
+        }
+        if (!first) continue;
+        if (!all)
+            throw UsageError(std::string(options) + " go together: l0," + name +
+                             " is worked out from the clear length and both end restraints");
+        if (p->l0.value)
+            throw UsageError(p->l0.option + " and " + first->option + " both give l0," + name +
+                             ": give one");
+        if (unbraced_ && std::isinf(*p->k1.value) && std::isinf(*p->k2.value))
+            throw UsageError(std::string("--unbraced with both ends pinned in plane ") + name +
+                             ": a mechanism has no effective length (EN 1992-1-1 5.8.3.2(3))");
+    }
+    const bool annexB = RH_.value || t0_.value || cement_.value;
+    if (annexB && !(RH_.value && t0_.value && cement_.value))
+        throw UsageError("--rh, --t0 and --cement go together: phi(inf,t0) by Annex B needs all "
+                         "three");
+    if (annexB && phiInf_.value)
+        throw UsageError("--phi-inf and --rh, --t0, --cement both give phi(inf,t0): give one");
+    const std::string creep = phiInf_.value ? phiInf_.option : "--rh, --t0, --cement";
+    if (phiEf_.value && (annexB || phiInf_.value))
+        throw UsageError("--phi-ef and " + creep + " both give phi_ef: give one");
+    if (mqpRatio_.value && !annexB && !phiInf_.value)
+        throw UsageError("--mqp-ratio needs --phi-inf, or --rh, --t0 and --cement");
+}
+
+void MemberOptions::applyTo(CheckOptions& o) const {
+    MemberInputs& in = o.memberInputs;
+    for (const auto& [p, l0, input] :
+         {std::tuple{&y_, &o.member.l0y, &in.l0y}, std::tuple{&z_, &o.member.l0z, &in.l0z}}) {
+        if (p->l0.value) {
+            *l0 = *p->l0.value;
+            input->reset();
+        } else if (p->l.value) {
+            *input = LengthInput{*p->l.value, *p->k1.value, *p->k2.value};
+        }
+    }
+    if (phiEf_.value) {
+        o.member.phiEf = *phiEf_.value;
+        in.phiEf.reset();
+    } else if (phiInf_.value || RH_.value) {
+        CreepInput creep;
+        if (RH_.value) creep.annexB = CreepConditions{*RH_.value, *t0_.value, *cement_.value};
+        creep.phiInfinity = phiInf_.value.value_or(0.0);
+        creep.mqpRatio = mqpRatio_.value.value_or(1.0);
+        in.phiEf = creep;
+    }
+    if (unbraced_) o.member.braced = false;
+    if (c_.value) o.member.c = *c_.value;
+    if (method_.value) {
+        o.member.method = *method_.value;
+        in.methodGiven = true;
+    }
+    o.member = workOutMember(o.member, in, nullptr).data;
 }
 
 const char* const kMemberOptionsHelp =
     "  --l0 L, --l0y L, --l0z L\n"
     "                         effective length [m] in both planes, in plane y, in plane z\n"
     "                         (default 0: no member effects in that plane)\n"
+    "  --length L, --length-y L, --length-z L\n"
+    "                         clear length [m] in both planes, in plane y, in plane z, with\n"
+    "                         the end restraints of the plane: l0 worked out by\n"
+    "                         EN 1992-1-1, 5.8.3.2(3), instead of l0 given\n"
+    "  --k1 K, --k1y K, --k1z K, --k2 K, --k2y K, --k2z K\n"
+    "                         relative flexibility of end 1 and end 2, 0 or more ('pinned'\n"
+    "                         for a free rotation; below 0,1 taken as 0,1)\n"
     "  --phi-ef F             effective creep ratio (default 2)\n"
+    "  --phi-inf F            phi(inf,t0): phi_ef = phi(inf,t0) * M0Eqp/M0Ed worked out\n"
+    "                         (EN 1992-1-1, 5.8.4), instead of --phi-ef\n"
+    "  --rh RH, --t0 T, --cement S|N|R\n"
+    "                         phi(inf,t0) by Annex B instead: relative humidity [%] 20 to\n"
+    "                         100, age at loading [days], cement class; all three together\n"
+    "  --mqp-ratio R          M0Eqp/M0Ed of phi_ef (default 1)\n"
     "  --unbraced             an unbraced member (default braced)\n"
-    "  --curvature-factor C   c of EN 1992-1-1 5.8.8.2(4), 8 to 10 (default 10)\n";
+    "  --curvature-factor C   c of EN 1992-1-1 5.8.8.2(4), 8 to 10 (default 10)\n"
+    "  --method M             second-order moments by nominal 'curvature' (5.8.8, default)\n"
+    "                         or 'stiffness' (5.8.7)\n";
 
-const char* const kCurvatureFactorHelp =
+const char* const kRunMemberOptionsHelp =
     "  --curvature-factor C   c of EN 1992-1-1 5.8.8.2(4), 8 to 10, for every line\n"
-    "                         (default 10)\n";
+    "                         (default 10)\n"
+    "  --method M             second-order moments by nominal 'curvature' (5.8.8, default)\n"
+    "                         or 'stiffness' (5.8.7), for every line\n";
 
 } // namespace varnela::cli

@@ -6,7 +6,6 @@
 #include "input_file.h"
 #include "load_options.h"
 #include "load_table.h"
-#include "member_options.h"
 #include "project_file.h"
 #include "section_text_errors.h"
 
@@ -43,10 +42,8 @@ bool SectionSources::take(const Argument& a) {
         project_ = a.value;
     else if (a.name == "--no-min-eccentricity")
         noMinEccentricity_ = true;
-    else if (MemberData checked; takeMemberOption(a, checked))
-        memberArguments_.push_back(a); // applied over the project's column data
     else
-        return false;
+        return member_.take(a);
     return true;
 }
 
@@ -69,8 +66,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
         throw EngineError(place + ": no load cases");
     }
     if (noMinEccentricity_) in.options.minEccentricity = false;
-    for (const Argument& a : memberArguments_)
-        takeMemberOption(a, in.options.member);
+    member_.applyTo(in.options);
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;
 }

@@ -14,6 +14,7 @@
 #include "cli_options.h"
 #include "design_check.h"
 #include "engine_error.h"
+#include "member_options.h"
 #include "project_check.h"
 #include "project_file.h"
 #include "section_texts.h"
@@ -29,6 +30,8 @@ class SectionSources {
     // Takes --project, --load, --loads, --no-min-eccentricity, a member option or a section
     // option; false for any other argument. Raises UsageError for a bad member option.
     bool take(const Argument& argument);
+    // Raises UsageError for member options that do not go together (MemberOptions::check).
+    void checkTaken() const { member_.check(); }
 
     // The start texts under the command line's section options, for checks of the command
     // line alone.
@@ -48,7 +51,8 @@ class SectionSources {
 
   private:
     SectionTexts commandLine_ = SectionTexts::start();
-    std::vector<Argument> sectionArguments_, loadArguments_, memberArguments_;
+    std::vector<Argument> sectionArguments_, loadArguments_;
+    MemberOptions member_; // applied over the project's column data
     std::optional<std::string> project_;
     bool noMinEccentricity_ = false;
 };

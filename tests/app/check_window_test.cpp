@@ -502,7 +502,7 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
     const Case cases[] = {
         {"not JSON", "   0,000;    0,000\r\n", "not a JSON file: line 1, column 5"},
         {"not a project", R"({"format": "other"})", "not a Varnela project"},
-        {"newer", QByteArray::fromStdString(good).replace("\"version\": 2", "\"version\": 3"),
+        {"newer", QByteArray::fromStdString(good).replace("\"version\": 2", "\"version\": 4"),
          "made by a newer version of the program"},
         {"missing key", QByteArray::fromStdString(good).replace("\"fyd\"", "\"fy\""),
          "section.fyd missing"},

@@ -191,15 +191,22 @@ TEST_F(ColumnWindowTest, TheWorkedExampleIsRatedAsTheToolRatesIt) {
     }
     EXPECT_TRUE(check.derivationPane()->toPlainText().contains("5.8.8"));
 
-    // The results export takes the tool's member columns, the texts as typed.
+    // Case A's constant MEd in its slender plane: the warning of c = 10 above the cases.
+    EXPECT_TRUE(check.warningsLabel()->text().contains("5.8.8.2(4)"))
+        << check.warningsLabel()->text().toStdString();
+
+    // The results export takes the tool's member columns, the texts as typed, after the
+    // warning of c = 10 that the slender case A under its constant MEd brings (5.8.8.2(4)).
     nextFile = path("results.csv");
     check.exportResults();
     const QList<QByteArray> lines = contents(nextFile).split('\n');
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith("name;NEd;MEd;My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;"))
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("# warning: c = 10 while a slender plane has a constant"))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[2].startsWith("EX;1500;;60;30;0;0;48;34,0172861458885;1;0;"))
-        << lines[2].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("name;NEd;MEd;My_top;My_bottom;Mz_top;Mz_bottom;lambda_y;"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("EX;1500;;60;30;0;0;48;34,0172861458885;1;0;"))
+        << lines[3].toStdString();
 
     // Switching the view back changes no case; editing an end moment of a three-field case
     // makes it a six-field one, with the others as they showed.

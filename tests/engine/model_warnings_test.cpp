@@ -128,3 +128,43 @@ TEST(ModelWarnings, FromACalculatedSection) {
                                  "Ac) = 9,20 cm2"))
         << w[1];
 }
+
+// 5.8.8.2(4): c = 10 by nominal curvature while a slender plane has a constant first-order
+// moment (equal end moments of one sign, or none beside the imperfection) asks for a lower c.
+TEST(ModelWarnings, CurvatureFactorUnderAConstantFirstOrderMoment) {
+    struct Case {
+        const char* what;
+        double M01, M02; // of plane z, the slender one
+        bool slender;
+        double c;
+        SecondOrderMethod method;
+        bool advised;
+    } cases[] = {
+        {"equal end moments", 40, 40, true, 10, SecondOrderMethod::curvature, true},
+        {"no end moments", 0, 0, true, 10, SecondOrderMethod::curvature, true},
+        {"unequal end moments", 20, 40, true, 10, SecondOrderMethod::curvature, false},
+        {"double curvature", -40, 40, true, 10, SecondOrderMethod::curvature, false},
+        {"not slender", 40, 40, false, 10, SecondOrderMethod::curvature, false},
+        {"a lower c", 40, 40, true, 9.5, SecondOrderMethod::curvature, false},
+        {"nominal stiffness", 40, 40, true, 10, SecondOrderMethod::stiffness, false},
+    };
+    for (const Case& k : cases) {
+        MemberMoments m;
+        m.c = k.c;
+        m.method = k.method;
+        m.y.M01 = m.y.M02 = 10; // not slender: its equal moments do not count
+        m.z.M01 = k.M01;
+        m.z.M02 = k.M02;
+        m.z.slender = k.slender;
+        EXPECT_EQ(lowerCurvatureFactorAdvised(m), k.advised) << k.what;
+    }
+    ModelWarningInput in{35, 435, 0.5, barArea(8, 16), 1000};
+    in.constantMomentAtC10 = true;
+    EXPECT_EQ(findModelWarnings(in),
+              (std::vector<ModelWarning>{{ModelWarning::Kind::curvatureFactor, {}}}));
+    const std::vector<std::string> en = modelWarnings(in),
+                                   pl = modelWarnings(in, TOznacz_Jezyk::pl);
+    ASSERT_EQ(en.size(), 1u);
+    EXPECT_NE(en[0].find("EN 1992-1-1, 5.8.8.2(4)"), std::string::npos) << en[0];
+    EXPECT_NE(pl[0].find("EN 1992-1-1, 5.8.8.2(4)"), std::string::npos) << pl[0];
+}

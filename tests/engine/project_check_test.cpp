@@ -2,6 +2,7 @@
 // the words of the check.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,87 @@ TEST(ProjectCheck, ChecksAProjectAsTheToolDoes) {
     } catch (const EngineError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("p.varnela: section.fck: ", 0), 0u) << e.what();
     }
+}
+
+// The column data worked out from the project's texts: l0 by 5.8.3.2(3) at once, φef of
+// Annex B for the section rated (h0 = D/2), every datum that does not read named by its key.
+TEST(ProjectCheck, ColumnDataWorkedOutFromTheProjectsInputs) {
+    ProjectMember m{"",
+                    "",
+                    "",
+                    true,
+                    "10",
+                    "stiffness",
+                    ProjectLengthInput{"6", "pinned", "pinned"},
+                    {},
+                    ProjectCreepInput{"50", "28", "N", "", "0,5"}};
+    const CheckOptions options = projectOptions(m, true, {});
+    EXPECT_EQ(options.member.l0y, 6); // braced, pinned at both ends: l0 = l
+    EXPECT_EQ(options.member.method, SecondOrderMethod::stiffness);
+    EXPECT_TRUE(std::isnan(options.member.phiEf)); // until the section is known
+    EXPECT_TRUE(options.memberMoments);
+    EXPECT_TRUE(options.memberInputs.methodGiven);
+
+    // Rated, φef is that of the section: a larger column dries more slowly.
+    ProjectData p;
+    p.member = m;
+    p.member->method = "";
+    p.loads = {{"A", "1000", "50"}};
+    double phiEf[2];
+    for (int k = 0; k < 2; ++k) {
+        p.section[Input::diameter] = k ? "0,6" : "0,5";
+        const CheckRun& run = checkProject(p, "p.varnela").rated.run;
+        phiEf[k] = run.options.member.phiEf;
+        const CreepCoefficient b = creepCoefficient({50, 28, CementClass::N}, 35000, k ? 0.6 : 0.5);
+        EXPECT_EQ(phiEf[k], b.phi * 0.5);
+        EXPECT_EQ(run.member->phiEf, phiEf[k]); // the cases were rated with it
+    }
+    EXPECT_LT(phiEf[1], phiEf[0]);
+
+    struct Case {
+        ProjectMember member;
+        std::string key, message;
+    };
+    const Case cases[] = {
+        {{"", "", "2", true, "10", "secant"},
+         "method",
+         "member.method must be curvature or stiffness, not 'secant'"},
+        {{"", "", "2", true, "10", "", ProjectLengthInput{"6", "-1", "1"}},
+         "l0y_from.k1",
+         "member.l0y_from.k1 must be 0 or more, or pinned, not '-1'"},
+        {{"", "", "2", false, "10", "", {}, ProjectLengthInput{"6", "pinned", "pinned"}},
+         "l0z_from",
+         "member.l0z_from: An unbraced member pinned at both ends is a mechanism: it has no "
+         "effective length (EN 1992-1-1 5.8.3.2(3))"},
+        {{"", "", "", true, "10", "", {}, {}, ProjectCreepInput{"101", "28", "N", "", ""}},
+         "phi_ef_from.RH",
+         "member.phi_ef_from.RH must be a number from 20 to 100 [%], not '101'"},
+        {{"", "", "", true, "10", "", {}, {}, ProjectCreepInput{"50", "0", "N", "", ""}},
+         "phi_ef_from.t0",
+         "member.phi_ef_from.t0 must be more than 0 [days], not '0'"},
+        {{"", "", "", true, "10", "", {}, {}, ProjectCreepInput{"50", "28", "X", "", ""}},
+         "phi_ef_from.cement",
+         "member.phi_ef_from.cement must be S, N or R, not 'X'"},
+        {{"", "", "", true, "10", "", {}, {}, ProjectCreepInput{"", "", "", "2", "-1"}},
+         "phi_ef_from.mqp_ratio",
+         "member.phi_ef_from.mqp_ratio must be 0 or more, not '-1'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            projectOptions(c.member, true, {});
+            ADD_FAILURE() << c.message;
+        } catch (const MemberDatumError& e) {
+            EXPECT_EQ(e.key(), c.key);
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    // The window names an input by its datum's field.
+    EXPECT_EQ(
+        memberDatumErrorText("l0y_from.k1", MemberDatum::flexibility, "-1", TOznacz_Jezyk::en),
+        "k1 (l0,y): must be 0 or more, or pinned, not '-1'");
+    EXPECT_EQ(
+        memberDatumErrorText("phi_ef_from.RH", MemberDatum::humidity, "101", TOznacz_Jezyk::pl),
+        "RH (φef): musi być liczbą od 20 do 100 [%], nie '101'");
 }
 
 TEST(CheckWords, OneNamePerLanguageAndEveryPlaceholderFilled) {

@@ -166,8 +166,8 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
         {"other JSON", R"({"name": "x"})", "not a Varnela project"},
         {"other format", replaced(ok, "varnela-project", "varnela-loads"), "not a Varnela project"},
         {"array", "[1, 2]", "not a Varnela project"},
-        {"newer version", replaced(ok, "\"version\": 1", "\"version\": 3"),
-         "made by a newer version of the program (project version 3)"},
+        {"newer version", replaced(ok, "\"version\": 1", "\"version\": 4"),
+         "made by a newer version of the program (project version 4)"},
         {"version zero", replaced(ok, "\"version\": 1", "\"version\": 0"),
          "version must be a whole number from 1"},
         {"version missing", replaced(ok, "\"version\": 1,", ""), "version missing"},
@@ -291,6 +291,70 @@ TEST(ProjectFile, ColumnDataTextsReadByTheOptionsRule) {
     }
     EXPECT_EQ(readProjectMember({"6.5", "1 200", "1,5", true, "10"}),
               (MemberData{6.5, 1200, 1.5, true, 10}));
+}
+
+// Version 3: the method and what l0 and φef are worked out from, as typed. A file is written as
+// version 3 only when a program reading version 2 would rate it otherwise.
+TEST(ProjectFile, VersionThreeOnlyWhereVersionTwoWouldBeMisread) {
+    ProjectData p;
+    p.member = ProjectMember{"6,5", "", "2", true, "10"};
+    p.member->method = "curvature"; // the previous program's method: version 2
+    std::string written = writeProject(p);
+    EXPECT_NE(written.find("\"version\": 2,"), std::string::npos);
+    EXPECT_NE(written.find("\"c\": \"10\",\n    \"method\": \"curvature\"\n"), std::string::npos)
+        << written;
+    EXPECT_EQ(readProject(written), p);
+
+    const ProjectLengthInput length{"7", "0,05", "pinned"};
+    const ProjectCreepInput annexB{"50", "28", "N", "", "0,7"}, typed{"", "", "", "2,4", ""};
+    const std::pair<const char*, ProjectMember> newer[] = {
+        {"stiffness", {"6,5", "", "2", true, "10", "stiffness"}},
+        {"l0,y worked out", {"", "", "2", true, "10", "", length}},
+        {"l0,z worked out", {"", "", "2", true, "10", "", {}, length}},
+        {"phi_ef by Annex B", {"", "", "", true, "10", "", {}, {}, annexB}},
+        {"phi(inf,t0) typed", {"", "", "", true, "10", "", {}, {}, typed}},
+    };
+    for (const auto& [what, member] : newer) {
+        SCOPED_TRACE(what);
+        p.member = member;
+        written = writeProject(p);
+        EXPECT_NE(written.find("\"version\": 3,"), std::string::npos);
+        EXPECT_EQ(readProject(written), p);
+    }
+    EXPECT_NE(written.find("\"phi_ef_from\": {\n      \"phi_inf\": \"2,4\"\n    }"),
+              std::string::npos)
+        << written;
+}
+
+TEST(ProjectFile, VersionThreeRefusesBrokenInputs) {
+    ProjectData p;
+    p.member = ProjectMember{"",
+                             "",
+                             "",
+                             true,
+                             "10",
+                             "stiffness",
+                             ProjectLengthInput{"7", "0,05", "pinned"},
+                             {},
+                             ProjectCreepInput{"50", "28", "N", "", "0,7"}};
+    const std::string ok = writeProject(p);
+    const BrokenCase cases[] = {
+        {"k2 missing", replaced(ok, "\"k2\": \"pinned\"", "\"k\": \"pinned\""),
+         "member.l0y_from.k2 missing"},
+        {"inputs not an object", replaced(ok, "\"l0y_from\": {", "\"l0y_from\": 1, \"x\": {"),
+         "member.l0y_from must be an object"},
+        {"cement missing", replaced(ok, "\"cement\": \"N\",", ""),
+         "member.phi_ef_from.cement missing"},
+        {"phi(inf,t0) typed and by Annex B",
+         replaced(ok, "\"RH\": \"50\"", "\"phi_inf\": \"2\", \"RH\": \"50\""),
+         "member.phi_ef_from gives both phi_inf and RH, t0, cement"},
+        {"method a boolean", replaced(ok, "\"method\": \"stiffness\"", "\"method\": true"),
+         "member.method must be a string"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(test::messageOf<ProjectError>([&] { readProject(c.text); }), c.message);
+    }
 }
 
 TEST(ProjectFile, WritingRefusesAnUnknownLanguage) {

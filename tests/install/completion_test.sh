@@ -45,6 +45,9 @@ expect "csv json text" varnela-nm check --format ""
 expect "csv" varnela-nm check --format = c
 expect "csv json text" varnela-nm batch --format =
 expect "10 12" varnela-nm --bars 1
+expect "curvature stiffness" varnela-nm batch --method ""
+expect "N" varnela-nm design --cement N
+expect "pinned" varnela-nm check --k2y ""
 expect "" varnela-nm check --fck ""
 expect "" varnela-nm stray
 expect "--bar-counts --bar-diameters" varnela-nm design --bar-

@@ -151,6 +151,19 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     ASSERT_EQ(slender.parts.size(), 6u);
     EXPECT_EQ(slender.parts[1].heading, "2. Column data");
     EXPECT_EQ(slender.parts[1].fields[0].value, "6 m");
+    // Case P's constant MEd in a slender plane brings the warning of c = 10 (5.8.8.2(4)).
+    ASSERT_EQ(slender.parts[0].warnings.size(), 1u);
+    EXPECT_NE(slender.parts[0].warnings[0].find("5.8.8.2(4)"), std::string::npos);
+
+    // The column data are those rated: l0,y worked out from its inputs (not the text shown by
+    // the window), the method named.
+    ProjectData worked = slenderProject();
+    worked.member->method = "stiffness";
+    worked.member->l0yFrom = ProjectLengthInput{"7", "0,5", "0,5"}; // l0 = 3,5·(1 + 0,5/0,95)
+    const ReportContent w = report::reportContent(worked, "w.varnela", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(w.parts[1].fields[0].value, formatShortest(3.5 * (1 + 0.5 / 0.95)) + " m");
+    EXPECT_NE(w.parts[1].paragraphs[0].find("by nominal stiffness"), std::string::npos);
+    EXPECT_TRUE(w.parts[0].warnings.empty()); // c is not used by nominal stiffness
 }
 
 // What check refuses, the report refuses with check's message.
