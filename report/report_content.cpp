@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "auto_grid.h"
+#include "column_data.h"
 #include "check_words.h"
 #include "member_moments.h"
 #include "model_warnings.h"
@@ -106,6 +107,11 @@ ReportPart columnPart(const RatedCases& r, const Words& say) {
         say(member.method == SecondOrderMethod::stiffness ? Word::columnMethodStiffness
                                                           : Word::columnMethod),
     };
+    // Where l0 or phi_ef were worked out from their inputs, the steps with their clauses.
+    const MemberInputs& inputs = r.run.options.memberInputs;
+    if (inputs.any())
+        part.derivation =
+            columnDataDerivation(workOutMember(member, inputs, &r.member), inputs, say.language());
     if (!(member.l0y > 0 || member.l0z > 0)) part.notes.push_back(say(Word::noEffectiveLength));
     return part;
 }

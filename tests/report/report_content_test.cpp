@@ -164,6 +164,17 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     EXPECT_EQ(w.parts[1].fields[0].value, formatShortest(3.5 * (1 + 0.5 / 0.95)) + " m");
     EXPECT_NE(w.parts[1].paragraphs[0].find("by nominal stiffness"), std::string::npos);
     EXPECT_TRUE(w.parts[0].warnings.empty()); // c is not used by nominal stiffness
+    // ... and the steps that gave l0,y and phi_ef, each with its clause.
+    worked.member->phiEfFrom = ProjectCreepInput{"50", "28", "N", "", "0,8"};
+    const ReportContent steps = report::reportContent(worked, "w.varnela", TOznacz_Jezyk::en, "d");
+    std::string clauses;
+    for (const DerivationLine& line : steps.parts[1].derivation)
+        clauses += line.clause + " ";
+    EXPECT_NE(clauses.find("5.8.3.2(3)"), std::string::npos) << clauses;
+    EXPECT_NE(clauses.find("B.1"), std::string::npos) << clauses;
+    EXPECT_NE(clauses.find("5.8.4(2)"), std::string::npos) << clauses;
+    EXPECT_TRUE(w.parts[1].derivation.size() < steps.parts[1].derivation.size());
+    EXPECT_TRUE(slender.parts[1].derivation.empty()); // every datum typed: no steps
 }
 
 // What check refuses, the report refuses with check's message.
