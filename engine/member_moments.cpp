@@ -158,6 +158,10 @@ MemberMoments memberMoments(const MemberSection& s, const MemberData& m, double 
     planeMoments(s, m, r, NEd, {'z', m.l0z, e.zTop, e.zBottom}, r.z);
     for (PlaneMoments* p : {&r.y, &r.z}) {
         p->M0Ed = p->M0e + p->eN;
+        // By nominal stiffness the second-order moment is what the magnification adds to M0Ed
+        // (5.8.7.3(1)), with the imperfection in the plane, as nominal curvature's M2 is shown.
+        if (p->slender && m.method == SecondOrderMethod::stiffness)
+            p->M2 = finite(p->M0Ed * (p->stiffness.magnification - 1.0));
         p->MEdWithImperfection = planeDesignMoment(*p, m.method, p->eN);
         p->MEdWithoutImperfection = planeDesignMoment(*p, m.method, 0.0);
     }

@@ -95,7 +95,9 @@ struct PlaneMoments {
     // Second-order steps by nominal curvature; zero when the plane is not slender or the
     // method is nominal stiffness.
     double Kr = 0, beta = 0, Kphi = 0, curvature = 0, e2 = 0; // curvature 1/r in 1/m
-    double M2 = 0;                                            // kNm
+    // kNm, the second-order moment of a slender plane: NEd·e2 by nominal curvature,
+    // M0Ed·(β/(NB/NEd − 1)) by nominal stiffness (with the imperfection in the plane).
+    double M2 = 0;
     StiffnessSteps stiffness;
     // With the imperfection in this plane and without it.
     double M0Ed = 0;                   // kNm, M0e + eN

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "auto_grid.h"
-#include "column_data.h"
 #include "check_words.h"
+#include "column_data.h"
 #include "member_moments.h"
 #include "model_warnings.h"
 #include "number_format.h"

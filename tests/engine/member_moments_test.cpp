@@ -104,6 +104,7 @@ RefPlane refPlane(const Typed& t, const MemberData& m, char plane, LD NEd, LD Mt
         return std::max({M0e + e + p.M2, p.M02 + e, p.M01 + e + p.M2 / 2});
     };
     p.M0Ed = M0e + eN;
+    if (stiffness && p.error.empty()) p.M2 = p.M0Ed * (p.magnification - 1);
     p.with = design(eN);
     p.without = design(0);
     return p;
@@ -259,8 +260,9 @@ TEST(MemberMoments, WorkedExampleByNominalStiffness) {
     EXPECT_NEAR(k.magnification, 1.60784702, 1e-8);
     EXPECT_NEAR(r.MEdUsed, 113.353215, 1e-6);
     EXPECT_TRUE(r.y.slender);
-    EXPECT_EQ(r.y.M2, 0.0);           // no curvature steps
-    EXPECT_EQ(r.z.stiffness.NB, 0.0); // plane z is not slender
+    EXPECT_EQ(r.y.e2, 0.0);                       // no curvature steps
+    EXPECT_NEAR(r.y.M2, 113.353215 - 70.5, 1e-6); // what the magnification adds
+    EXPECT_EQ(r.z.stiffness.NB, 0.0);             // plane z is not slender
     expectMatches(kExample, m, 1500, {60, 30, 0, 0}, true);
 }
 
