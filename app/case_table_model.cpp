@@ -25,9 +25,9 @@ QVariant optionalValue(const std::optional<double>& value) {
 
 constexpr CaptionPair kHeaders[CaseTableModel::kColumnCount] = {
     kCaseNameColumn, kNEdColumn,     kMyTopColumn,   kMyBottomColumn, kMzTopColumn,
-    kMzBottomColumn, kMEdColumn,     kLambdaYColumn, kLambdaZColumn,  kM2Column,
-    kMEdUsedColumn,  kEtaRay1Column, kEtaN1Column,   kMRd1Column,     kEtaRay2Column,
-    kEtaN2Column,    kMRd2Column,    kVerdictColumn};
+    kMzBottomColumn, kMEdColumn,     kLambdaYColumn, kLambdaZColumn,  kM2yColumn,
+    kM2zColumn,      kMEdUsedColumn, kEtaRay1Column, kEtaN1Column,    kMRd1Column,
+    kEtaRay2Column,  kEtaN2Column,   kMRd2Column,    kVerdictColumn};
 
 bool isEndMoment(int column) {
     return column >= CaseTableModel::kMyTop && column <= CaseTableModel::kMzBottom;
@@ -47,8 +47,13 @@ QString slendernessCell(const PlaneMoments& p) {
     return fromUtf8(slendernessText(p)).trimmed();
 }
 
-const PlaneMoments& imperfectPlane(const MemberMoments& m) {
-    return m.imperfectionPlane == 'z' ? m.z : m.y;
+// The plane a member column shows: lambda and M2 of plane y or z.
+const PlaneMoments& planeOf(const MemberMoments& m, int column) {
+    return column == CaseTableModel::kLambdaY || column == CaseTableModel::kM2y ? m.y : m.z;
+}
+
+bool isMemberColumn(int column) {
+    return column >= CaseTableModel::kLambdaY && column <= CaseTableModel::kM2z;
 }
 
 } // namespace
@@ -145,10 +150,10 @@ QVariant CaseTableModel::resultText(int row, int column) const {
         return fromUtf8(r.error);
     }
     const LoadRating& rating = *r.rating;
-    if (column == kLambdaY || column == kLambdaZ || column == kM2) {
+    if (isMemberColumn(column)) {
         if (!rating.member) return QString();
-        if (column == kM2) return fixedText(imperfectPlane(*rating.member).M2, kMomentDecimals);
-        return slendernessCell(column == kLambdaY ? rating.member->y : rating.member->z);
+        const PlaneMoments& p = planeOf(*rating.member, column);
+        return column >= kM2y ? fixedText(p.M2, kMomentDecimals) : slendernessCell(p);
     }
     if (column == kMEdUsed) return fixedText(rating.MEdUsed, kMomentDecimals);
     if (column == kVerdict) {
@@ -174,12 +179,10 @@ QVariant CaseTableModel::resultValue(int row, int column) const {
     const std::optional<LoadRating>& rating =
         check_.results()[static_cast<std::size_t>(row)].rating;
     if (!rating) return {};
-    if (column == kLambdaY || column == kLambdaZ || column == kM2) {
+    if (isMemberColumn(column)) {
         if (!rating->member) return {};
-        const PlaneMoments& p = column == kLambdaY   ? rating->member->y
-                                : column == kLambdaZ ? rating->member->z
-                                                     : imperfectPlane(*rating->member);
-        if (column == kM2) return p.M2;
+        const PlaneMoments& p = planeOf(*rating->member, column);
+        if (column >= kM2y) return p.M2;
         return p.lambdaLim && *p.lambdaLim > 0 ? QVariant(p.lambda / *p.lambdaLim) : QVariant();
     }
     if (column == kMEdUsed) return rating->MEdUsed;

@@ -26,7 +26,8 @@ class CaseTableModel : public QAbstractTableModel {
         kMEd,
         kLambdaY, // lambda / lambda_lim of plane y, '*' when slender
         kLambdaZ,
-        kM2, // kNm, of the plane with the imperfection
+        kM2y, // kNm, the second-order moment of plane y
+        kM2z,
         kMEdUsed,
         kEtaRay1,
         kEtaN1,

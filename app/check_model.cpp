@@ -136,6 +136,11 @@ const QString& CheckModel::checkError() {
     return checkError_;
 }
 
+const MemberSection* CheckModel::memberSection() {
+    ensureBasis();
+    return memberSection_ ? &*memberSection_ : nullptr;
+}
+
 const KeyPoints* CheckModel::keyPoints() {
     ensureBasis();
     return basisRun_ ? &basisRun_->keyPoints : nullptr;

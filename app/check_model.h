@@ -84,6 +84,8 @@ class CheckModel : public QObject {
     // The engine's message when the calculation cannot be checked (empty when it can).
     const QString& checkError();
     const KeyPoints* keyPoints();
+    // The member's section of the last calculation (Annex B reads its fck and D), or none.
+    const MemberSection* memberSection();
     const std::vector<CaseResult>& results();
     // The governing case among the rated ones, by its row; allPass is false when a case could
     // not be rated (a text that is not a number, an error), ratedPass when a rated case fails.

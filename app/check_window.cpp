@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "check_markers.h"
@@ -27,6 +29,7 @@
 #include "check_texts.h"
 #include "check_words.h"
 #include "choose_bars_dialog.h"
+#include "column_data_dialogs.h"
 #include "key_points_model.h"
 #include "model_warning_texts.h"
 #include "project.h"
@@ -244,10 +247,13 @@ void CheckWindow::buildContents() {
     QWidget::setTabOrder(showOnDiagram_, title_);
     QWidget::setTabOrder(title_, l0y_);
     QWidget::setTabOrder(l0y_, l0z_);
-    QWidget::setTabOrder(l0z_, phiEf_);
-    QWidget::setTabOrder(phiEf_, braced_);
+    QWidget::setTabOrder(l0z_, workOutL0_);
+    QWidget::setTabOrder(workOutL0_, phiEf_);
+    QWidget::setTabOrder(phiEf_, workOutPhiEf_);
+    QWidget::setTabOrder(workOutPhiEf_, braced_);
     QWidget::setTabOrder(braced_, c_);
-    QWidget::setTabOrder(c_, cases_);
+    QWidget::setTabOrder(c_, method_);
+    QWidget::setTabOrder(method_, cases_);
     QWidget::setTabOrder(cases_, add_);
     QWidget::setTabOrder(add_, delete_);
     QWidget::setTabOrder(delete_, endMoments_);
@@ -272,7 +278,10 @@ QGroupBox* CheckWindow::buildColumnGroup(QWidget* parent) {
     columnGroup_ = new QGroupBox(parent);
     columnGroup_->setObjectName("columnGroup");
     auto* grid = new QGridLayout(columnGroup_);
-    auto field = [&](QLabel*& label, QLineEdit*& edit, const char* name, int row, int column) {
+    // A number typed into a datum worked out from its inputs replaces it: forget drops them.
+    using Forget = void (*)(ProjectMember&);
+    auto field = [&](QLabel*& label, QLineEdit*& edit, const char* name, int row, int column,
+                     Forget forget) {
         label = new QLabel(columnGroup_);
         edit = new QLineEdit(columnGroup_);
         edit->setObjectName(name);
@@ -280,26 +289,78 @@ QGroupBox* CheckWindow::buildColumnGroup(QWidget* parent) {
         label->setBuddy(edit);
         grid->addWidget(label, row, column);
         grid->addWidget(edit, row, column + 1);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this] { guarded([this] { takeMemberFields(); }); });
+        connect(edit, &QLineEdit::textEdited, this, [this, forget] {
+            guarded([this, forget] {
+                ProjectMember m = memberFromFields();
+                forget(m);
+                model_.setMember(std::move(m));
+            });
+        });
     };
-    field(l0yLabel_, l0y_, "l0yEdit", 0, 0);
-    field(l0zLabel_, l0z_, "l0zEdit", 1, 0);
-    field(phiEfLabel_, phiEf_, "phiEfEdit", 0, 2);
-    field(cLabel_, c_, "curvatureFactorEdit", 1, 2);
+    field(l0yLabel_, l0y_, "l0yEdit", 0, 0, [](ProjectMember& m) { m.l0yFrom.reset(); });
+    field(l0zLabel_, l0z_, "l0zEdit", 1, 0, [](ProjectMember& m) { m.l0zFrom.reset(); });
+    field(phiEfLabel_, phiEf_, "phiEfEdit", 0, 2, [](ProjectMember& m) { m.phiEfFrom.reset(); });
+    field(cLabel_, c_, "curvatureFactorEdit", 1, 2, [](ProjectMember&) {});
+    auto button = [&](QPushButton*& b, const char* name, int column, void (CheckWindow::*work)()) {
+        b = new QPushButton(columnGroup_);
+        b->setObjectName(name);
+        grid->addWidget(b, 2, column, 1, 2);
+        connect(b, &QPushButton::clicked, this,
+                [this, work] { guarded([this, work] { (this->*work)(); }); });
+    };
+    button(workOutL0_, "workOutL0Button", 0, &CheckWindow::workOutEffectiveLength);
+    button(workOutPhiEf_, "workOutPhiEfButton", 2, &CheckWindow::workOutCreepRatio);
+    methodLabel_ = new QLabel(columnGroup_);
+    method_ = new QComboBox(columnGroup_);
+    method_->setObjectName("methodBox");
+    method_->addItems({QString(), QString()});
+    methodLabel_->setBuddy(method_);
+    grid->addWidget(methodLabel_, 3, 0);
+    grid->addWidget(method_, 3, 1, 1, 3);
+    connect(method_, &QComboBox::activated, this,
+            [this] { guarded([this] { takeMemberFields(); }); });
     braced_ = new QCheckBox(columnGroup_);
     braced_->setObjectName("bracedBox");
-    grid->addWidget(braced_, 2, 0, 1, 4, Qt::AlignLeft);
+    grid->addWidget(braced_, 4, 0, 1, 4, Qt::AlignLeft);
     connect(braced_, &QCheckBox::toggled, this,
             [this] { guarded([this] { takeMemberFields(); }); });
     refreshColumnFields();
     return columnGroup_;
 }
 
+ProjectMember CheckWindow::memberFromFields() const {
+    // What the fields do not show (the inputs of data worked out) is kept as it is.
+    ProjectMember m = model_.member();
+    m.l0y = l0y_->text().toStdString();
+    m.l0z = l0z_->text().toStdString();
+    m.phiEf = phiEf_->text().toStdString();
+    m.braced = braced_->isChecked();
+    m.c = c_->text().toStdString();
+    if (method_->currentIndex() == 1)
+        m.method = std::string(methodName(SecondOrderMethod::stiffness));
+    else if (m.method != methodName(SecondOrderMethod::curvature))
+        m.method.clear(); // curvature, the default, as before the choice
+    return m;
+}
+
 void CheckWindow::takeMemberFields() {
-    model_.setMember({l0y_->text().toStdString(), l0z_->text().toStdString(),
-                      phiEf_->text().toStdString(), braced_->isChecked(),
-                      c_->text().toStdString()});
+    model_.setMember(memberFromFields());
+}
+
+void CheckWindow::runColumnData(ColumnDataDialog& dialog) {
+    const bool take =
+        runColumnDataDialog ? runColumnDataDialog(dialog) : dialog.exec() == QDialog::Accepted;
+    if (take) model_.setMember(dialog.member());
+}
+
+void CheckWindow::workOutEffectiveLength() {
+    EffectiveLengthDialog dialog(memberFromFields(), jezyk_, this);
+    runColumnData(dialog);
+}
+
+void CheckWindow::workOutCreepRatio() {
+    CreepRatioDialog dialog(memberFromFields(), model_.memberSection(), jezyk_, this);
+    runColumnData(dialog);
 }
 
 void CheckWindow::showEndMoments(bool on) {
@@ -334,11 +395,16 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     phiEfLabel_->setText(caption(kPhiEfLabel));
     braced_->setText(caption(kBracedOption));
     cLabel_->setText(caption(kCurvatureFactorLabel));
+    methodLabel_->setText(caption(kMethodLabel));
+    method_->setItemText(0, caption(kMethodCurvature));
+    method_->setItemText(1, caption(kMethodStiffness));
+    for (QWidget* widget : {static_cast<QWidget*>(methodLabel_), static_cast<QWidget*>(method_)})
+        widget->setToolTip(caption(kMethodHint));
+    workOutL0_->setText(caption(kWorkOutL0Button));
+    workOutPhiEf_->setText(caption(kWorkOutPhiEfButton));
+    // The hints of l0 and phi_ef follow whether they are worked out: refreshColumnFields.
     for (const auto& [widgets, hint] :
-         {std::pair{std::array<QWidget*, 2>{l0yLabel_, l0y_}, kL0yHint},
-          std::pair{std::array<QWidget*, 2>{l0zLabel_, l0z_}, kL0zHint},
-          std::pair{std::array<QWidget*, 2>{phiEfLabel_, phiEf_}, kPhiEfHint},
-          std::pair{std::array<QWidget*, 2>{braced_, braced_}, kBracedHint},
+         {std::pair{std::array<QWidget*, 2>{braced_, braced_}, kBracedHint},
           std::pair{std::array<QWidget*, 2>{cLabel_, c_}, kCurvatureFactorHint}})
         for (QWidget* widget : widgets)
             widget->setToolTip(caption(hint));
@@ -414,10 +480,35 @@ void CheckWindow::refreshColumnFields() {
     };
     show(title_, model_.title());
     const ProjectMember& m = model_.member();
-    show(l0y_, m.l0y);
-    show(l0z_, m.l0z);
-    show(phiEf_, m.phiEf);
+    // A datum worked out from its inputs shows its value for the section calculated (Annex B
+    // reads fck and D), in italics, with a hint that a number typed replaces it.
+    std::optional<WorkedMember> worked;
+    try {
+        worked = workOutProjectMember(m, model_.memberSection()).worked;
+    } catch (const EngineError&) {
+        // The status line says why the data do not read; the fields keep their texts.
+    }
+    auto showDatum = [&](QLineEdit* edit, QLabel* label, bool fromInputs, double value,
+                         std::string (*text)(double), const std::string& typed, int hint) {
+        const bool shown = fromInputs && worked && !std::isnan(value);
+        show(edit, shown ? text(value) : typed);
+        QFont font = edit->font();
+        font.setItalic(fromInputs);
+        edit->setFont(font);
+        const QString tip = fromInputs ? caption(kWorkedOutHint).arg(caption(hint)) : caption(hint);
+        edit->setToolTip(tip);
+        label->setToolTip(tip);
+    };
+    showDatum(l0y_, l0yLabel_, m.l0yFrom.has_value(), worked ? worked->data.l0y : 0,
+              workedLengthText, m.l0y, kL0yHint);
+    showDatum(l0z_, l0zLabel_, m.l0zFrom.has_value(), worked ? worked->data.l0z : 0,
+              workedLengthText, m.l0z, kL0zHint);
+    showDatum(phiEf_, phiEfLabel_, m.phiEfFrom.has_value(), worked ? worked->data.phiEf : 0,
+              workedCreepText, m.phiEf, kPhiEfHint);
     show(c_, m.c);
+    const bool stiffness = m.method == methodName(SecondOrderMethod::stiffness);
+    method_->setCurrentIndex(stiffness ? 1 : 0);
+    c_->setEnabled(!stiffness); // nominal stiffness has c0 = 8 of its own (5.8.7.3(2))
     const QSignalBlocker block(braced_);
     braced_->setChecked(m.braced);
 }

@@ -12,10 +12,13 @@
 
 #include "case_table_model.h"
 #include "file_dialogs.h"
+#include "project_file.h"
 #include "section_types.h"
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QDialog;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -28,6 +31,7 @@ class QTableView;
 namespace varnela {
 
 class CheckModel;
+class ColumnDataDialog;
 class ChooseBarsDialog;
 class KeyPointsModel;
 class LoadCasesTable;
@@ -52,6 +56,10 @@ class CheckWindow : public QMainWindow {
     // How the Choose bars dialog is shown: true when the user takes the selected arrangement.
     // Tests replace it.
     std::function<bool(ChooseBarsDialog&)> runChooseBarsDialog;
+    // How the dialogs that work l0 and phi_ef out are shown: true when the user takes the
+    // data. Tests replace it; the dialog's objectName says which one it is
+    // ("effectiveLengthDialog", "creepRatioDialog").
+    std::function<bool(QDialog&)> runColumnDataDialog;
 
     // The File menu's work, also for tests. Opening a project, and importing a load table over
     // the cases, first offer to save unsaved changes.
@@ -74,6 +82,10 @@ class CheckWindow : public QMainWindow {
     // calculated on being asked.
     bool curvesCurrentOrCalculated();
     void deleteSelectedCases();
+    // The Column group's Work out… buttons: l0 of each plane from its end restraints, and
+    // phi_ef from phi(inf,t0) and M0Eqp/M0Ed; the data taken fill the fields.
+    void workOutEffectiveLength();
+    void workOutCreepRatio();
 
     // Controls, for tests.
     QTableView* casesTable() const;
@@ -89,6 +101,10 @@ class CheckWindow : public QMainWindow {
     QLineEdit* phiEfEdit() const { return phiEf_; }
     QCheckBox* bracedBox() const { return braced_; }
     QLineEdit* curvatureFactorEdit() const { return c_; }
+    // The second-order method: nominal curvature (0) or nominal stiffness (1).
+    QComboBox* methodBox() const { return method_; }
+    QPushButton* workOutL0Button() const { return workOutL0_; }
+    QPushButton* workOutPhiEfButton() const { return workOutPhiEf_; }
     // The derivation of the current row's case, under the table.
     QPlainTextEdit* derivationPane() const { return derivation_; }
     QLabel* statusLabel() const { return status_; }
@@ -117,6 +133,9 @@ class CheckWindow : public QMainWindow {
     QGroupBox* buildColumnGroup(QWidget* parent);
     // The column data texts from the fields into the model.
     void takeMemberFields();
+    ProjectMember memberFromFields() const;
+    // Shows a dialog of the column data and takes the data it hands back.
+    void runColumnData(ColumnDataDialog& dialog);
     void showEndMoments(bool on);
     void guarded(const std::function<void()>& handler);
     void refresh();
@@ -163,6 +182,10 @@ class CheckWindow : public QMainWindow {
     QLineEdit* phiEf_ = nullptr;
     QCheckBox* braced_ = nullptr;
     QLineEdit* c_ = nullptr;
+    QLabel* methodLabel_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QPushButton* workOutL0_ = nullptr;
+    QPushButton* workOutPhiEf_ = nullptr;
     QPlainTextEdit* derivation_ = nullptr;
     CaseTableModel* caseRows_ = nullptr;
     LoadCasesTable* cases_ = nullptr;

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 157;
+inline constexpr int kCaptionPairs = 175;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -182,7 +182,7 @@ enum CaptionPair : int {
     kMzBottomColumn = 139,
     kLambdaYColumn = 140,
     kLambdaZColumn = 141,
-    kM2Column = 142,
+    kM2yColumn = 142,
     kDerivationTitle = 143,
     kMemberDataError = 144, // %1: the reader's message
     // "Choose bars…": the design search for the project's cases.
@@ -200,6 +200,25 @@ enum CaptionPair : int {
     kSummaryRatedPass = 155,
     // Export report and Choose bars while the curves are not those of the section typed.
     kCalculateFirstQuestion = 156,
+    kM2zColumn = 157,
+    // The second-order method and the column data worked out (EN 1992-1-1 5.8.3.2, 5.8.4).
+    kMethodLabel = 158,
+    kMethodCurvature = 159,
+    kMethodStiffness = 160,
+    kMethodHint = 161,
+    kWorkOutL0Button = 162,
+    kWorkOutPhiEfButton = 163,
+    kEffectiveLengthTitle = 164,
+    kPlaneFromRestraints = 165, // %1: y or z
+    kFlexibilityHint = 166,
+    kCreepRatioTitle = 167,
+    kCreepByAnnexB = 168,
+    kCreepGiven = 169,
+    kCementLabel = 170,
+    kAgeLabel = 171,
+    kMqpRatioHint = 172,
+    kAnnexBNeedsSection = 173,
+    kWorkedOutHint = 174, // %1: the field's own hint
 };
 
 // The text of a pair in a language.

@@ -3,19 +3,24 @@
 // holds, the derivation pane, projects of both versions, and column data that do not read.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "check_model.h"
 #include "check_window.h"
+#include "column_data_dialogs.h"
 #include "derivation_text.h"
+#include "number_format.h"
 #include "project_check.h"
 #include "project_file.h"
 #include "section_state.h"
@@ -178,7 +183,8 @@ TEST_F(ColumnWindowTest, TheWorkedExampleIsRatedAsTheToolRatesIt) {
         EXPECT_EQ(value(row, Col::kMEdUsed).toDouble(), r.MEdUsed);
         EXPECT_EQ(value(row, Col::kEtaRay1).toDouble(), r.layout[0].etaRay);
         EXPECT_EQ(value(row, Col::kEtaRay2).toDouble(), r.layout[1].etaRay);
-        EXPECT_EQ(value(row, Col::kM2).toDouble(), r.member->y.M2);
+        EXPECT_EQ(value(row, Col::kM2y).toDouble(), r.member->y.M2);
+        EXPECT_EQ(value(row, Col::kM2z).toDouble(), r.member->z.M2);
         EXPECT_EQ(value(row, Col::kLambdaY).toDouble(),
                   r.member->y.lambda / *r.member->y.lambdaLim);
         // The markers stand at MEd used.
@@ -228,7 +234,8 @@ TEST_F(ColumnWindowTest, WithoutColumnDataTheRatingsAreTodays) {
     ASSERT_TRUE(r.rating);
     EXPECT_FALSE(r.rating->member);
     EXPECT_EQ(cell(0, Col::kLambdaY), "");
-    EXPECT_EQ(cell(0, Col::kM2), "");
+    EXPECT_EQ(cell(0, Col::kM2y), "");
+    EXPECT_EQ(cell(0, Col::kM2z), "");
     const ToolRun tool = rateAsTheTool(project->data());
     EXPECT_EQ(value(0, Col::kMEdUsed).toDouble(), tool.ratings[0].MEdUsed);
     EXPECT_EQ(value(0, Col::kEtaRay1).toDouble(), tool.ratings[0].layout[0].etaRay);
@@ -332,6 +339,81 @@ TEST_F(ColumnWindowTest, AVersionOneProjectOpensWithoutColumnData) {
     ASSERT_TRUE(r.rating);
     EXPECT_FALSE(r.rating->member);
     EXPECT_EQ(cell(0, Col::kLambdaY), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+// l0 and phi_ef worked out in their dialogs, nominal stiffness chosen: the fields show the
+// values, the project keeps the inputs, and the cases are rated as the tool rates the project.
+TEST_F(ColumnWindowTest, TheColumnDataAreWorkedOutAndRatedAsTheToolRatesThem) {
+    CheckWindow& check = openWorkedExample();
+    addCase({"EX", "1500", "60", "30", "20", "-10"}, kSixFields);
+    QStringList outcomes;
+    check.runColumnDataDialog = [&](QDialog& dialog) {
+        if (auto* l = dynamic_cast<EffectiveLengthDialog*>(&dialog); l) {
+            EXPECT_FALSE(l->okButton()->isEnabled() && l->planeGroup(0)->isChecked());
+            l->planeGroup(0)->setChecked(true);
+            typeText(l->lengthEdit(0), "7");
+            typeText(l->k1Edit(0), "0,5");
+            typeText(l->k2Edit(0), "x");
+            outcomes << l->outcomeLabel()->text();
+            EXPECT_FALSE(l->okButton()->isEnabled());
+            typeText(l->k2Edit(0), "0,5");
+        } else if (auto* c = dynamic_cast<CreepRatioDialog*>(&dialog); c) {
+            EXPECT_TRUE(c->annexBButton()->isChecked());
+            typeText(c->humidityEdit(), "50");
+            typeText(c->ageEdit(), "28");
+            typeText(c->mqpRatioEdit(), "0,8");
+        }
+        outcomes << static_cast<ColumnDataDialog&>(dialog).outcomeLabel()->text();
+        return true;
+    };
+    click(check.workOutL0Button());
+    click(check.workOutPhiEfButton());
+    ASSERT_EQ(outcomes.size(), 3);
+    EXPECT_EQ(outcomes[0].toStdString(),
+              "k2 (l0,y): musi wynosić 0 lub więcej albo pinned (przegub), nie 'x'");
+    EXPECT_EQ(outcomes[1], "l0,y = 5,342 m"); // 3,5·(1 + 0,5/0,95), (5.15)
+    EXPECT_TRUE(outcomes[2].startsWith(QStringLiteral("φ(∞,t0) = "))) << outcomes[2].toStdString();
+    const ProjectMember m = *project->data().member;
+    EXPECT_EQ(m.l0yFrom, (ProjectLengthInput{"7", "0,5", "0,5"}));
+    EXPECT_EQ(m.phiEfFrom, (ProjectCreepInput{"50", "28", "N", "", "0,8"}));
+    EXPECT_EQ(check.l0yEdit()->text(), "5,342");
+    EXPECT_TRUE(check.l0yEdit()->font().italic());
+    EXPECT_TRUE(check.l0yEdit()->toolTip().contains("Wyznacz"));
+
+    // Nominal stiffness, chosen from the keyboard; c is not used by it.
+    check.methodBox()->setFocus();
+    QTest::keyClick(check.methodBox(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(project->data().member->method, "stiffness");
+    EXPECT_FALSE(check.curvatureFactorEdit()->isEnabled());
+
+    const ProjectCheck tool = checkProject(project->data(), "window");
+    const MemberData& used = tool.rated.run.options.member;
+    EXPECT_EQ(used.method, SecondOrderMethod::stiffness);
+    EXPECT_EQ(check.phiEfEdit()->text().toStdString(), formatFixed(used.phiEf, 4));
+    const LoadRating& r = *tool.rated.ratings[0];
+    ASSERT_TRUE(r.member && r.member->y.slender);
+    EXPECT_EQ(value(0, Col::kMEdUsed).toDouble(), r.MEdUsed);
+    EXPECT_EQ(value(0, Col::kM2y).toDouble(), r.member->y.M2);
+    EXPECT_EQ(value(0, Col::kM2z).toDouble(), r.member->z.M2);
+    EXPECT_GT(r.member->y.M2, 0.0);
+    select(0);
+    EXPECT_TRUE(check.derivationPane()->toPlainText().contains("5.8.7.3")); // by stiffness
+
+    // Saved as a version 3 project and opened again, everything comes back.
+    const ProjectData saved = project->data();
+    nextFile = path("worked.varnela");
+    check.saveProject();
+    EXPECT_TRUE(contents(nextFile).contains("\"version\": 3"));
+    type(check.l0yEdit(), "6"); // a number typed replaces the worked-out l0
+    EXPECT_FALSE(project->data().member->l0yFrom);
+    EXPECT_FALSE(check.l0yEdit()->font().italic());
+    check.openProject();
+    settle();
+    EXPECT_EQ(project->data(), saved);
+    EXPECT_EQ(check.l0yEdit()->text(), "5,342");
+    EXPECT_EQ(check.methodBox()->currentIndex(), 1);
     EXPECT_TRUE(messages.empty());
 }
 
