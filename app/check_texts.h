@@ -25,13 +25,4 @@ inline QString ratioText(double eta) {
     return QString::fromStdString(formatRatio(eta));
 }
 
-// A column datum worked out from its inputs, as its field shows it: l0 to the millimetre,
-// phi_ef to four decimals; the rating uses the value unrounded.
-inline std::string workedLengthText(double l0) {
-    return formatFixed(l0, 3);
-}
-inline std::string workedCreepText(double phi) {
-    return formatFixed(phi, 4);
-}
-
 } // namespace varnela

@@ -40,6 +40,8 @@ QLineEdit* ColumnDataDialog::field(const std::string& text, const char* name) {
 
 void ColumnDataDialog::finish(QLayout* inputs, int title) {
     setWindowTitle(caption(title));
+    // Wide enough for the title with its clause beside the frame's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     outcome_ = new QLabel(this);
@@ -140,6 +142,7 @@ CreepRatioDialog::CreepRatioDialog(const ProjectMember& member, const MemberSect
     setObjectName("creepRatioDialog");
     const ProjectCreepInput typed = member_.phiEfFrom.value_or(ProjectCreepInput{});
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     annexB_ = new QRadioButton(caption(kCreepByAnnexB), this);
     annexB_->setObjectName("annexBButton");
     given_ = new QRadioButton(caption(kCreepGiven), this);

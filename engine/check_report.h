@@ -48,8 +48,9 @@ void appendLoadJson(std::string& out, const LoadCase& load);
 std::string memberJson(const CheckRun& run);
 
 // The text report's lines on the column data of a run with member moments, the method named;
-// a phi_ef of Annex B still to be worked out for each section is said to be so.
-std::string memberText(const MemberData& member);
+// a phi_ef of Annex B still to be worked out for each section is said to be so, and a datum
+// worked out from its inputs shows rounded as its steps end (workedLengthText).
+std::string memberText(const MemberData& member, const MemberInputs& inputs);
 // How the column data were worked out, a line a step with its clause (columnDataDerivation in
 // English), or nothing.
 std::string columnDataText(const WorkedMember& worked, const MemberInputs& inputs);

@@ -35,7 +35,7 @@ std::string textBegin(const CheckRun& r) {
     std::string column;
     if (r.options.memberMoments) {
         const MemberInputs& in = r.options.memberInputs;
-        column = memberText(r.options.member) +
+        column = memberText(r.options.member, in) +
                  columnDataText(workOutMember(r.options.member, in, &r.memberSection), in);
     }
     std::string out = "Design check: diameter " + formatShortest(r.diameter) + " m, " +
@@ -101,11 +101,14 @@ std::string warningsText(const std::vector<std::string>& warnings) {
     return out;
 }
 
-std::string memberText(const MemberData& m) {
+std::string memberText(const MemberData& m, const MemberInputs& in) {
     const bool stiffness = m.method == SecondOrderMethod::stiffness;
-    return "Column: l0,y = " + formatShortest(m.l0y) + " m, l0,z = " + formatShortest(m.l0z) +
-           " m, " +
+    // A datum worked out shows as its steps end, typed as typed (shortest).
+    const std::string l0y = in.l0y ? workedLengthText(m.l0y) : formatShortest(m.l0y);
+    const std::string l0z = in.l0z ? workedLengthText(m.l0z) : formatShortest(m.l0z);
+    return "Column: l0,y = " + l0y + " m, l0,z = " + l0z + " m, " +
            (std::isnan(m.phiEf) ? std::string("phi_ef by Annex B for each column")
+            : in.phiEf          ? "phi_ef = " + workedCreepText(m.phiEf)
                                 : "phi_ef = " + formatShortest(m.phiEf)) +
            ", " + (m.braced ? "braced" : "unbraced") + ", c = " + formatShortest(m.c) +
            ";\nimperfection l0/400 in the less favourable plane, second-order moments by "

@@ -1,9 +1,19 @@
 // Column data worked out (see column_data.h).
 #include "column_data.h"
 
+#include "number_format.h"
+
 #include <cmath>
 
 namespace varnela {
+
+std::string workedLengthText(double l0) {
+    return formatFixed(l0, 3);
+}
+
+std::string workedCreepText(double phiEf) {
+    return formatFixed(phiEf, 4);
+}
 
 WorkedMember workOutMember(const MemberData& given, const MemberInputs& inputs,
                            const MemberSection* section) {

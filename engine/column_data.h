@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "creep_ratio.h"
 #include "effective_length.h"
@@ -52,5 +53,10 @@ struct WorkedMember {
 // creepCoefficient do.
 WorkedMember workOutMember(const MemberData& given, const MemberInputs& inputs,
                            const MemberSection* section);
+
+// A datum worked out from its inputs as every output shows it beside its steps: l0 to the
+// millimetre, phi_ef to four decimals (the rating and the data outputs use it unrounded).
+std::string workedLengthText(double l0);
+std::string workedCreepText(double phiEf);
 
 } // namespace varnela

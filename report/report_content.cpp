@@ -93,10 +93,12 @@ ReportPart columnPart(const RatedCases& r, const Words& say) {
     const MemberMoments m = memberMoments(r.member, member, 0.0, EndMoments{}, true);
     ReportPart part;
     part.heading = "2. " + say(Word::columnHeading);
+    // A datum worked out shows as its steps end (the rating uses it unrounded).
+    const MemberInputs& inputs = r.run.options.memberInputs;
     part.fields = {
-        {"l0,y", shortest(member.l0y) + " m"},
-        {"l0,z", shortest(member.l0z) + " m"},
-        {"φef", shortest(member.phiEf)},
+        {"l0,y", (inputs.l0y ? workedLengthText(member.l0y) : shortest(member.l0y)) + " m"},
+        {"l0,z", (inputs.l0z ? workedLengthText(member.l0z) : shortest(member.l0z)) + " m"},
+        {"φef", inputs.phiEf ? workedCreepText(member.phiEf) : shortest(member.phiEf)},
         {say(Word::bracingLabel), say(member.braced ? Word::braced : Word::unbraced)},
         {"c", shortest(member.c)},
         {"i = D/4", formatFixed(m.i, 4) + " m"},
@@ -108,7 +110,6 @@ ReportPart columnPart(const RatedCases& r, const Words& say) {
                                                           : Word::columnMethod),
     };
     // Where l0 or phi_ef were worked out from their inputs, the steps with their clauses.
-    const MemberInputs& inputs = r.run.options.memberInputs;
     if (inputs.any())
         part.derivation =
             columnDataDerivation(workOutMember(member, inputs, &r.member), inputs, say.language());

@@ -340,7 +340,7 @@ std::string designText(const Report& r) {
         const MemberInputs& in = r.options.memberInputs;
         const WorkedMember w =
             workOutMember(r.options.member, in, r.creepSection ? &*r.creepSection : nullptr);
-        column = memberText(w.data) + columnDataText(w, in);
+        column = memberText(w.data, in) + columnDataText(w, in);
     }
     std::string out =
         "Design: " + chosen + ", " + materialText(r.section) +

@@ -161,7 +161,7 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     worked.member->method = "stiffness";
     worked.member->l0yFrom = ProjectLengthInput{"7", "0,5", "0,5"}; // l0 = 3,5·(1 + 0,5/0,95)
     const ReportContent w = report::reportContent(worked, "w.varnela", TOznacz_Jezyk::en, "d");
-    EXPECT_EQ(w.parts[1].fields[0].value, formatShortest(3.5 * (1 + 0.5 / 0.95)) + " m");
+    EXPECT_EQ(w.parts[1].fields[0].value, "5,342 m"); // as its steps end
     EXPECT_NE(w.parts[1].paragraphs[0].find("by nominal stiffness"), std::string::npos);
     EXPECT_TRUE(w.parts[0].warnings.empty()); // c is not used by nominal stiffness
     // ... and the steps that gave l0,y and phi_ef, each with its clause.
