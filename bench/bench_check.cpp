@@ -1,6 +1,7 @@
 // The design check: many load cases against both layouts, and the key points of a section.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "design_check.h"
 #include "design_search.h"
 #include "key_points.h"
+#include "member_moments.h"
 #include "section_state.h"
 
 namespace {
@@ -69,6 +71,28 @@ void BM_CheckMemberLoadsByStiffness(benchmark::State& state) {
     rateMemberLoads(state, varnela::SecondOrderMethod::stiffness, 3000.0);
 }
 BENCHMARK(BM_CheckMemberLoadsByStiffness)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The member moments of a six-field load alone, by either method (0: curvature, 1:
+// stiffness), the part the method adds to a rating.
+void BM_MemberMoments(benchmark::State& state) {
+    const auto method = state.range(0) == 0 ? varnela::SecondOrderMethod::curvature
+                                            : varnela::SecondOrderMethod::stiffness;
+    const varnela::MemberSection section = varnela::memberSectionOf(calculatedSection(), 8);
+    const varnela::MemberData member{6.0, 4.0, 2.0, true, 10.0, method};
+    std::mt19937_64 gen(1);
+    std::uniform_real_distribution<double> N(100.0, 3000.0), M(-200.0, 200.0); // kN, kNm
+    std::vector<varnela::LoadCase> loads(100000);
+    for (varnela::LoadCase& c : loads)
+        c = {"", N(gen), 0, varnela::EndMoments{M(gen), M(gen), M(gen), M(gen)}};
+    for (auto _ : state)
+        for (const varnela::LoadCase& c : loads) {
+            varnela::MemberMoments m =
+                varnela::memberMoments(section, member, c.NEd, *c.ends, true);
+            benchmark::DoNotOptimize(m);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(loads.size()));
+}
+BENCHMARK(BM_MemberMoments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KeyPoints(benchmark::State& state) {
     const varnela::SectionState& section = calculatedSection();
