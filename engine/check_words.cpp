@@ -143,6 +143,10 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"%1: słup nieusztywniony z przegubami na obu końcach jest mechanizmem, bez długości "
      "efektywnej",
      "%1: an unbraced member pinned at both ends is a mechanism, with no effective length"},
+    {"Podziałki siatki projektu ('%1' kN, '%2' kNm) nie dają się narysować na wykresie: "
+     "siatka dobrana samoczynnie.",
+     "The project's grid steps ('%1' kN, '%2' kNm) cannot draw the diagram: the grid is "
+     "chosen automatically."},
 }};
 
 constexpr bool everyWordHasBothTexts() {

@@ -99,6 +99,8 @@ enum class Word : std::size_t {
     memberCementInvalid,
     memberMethodInvalid,
     memberMechanism, // %1 its field alone
+    // The report's diagram when the project's grid steps cannot draw it: %1 N, %2 M as typed.
+    gridStepsReplaced,
     count
 };
 

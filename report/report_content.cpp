@@ -7,6 +7,8 @@
 #include "auto_grid.h"
 #include "check_words.h"
 #include "column_data.h"
+#include "diagram_scale.h"
+#include "echoed_text.h"
 #include "member_moments.h"
 #include "model_warnings.h"
 #include "number_format.h"
@@ -120,13 +122,26 @@ ReportPart columnPart(const RatedCases& r, const Words& say) {
 ReportDiagram diagramOf(const ProjectData& project, const RatedCases& r, const Words& say) {
     ReportDiagram d;
     d.curves = r.curves;
-    if (project.view.autoGrid) {
+    bool automatic = project.view.autoGrid;
+    if (!automatic) {
+        // Steps that do not read or would draw more grid lines than pixels cannot draw the
+        // diagram; the report still rates what check rates, on the automatic grid, and says so.
+        try {
+            computeDiagramScale(r.curves, QString::fromStdString(project.stepN),
+                                QString::fromStdString(project.stepM), kDiagramWidth,
+                                kDiagramHeight);
+            d.stepN = project.stepN;
+            d.stepM = project.stepM;
+        } catch (const EngineError&) {
+            automatic = true;
+            d.gridNote = say(Word::gridStepsReplaced,
+                             {echoedText(project.stepN), echoedText(project.stepM)});
+        }
+    }
+    if (automatic) {
         const GridSteps steps = autoGridSteps(r.curves);
         d.stepN = formatGeneral(steps.N);
         d.stepM = formatGeneral(steps.M);
-    } else {
-        d.stepN = project.stepN;
-        d.stepM = project.stepM;
     }
     d.skipOverlappingLabels = project.view.skipOverlappingLabels;
     d.keyPoints = r.run.keyPoints;
@@ -236,6 +251,7 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
     diagram.diagram = true;
     diagram.table = keyPointsTable(r.run.keyPoints, say);
     diagram.notes = {say(Word::keyPointsNote)};
+    if (!c.diagram.gridNote.empty()) diagram.notes.push_back(c.diagram.gridNote);
     c.parts.push_back(std::move(diagram));
 
     ReportPart cases;

@@ -34,6 +34,9 @@ struct ReportTable {
     std::vector<bool> failing;         // per row; empty: none fails
 };
 
+// The diagram's picture in pixels, as the main window draws it, scaled onto the page.
+inline constexpr int kDiagramWidth = 546, kDiagramHeight = 518;
+
 // What the diagram shows, in the window's drawing of it.
 struct ReportDiagram {
     SectionCurves curves;
@@ -42,6 +45,7 @@ struct ReportDiagram {
     std::vector<CaseMarker> cases;
     KeyPoints keyPoints;
     std::vector<std::string> legend; // what the curves, discs and crosses mean
+    std::string gridNote;            // why the grid is not the project's, or empty
 };
 
 // One numbered part of the report, drawn in this order: heading, paragraphs, fields, warnings,

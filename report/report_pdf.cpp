@@ -26,7 +26,7 @@ constexpr qreal pt(qreal points) {
 }
 
 // The diagram is drawn at the window's size, in the window's pixels, and scaled onto the page.
-constexpr QSize kDiagramPixels(546, 518);
+constexpr QSize kDiagramPixels(kDiagramWidth, kDiagramHeight);
 constexpr qreal kDiagramWidthShare = 0.8; // of the text width
 
 constexpr const char* kFamily = "DejaVu Sans";

@@ -177,6 +177,36 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     EXPECT_TRUE(slender.parts[1].derivation.empty()); // every datum typed: no steps
 }
 
+// Grid steps that cannot draw the diagram do not stop a report of what check rates: the
+// automatic grid draws it, and the diagram's notes say why.
+TEST(ReportContent, GridStepsThatCannotDrawFallBackToTheAutomaticGrid) {
+    ProjectData project = plainProject();
+    project.view.autoGrid = false;
+    project.stepN = "500";
+    project.stepM = "50";
+    const ReportContent kept = report::reportContent(project, "p.varnela", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(kept.diagram.stepN, "500");
+    EXPECT_TRUE(kept.diagram.gridNote.empty());
+    project.view.autoGrid = true;
+    const ReportContent automatic =
+        report::reportContent(project, "p.varnela", TOznacz_Jezyk::en, "d");
+    project.view.autoGrid = false;
+    for (const auto& [stepN, stepM] : {std::pair{"0", "50"}, std::pair{"500", "abc"},
+                                       std::pair{"0,01", "50"}, std::pair{"1e39", "50"}}) {
+        SCOPED_TRACE(std::string(stepN) + " " + stepM);
+        project.stepN = stepN;
+        project.stepM = stepM;
+        const ReportContent c = report::reportContent(project, "p.varnela", TOznacz_Jezyk::en, "d");
+        EXPECT_EQ(c.diagram.stepN, automatic.diagram.stepN);
+        EXPECT_EQ(c.diagram.stepM, automatic.diagram.stepM);
+        EXPECT_EQ(c.diagram.gridNote, "The project's grid steps ('" + std::string(stepN) +
+                                          "' kN, '" + stepM +
+                                          "' kNm) cannot draw the diagram: the grid is chosen "
+                                          "automatically.");
+        EXPECT_EQ(c.parts[1].notes.back(), c.diagram.gridNote);
+    }
+}
+
 // What check refuses, the report refuses with check's message.
 TEST(ReportContent, RefusesWhatCheckRefuses) {
     ProjectData project = plainProject();
