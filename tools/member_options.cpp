@@ -5,6 +5,7 @@
 
 #include "engine_error.h"
 #include "member_data_text.h"
+#include "number_format.h"
 
 namespace varnela::cli {
 namespace {
@@ -117,6 +118,26 @@ void MemberOptions::check() const {
         throw UsageError("--phi-ef and " + creep + " both give phi_ef: give one");
     if (mqpRatio_.value && !annexB && !phiInf_.value)
         throw UsageError("--mqp-ratio needs --phi-inf, or --rh, --t0 and --cement");
+}
+
+void MemberOptions::replaceIn(ProjectMember& m) const {
+    // Each text stands for the option's value, which applyTo sets again; an input the option
+    // replaces goes, so that nothing the command line replaces is read.
+    auto text = [](const Given<double>& given) {
+        return given.value ? formatShortest(*given.value) : std::string("0");
+    };
+    for (const auto& [p, l0, from] :
+         {std::tuple{&y_, &m.l0y, &m.l0yFrom}, std::tuple{&z_, &m.l0z, &m.l0zFrom}}) {
+        if (!p->l0.value && !p->l.value) continue;
+        *l0 = text(p->l0);
+        from->reset();
+    }
+    if (phiEf_.value || phiInf_.value || RH_.value) {
+        m.phiEf = text(phiEf_);
+        m.phiEfFrom.reset();
+    }
+    if (c_.value) m.c = formatShortest(*c_.value);
+    if (method_.value) m.method = std::string(methodName(*method_.value));
 }
 
 void MemberOptions::applyTo(CheckOptions& o) const {

@@ -12,6 +12,7 @@
 
 #include "cli_options.h"
 #include "design_check.h"
+#include "project_file.h"
 
 namespace varnela::cli {
 
@@ -37,6 +38,11 @@ class MemberOptions {
     // Annex B left for the section (optionsForSection). Raises EngineError for an unbraced
     // project's member pinned at both ends on the command line.
     void applyTo(CheckOptions& options) const;
+
+    // A project's column data with the texts of each datum the command line gives replaced
+    // (its inputs dropped), before the project is read: the option wins, even over a datum
+    // of the project that does not read.
+    void replaceIn(ProjectMember& member) const;
 
   private:
     template <typename T> struct Given {

@@ -12,7 +12,8 @@
 namespace varnela::cli {
 namespace {
 
-SectionInput readProjectFile(const std::string& path, const std::string& place) {
+SectionInput readProjectFile(const std::string& path, const std::string& place,
+                             const MemberOptions& member) {
     const std::string bytes = readInputFile(path);
     ProjectData project;
     try {
@@ -20,6 +21,7 @@ SectionInput readProjectFile(const std::string& path, const std::string& place) 
     } catch (const ProjectError& e) {
         throw EngineError(place + ": " + e.what());
     }
+    if (project.member) member.replaceIn(*project.member);
     return projectInput(project, place, CasesRequired::no); // --load may give them
 }
 
@@ -52,7 +54,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     std::string place;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;
-        in = readProjectFile(*project_, place);
+        in = readProjectFile(*project_, place, member_);
     }
     for (const Argument& a : sectionArguments_) {
         takeSectionOption(a, in.section, DecimalMark::commaOrPoint);

@@ -239,6 +239,27 @@ TEST(MemberCommand, AProjectsColumnDataIsReadAndTheCommandLineWins) {
     const ToolRun bad = runTool({"check", "--project", project});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(lastLine(bad.err), project + ": member.phi_ef must be 0 or more, not '-1'");
+    // The option wins over the project's datum, even one that does not read; the others are
+    // still read.
+    const ToolRun phi1 =
+        runTool({"check", "--project", project, "--phi-ef", "1", "--format", "json"});
+    EXPECT_EQ(phi1.exitCode, 0) << phi1.err;
+    EXPECT_EQ(jsonValue(phi1.out, "MEd_used"), jsonValue(fromProject.out, "MEd_used"));
+    const ToolRun byAnnexB = runTool({"check", "--project", project, "--rh", "50", "--t0", "28",
+                                      "--cement", "N", "--format", "json"});
+    EXPECT_EQ(byAnnexB.exitCode, 0) << byAnnexB.err;
+    p.member->phiEf = "1";
+    p.member->c = "11";
+    p.member->l0y = "x";
+    writeFile(project, writeProject(p));
+    const ToolRun both = runTool({"check", "--project", project, "--curvature-factor", "10",
+                                  "--l0y", "6", "--format", "json"});
+    EXPECT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_EQ(jsonValue(both.out, "MEd_used"), jsonValue(fromProject.out, "MEd_used"));
+    const ToolRun onlyC = runTool({"check", "--project", project, "--curvature-factor", "10"});
+    EXPECT_EQ(onlyC.exitCode, 1);
+    EXPECT_EQ(lastLine(onlyC.err),
+              project + ": member.l0y must be a length of 0 or more [m], not 'x'");
 }
 
 // A clear length with its end restraints and phi(inf,t0) give the member the l0 and phi_ef
