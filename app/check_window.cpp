@@ -446,10 +446,12 @@ void CheckWindow::placeBesideMainWindow() {
     const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
                          mainFrame.right() - mainInside.right(),
                          mainFrame.bottom() - mainInside.bottom());
-    const QRect placed =
-        placeBeside(mainFrame, size().grownBy(frame), main->screen()->availableGeometry());
-    resize(placed.size().shrunkBy(frame));
-    move(placed.topLeft()); // a window's position is its frame's
+    const SideBySide placed =
+        placeBeside(mainFrame, size().grownBy(frame), minimumSizeHint().grownBy(frame),
+                    main->screen()->availableGeometry());
+    if (placed.main != mainFrame) main->move(placed.main.topLeft());
+    resize(placed.check.size().shrunkBy(frame));
+    move(placed.check.topLeft()); // a window's position is its frame's
 }
 
 // --- Showing the check -----------------------------------------------------------------------

@@ -17,30 +17,41 @@ namespace varnela {
 namespace {
 
 TEST(CheckWindowPlacement, BesideTheMainWindowAndWhollyOnTheScreen) {
-    const QSize check(1040, 600);
+    const QSize check(1040, 600), minimum(700, 400);
     const struct {
         const char* what;
-        QRect mainFrame, available, expected;
+        QRect mainFrame, available, main, check;
     } cases[] = {
         {"a large screen: to the right, tops level", QRect(100, 50, 892, 600),
-         QRect(0, 0, 2560, 1400), QRect(992, 50, 1040, 600)},
-        {"right just fits", QRect(0, 0, 880, 600), QRect(0, 0, 1920, 1040),
+         QRect(0, 0, 2560, 1400), QRect(100, 50, 892, 600), QRect(992, 50, 1040, 600)},
+        {"right just fits", QRect(0, 0, 880, 600), QRect(0, 0, 1920, 1040), QRect(0, 0, 880, 600),
          QRect(880, 0, 1040, 600)},
-        {"a pixel short on the right: below", QRect(1, 0, 880, 400), QRect(0, 0, 1920, 1040),
-         QRect(1, 400, 1040, 600)},
+        {"a pixel short on the right: the main window a pixel left", QRect(1, 0, 880, 400),
+         QRect(0, 0, 1920, 1040), QRect(0, 0, 880, 400), QRect(880, 0, 1040, 600)},
+        {"1920×1200, the main window centred: moved left, the check narrowed",
+         QRect(514, 325, 892, 550), QRect(0, 0, 1920, 1200), QRect(0, 325, 892, 550),
+         QRect(892, 325, 1028, 600)},
+        {"1920×1080 under a panel, centred", QRect(514, 265, 892, 550), QRect(0, 28, 1920, 1052),
+         QRect(0, 265, 892, 550), QRect(892, 265, 1028, 600)},
         {"a small screen: below, lifted onto it", QRect(0, 0, 892, 573), QRect(0, 0, 1366, 728),
-         QRect(0, 128, 1040, 600)},
-        {"a main window near the right edge: below, moved left", QRect(800, 0, 892, 300),
-         QRect(0, 0, 1366, 1000), QRect(326, 300, 1040, 600)},
+         QRect(0, 0, 892, 573), QRect(0, 128, 1040, 600)},
+        {"a main window near the right edge of a small screen: below, moved left",
+         QRect(800, 0, 892, 300), QRect(0, 0, 1366, 1000), QRect(800, 0, 892, 300),
+         QRect(326, 300, 1040, 600)},
         {"a second screen to the left, under its top panel", QRect(-1900, 10, 700, 500),
-         QRect(-1920, 30, 1920, 1050), QRect(-1200, 30, 1040, 600)},
+         QRect(-1920, 30, 1920, 1050), QRect(-1900, 10, 700, 500), QRect(-1200, 30, 1040, 600)},
         {"larger than the screen: the screen", QRect(0, 0, 600, 400), QRect(0, 0, 800, 500),
-         QRect(0, 0, 800, 500)},
+         QRect(0, 0, 600, 400), QRect(0, 0, 800, 500)},
     };
     for (const auto& c : cases) {
-        const QRect placed = placeBeside(c.mainFrame, check, c.available);
-        EXPECT_EQ(placed, c.expected) << c.what;
-        EXPECT_TRUE(c.available.contains(placed)) << c.what;
+        const SideBySide placed = placeBeside(c.mainFrame, check, minimum, c.available);
+        EXPECT_EQ(placed.main, c.main) << c.what;
+        EXPECT_EQ(placed.check, c.check) << c.what;
+        EXPECT_TRUE(c.available.contains(placed.check)) << c.what;
+        if (placed.main != c.mainFrame) {
+            EXPECT_FALSE(placed.main.intersects(placed.check)) << c.what;
+            EXPECT_TRUE(c.available.contains(placed.main)) << c.what;
+        }
     }
 }
 

@@ -328,7 +328,10 @@ TEST_F(CheckWindowTest, OpensBesideTheMainWindowThenWhereItWasLeft) {
         mainFrame.right() - w->geometry().right(), mainFrame.bottom() - w->geometry().bottom());
     const QRect screen = w->screen()->availableGeometry();
     CheckWindow& cw = openCheck();
-    EXPECT_EQ(cw.frameGeometry(), placeBeside(mainFrame, QSize(1040, 600).grownBy(frame), screen));
+    const SideBySide placed = placeBeside(mainFrame, QSize(1040, 600).grownBy(frame),
+                                          cw.minimumSizeHint().grownBy(frame), screen);
+    EXPECT_EQ(cw.frameGeometry(), placed.check);
+    EXPECT_EQ(w->frameGeometry(), placed.main);
     EXPECT_TRUE(screen.contains(cw.frameGeometry()));
     // Where the user leaves it, it opens again, wherever the main window has gone since.
     cw.move(40, 30);
