@@ -12,10 +12,12 @@ namespace varnela {
 
 namespace {
 
-std::string readWhole(const std::string& path, const std::string& name, bool standardInput) {
-    const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool standardInputClosed = false; // set before any thread starts
+
+std::string readWhole(const std::string& path, const std::string& name, bool fromStandardInput) {
+    const int fd = fromStandardInput ? standardInput() : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     auto fail = [&](int error) {
-        if (fd >= 0 && !standardInput) ::close(fd);
+        if (fd >= 0 && !fromStandardInput) ::close(fd);
         throw InputFileError(name, std::strerror(error));
     };
     if (fd < 0) fail(errno);
@@ -31,12 +33,12 @@ std::string readWhole(const std::string& path, const std::string& name, bool sta
         if (n < 0) fail(errno);
         if (n == 0) break;
         if (bytes.size() + static_cast<std::size_t>(n) > kMaxInputFileBytes) {
-            if (!standardInput) ::close(fd);
+            if (!fromStandardInput) ::close(fd);
             throw InputFileError(name, "the file is larger than 256 MiB");
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    if (!standardInput) ::close(fd);
+    if (!fromStandardInput) ::close(fd);
     return bytes;
 }
 
@@ -44,6 +46,19 @@ std::string readWhole(const std::string& path, const std::string& name, bool sta
 
 std::string readInputFile(const std::string& path) {
     return path == "-" ? readWhole(path, "standard input", true) : readWhole(path, path, false);
+}
+
+void holdClosedStandardInput() {
+    if (::fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF) return;
+    standardInputClosed = true;
+    // The lowest free descriptor: standard input's.
+    const int fd = ::open("/dev/null", O_RDONLY);
+    if (fd > STDIN_FILENO) ::close(fd);
+}
+
+int standardInput() {
+    if (standardInputClosed) throw std::runtime_error("standard input is closed");
+    return STDIN_FILENO;
 }
 
 std::string readNamedInputFile(const std::string& path, const std::string& name) {

@@ -25,10 +25,18 @@ class InputFileError : public std::runtime_error {
 };
 
 // The bytes of the file at path ("-": standard input, named "standard input"). Raises
-// InputFileError.
+// InputFileError, or std::runtime_error "standard input is closed" (standardInput).
 std::string readInputFile(const std::string& path);
 
 // The bytes of the file at path, named `name` in messages; "-" is a file of that name.
 std::string readNamedInputFile(const std::string& path, const std::string& name);
+
+// Standard input as the program found it. A program that reads "-" calls
+// holdClosedStandardInput() first, before it opens anything: when it was started with standard
+// input closed, /dev/null takes the descriptor's place, so that no file opened later is read as
+// standard input, and standardInput() then refuses to read it.
+void holdClosedStandardInput();
+// The descriptor to read "-" from; raises std::runtime_error "standard input is closed".
+int standardInput();
 
 } // namespace varnela

@@ -1,7 +1,9 @@
 // varnela-nm check: load cases rated against both curves of one section, with the key points.
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "check_report.h"
@@ -93,7 +95,8 @@ int runCheck(const std::vector<std::string>& args) {
 
     // The cases are gone through twice, a table piece by piece on every processor: first for
     // the governing case and what the report says besides its rows, then for the rows,
-    // written in order as they come.
+    // written in order as they come. A table is read from its input once: a regular file is
+    // read again and must give the same bytes, anything else is held as it is read.
     SectionInput input = sources.read(false);
     LoadCases loads = input.loads.empty() ? LoadCases(sources.loadArguments())
                                           : LoadCases(std::move(input.loads));
@@ -129,6 +132,14 @@ int runCheck(const std::vector<std::string>& args) {
         [&](const CheckRun& piece) { run.merge(piece); });
     run.options.memberMoments = run.options.memberMoments || run.ends;
 
+#ifdef VARNELA_TEST_HOOKS
+    // Test builds run this command between the passes, to change an input at a known moment.
+    if (const char* command = std::getenv("VARNELA_BETWEEN_PASSES"))
+        if (std::system(command) != 0)
+            throw std::runtime_error("the command between the passes failed");
+#endif
+    // The rows must be those of the cases summed up: a file read again must be as it was.
+    loads.checkUnchanged();
     WholeFileWriter out = outputFile ? WholeFileWriter(*outputFile) : WholeFileWriter();
     const CheckReportWriter report(run, format);
     out.write(report.begin());

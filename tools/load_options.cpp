@@ -1,5 +1,7 @@
 #include "load_options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "echoed_text.h"
 #include "engine_error.h"
+#include "input_file.h"
 #include "load_table.h"
 #include "table_reader.h"
 #include "whole_file.h"
@@ -26,30 +29,40 @@ namespace {
     throw EngineError(place + ":" + std::to_string(e.line()) + ": " + e.what());
 }
 
-// Standard input copied whole into a temporary file (removed at once, open until closed),
-// read from its start: a table can then be gone through again.
-int copyOfStandardInput() {
+// An unnamed temporary file in TMPDIR (removed at once, open until closed); its name for
+// messages in `name`.
+int temporaryFile(std::string& name) {
     const char* dir = std::getenv("TMPDIR");
-    std::string name = std::string(dir && *dir ? dir : "/tmp") + "/varnela-loads.XXXXXX";
+    name = std::string(dir && *dir ? dir : "/tmp") + "/varnela-loads.XXXXXX";
     const int fd = ::mkstemp(name.data());
     if (fd < 0) throw std::runtime_error(name + ": " + std::strerror(errno));
     ::unlink(name.c_str());
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw std::runtime_error("standard input: " + std::string(std::strerror(error)));
-        }
-        if (n == 0) return fd;
-        if (const int error = writeAll(fd, {block, static_cast<std::size_t>(n)}); error != 0) {
-            ::close(fd);
-            throw std::runtime_error(name + ": " + std::strerror(error) +
-                                     " (holding standard input)");
-        }
+    return fd;
+}
+
+} // namespace
+
+struct LoadCases::Reading {
+    int fd = -1;
+    bool ownsFd = false;
+    bool firstPass = true;
+    std::unique_ptr<TableReader> reader; // nothing for a held table
+    std::size_t heldPiece = 0;           // the next of a held table's pieces
+
+    ~Reading() {
+        reader.reset();
+        if (ownsFd && fd >= 0) ::close(fd);
     }
+};
+
+namespace {
+
+std::size_t casesIn(const TablePiece& table) {
+    std::size_t cases = 0;
+    forEachLine(table, [&](std::string_view line, std::size_t) {
+        cases += isIgnoredLoadLine(line) ? 0 : 1;
+    });
+    return cases;
 }
 
 } // namespace
@@ -63,27 +76,134 @@ bool isLoadOption(const Argument& argument) {
 }
 
 LoadCases::LoadCases(std::vector<Argument> loadArguments)
-    : arguments_(std::move(loadArguments)), copies_(arguments_.size(), -1) {}
+    : arguments_(std::move(loadArguments)), tables_(arguments_.size()) {}
 
 LoadCases::LoadCases(std::vector<LoadCase> given) : given_(std::move(given)) {}
 
 LoadCases::~LoadCases() {
-    for (const int fd : copies_)
-        if (fd >= 0) ::close(fd);
+    reading_.reset();
+    for (const Table& t : tables_)
+        if (t.held.fd >= 0) ::close(t.held.fd);
 }
 
-void LoadCases::restart() {
+void LoadCases::restart(Pass pass) {
     argument_ = cases_ = tableCases_ = 0;
     givenTaken_ = false;
-    reader_.reset();
+    pass_ = pass;
+    reading_.reset();
+}
+
+namespace {
+
+template <typename Stamp> std::optional<Stamp> stampOfStat(int error, const struct stat& st) {
+    if (error != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Stamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                 static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+std::optional<LoadCases::FileStamp> LoadCases::stampOf(int fd) {
+    struct stat st {};
+    const int error = ::fstat(fd, &st);
+    return stampOfStat<FileStamp>(error, st);
+}
+
+std::optional<LoadCases::FileStamp> LoadCases::stampOf(const std::string& path) {
+    struct stat st {};
+    const int error = ::stat(path.c_str(), &st);
+    return stampOfStat<FileStamp>(error, st);
+}
+
+void LoadCases::changed(const std::string& place) const {
+    throw EngineError(place + " changed while it was read");
+}
+
+void LoadCases::openTable(const std::string& place) {
+    const std::string& path = arguments_[argument_].value;
+    Table& t = tables_[argument_];
+    reading_ = std::make_unique<Reading>();
+    Reading& r = *reading_;
+    r.firstPass = !t.read;
+    if (t.read && !t.regular) return; // its held pieces
+    r.ownsFd = path != "-";
+    if (path == "-") {
+        r.fd = standardInput();
+    } else if (r.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); r.fd < 0) {
+        if (!r.firstPass) changed(place); // gone since
+        throw std::runtime_error(place + ": " + std::strerror(errno));
+    }
+    if (r.firstPass) {
+        struct stat st {};
+        if (::fstat(r.fd, &st) != 0) throw std::runtime_error(place + ": " + std::strerror(errno));
+        t.regular = S_ISREG(st.st_mode);
+        // Standard input may stand anywhere in its file; where it stands is read again.
+        if (t.regular && path == "-") t.start = ::lseek(r.fd, 0, SEEK_CUR);
+    } else if (stampOf(r.fd) != t.stamp ||
+               ::lseek(r.fd, static_cast<off_t>(t.start), SEEK_SET) != t.start) {
+        changed(place);
+    }
+    r.reader = std::make_unique<TableReader>(r.fd, place, isLoadTableHeader, isIgnoredLoadLine);
+}
+
+std::optional<LoadPiece> LoadCases::nextOfTable(const std::string& place) {
+    constexpr std::size_t kPieceLines = 1024;
+    Table& t = tables_[argument_];
+    Reading& r = *reading_;
+    LoadPiece piece;
+    piece.firstCase = cases_;
+    piece.place = place;
+    piece.argument = argument_;
+    if (!r.reader) { // held in the first pass
+        if (r.heldPiece == t.held.pieces.size()) return std::nullopt;
+        const HeldPiece& h = t.held.pieces[r.heldPiece++];
+        piece.table.firstLine = h.firstLine;
+        piece.table.text.resize(h.bytes);
+        for (std::uint64_t done = 0; done < h.bytes;) {
+            const ssize_t n = ::pread(t.held.fd, piece.table.text.data() + done, h.bytes - done,
+                                      static_cast<off_t>(h.offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                throw std::runtime_error(t.held.name + ": " +
+                                         (n < 0 ? std::strerror(errno) : "the file was cut short") +
+                                         " (holding " + place + ")");
+            done += static_cast<std::uint64_t>(n);
+        }
+        return piece;
+    }
+    std::optional<TablePiece> table;
+    try {
+        table = r.reader->next(kPieceLines);
+    } catch (const TableFormatError&) {
+        if (!r.firstPass) changed(place); // it read the first time
+        throw;
+    }
+    const StreamChecksum& read = r.reader->bytesRead();
+    if (r.firstPass) {
+        if (!table && t.regular) { // what the next pass must find
+            const std::optional<FileStamp> stamp = stampOf(r.fd);
+            if (!stamp) throw std::runtime_error(place + ": " + std::strerror(errno));
+            t.stamp = *stamp;
+            t.length = read.length();
+            t.checksum = read.value();
+        }
+        piece.keep = !t.regular && pass_ == Pass::keep;
+    } else {
+        if (read.length() > t.length) changed(place);
+        if (!table &&
+            (read.length() != t.length || read.value() != t.checksum || stampOf(r.fd) != t.stamp))
+            changed(place);
+        piece.again = true;
+    }
+    if (!table) return std::nullopt;
+    piece.table = std::move(*table);
+    return piece;
 }
 
 std::optional<LoadPiece> LoadCases::next() {
-    constexpr std::size_t kPieceLines = 1024;
-    LoadPiece piece;
-    piece.firstCase = cases_;
     if (arguments_.empty()) {
         if (std::exchange(givenTaken_, true) || given_.empty()) return std::nullopt;
+        LoadPiece piece;
         piece.cases = given_;
         cases_ += given_.size();
         return piece;
@@ -91,6 +211,9 @@ std::optional<LoadPiece> LoadCases::next() {
     while (argument_ < arguments_.size()) {
         const Argument& a = arguments_[argument_];
         if (a.name == "--load") {
+            LoadPiece piece;
+            piece.firstCase = cases_;
+            piece.argument = argument_;
             try {
                 piece.cases.push_back(readLoadCase(a.value, ++cases_));
             } catch (const LoadTableError& e) {
@@ -100,32 +223,19 @@ std::optional<LoadPiece> LoadCases::next() {
             return piece;
         }
         const std::string place = a.value == "-" ? "standard input" : a.value;
-        if (!reader_) {
-            if (a.value == "-" && copies_[argument_] < 0)
-                copies_[argument_] = copyOfStandardInput();
-            if (const int copy = copies_[argument_]; copy >= 0) {
-                if (::lseek(copy, 0, SEEK_SET) != 0)
-                    throw std::runtime_error(place + ": " + std::strerror(errno));
-                reader_ = std::make_unique<TableReader>(::dup(copy), place, isLoadTableHeader,
-                                                        isIgnoredLoadLine);
-            } else {
-                reader_ =
-                    std::make_unique<TableReader>(a.value, isLoadTableHeader, isIgnoredLoadLine);
-            }
+        if (!reading_) {
+            openTable(place);
             tableCases_ = 0;
         }
-        if (std::optional<TablePiece> table = reader_->next(kPieceLines)) {
-            std::size_t cases = 0;
-            forEachLine(*table, [&](std::string_view line, std::size_t) {
-                cases += isIgnoredLoadLine(line) ? 0 : 1;
-            });
-            piece.table = std::move(*table);
-            piece.place = place;
+        if (std::optional<LoadPiece> piece = nextOfTable(place)) {
+            const std::size_t cases = casesIn(piece->table);
             cases_ += cases;
             tableCases_ += cases;
             return piece;
         }
-        reader_.reset();
+        Table& t = tables_[argument_];
+        t.read = t.read || t.regular || pass_ == Pass::keep;
+        reading_.reset();
         ++argument_;
         if (tableCases_ == 0) throw EngineError(place + ": no load cases");
     }
@@ -145,14 +255,36 @@ std::vector<LoadCase> LoadCases::casesOf(const LoadPiece& piece) {
                 cases.push_back(readLoadLine(line, lineNumber, ++caseNumber));
         });
     } catch (const LoadTableError& e) {
+        if (piece.again) throw EngineError(piece.place + " changed while it was read");
         rethrowWithPlace(e, piece.place);
     }
     return cases;
 }
 
+void LoadCases::keep(const LoadPiece& piece) {
+    if (!piece.keep) return;
+    Held& held = tables_[piece.argument].held;
+    if (held.fd < 0) held.fd = temporaryFile(held.name);
+    if (const int error = writeAll(held.fd, piece.table.text); error != 0)
+        throw std::runtime_error(held.name + ": " + std::strerror(error) + " (holding " +
+                                 piece.place + ")");
+    held.pieces.push_back({piece.table.firstLine, held.bytes, piece.table.text.size()});
+    held.bytes += piece.table.text.size();
+}
+
+void LoadCases::checkUnchanged() const {
+    for (std::size_t k = 0; k < tables_.size(); ++k) {
+        const Table& t = tables_[k];
+        if (!t.read || !t.regular) continue;
+        const std::string& path = arguments_[k].value;
+        if (path == "-" ? stampOf(standardInput()) != t.stamp : stampOf(path) != t.stamp)
+            changed(path == "-" ? "standard input" : path);
+    }
+}
+
 std::vector<LoadCase> LoadCases::all() {
     std::vector<LoadCase> cases;
-    restart();
+    restart(Pass::once);
     while (const std::optional<LoadPiece> piece = next()) {
         std::vector<LoadCase> more = casesOf(*piece);
         cases.insert(cases.end(), std::make_move_iterator(more.begin()),

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "input_file.h"
 #include "load_table.h"
 #include "utf8_text.h"
 
@@ -23,10 +24,43 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 
 } // namespace
 
+void StreamChecksum::mix(std::uint64_t word) {
+    state_ = (state_ ^ word) * 0xff51afd7ed558ccdu;
+    state_ ^= state_ >> 29;
+}
+
+void StreamChecksum::add(std::string_view bytes) {
+    length_ += bytes.size();
+    std::size_t k = 0;
+    for (; pendingBytes_ != 0 && k < bytes.size(); ++k) {
+        pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[k])} << (8 * pendingBytes_);
+        if (++pendingBytes_ == 8) {
+            mix(pending_);
+            pending_ = 0;
+            pendingBytes_ = 0;
+        }
+    }
+    for (; k + 8 <= bytes.size(); k += 8) {
+        std::uint64_t word = 0;
+        for (unsigned b = 0; b < 8; ++b) // little-endian on any machine
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[k + b])} << (8 * b);
+        mix(word);
+    }
+    for (; k < bytes.size(); ++k)
+        pending_ |= std::uint64_t{static_cast<unsigned char>(bytes[k])} << (8 * pendingBytes_++);
+}
+
+std::uint64_t StreamChecksum::value() const {
+    StreamChecksum end = *this;
+    end.mix(pending_);
+    end.mix(length_);
+    return end.state_;
+}
+
 TableReader::TableReader(const std::string& path, HeaderTest isHeader, IgnoredTest isIgnored)
     : isHeader_(isHeader), isIgnored_(isIgnored), name_(path == "-" ? "standard input" : path) {
     if (path == "-") {
-        fd_ = STDIN_FILENO;
+        fd_ = standardInput();
     } else {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) throw std::runtime_error(name_ + ": " + std::strerror(errno));
@@ -36,7 +70,7 @@ TableReader::TableReader(const std::string& path, HeaderTest isHeader, IgnoredTe
 }
 
 TableReader::TableReader(int fd, std::string name, HeaderTest isHeader, IgnoredTest isIgnored)
-    : isHeader_(isHeader), isIgnored_(isIgnored), name_(std::move(name)), fd_(fd), ownsFd_(true) {
+    : isHeader_(isHeader), isIgnored_(isIgnored), name_(std::move(name)), fd_(fd) {
     open();
 }
 
@@ -67,23 +101,27 @@ bool TableReader::fill() {
         if (n < 0 && errno == EINTR) continue;
         buffer_.resize(old + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
         if (n < 0) throw std::runtime_error(name_ + ": " + std::strerror(errno));
+        read_.add(std::string_view(buffer_).substr(old));
         eof_ = n == 0;
         return n > 0;
     }
 }
 
-void TableReader::checkUnfinishedLine(std::size_t lineStart, std::size_t lineNumber) const {
+bool TableReader::unfinishedLineTooLong(std::size_t lineStart) const {
     // A line of the longest kind may still end in a CR before its LF.
-    if (buffer_.size() - lineStart > kMaxTableLineBytes + 1)
-        throw std::runtime_error(name_ + ":" + std::to_string(lineNumber) + ": " +
-                                 std::string(kLineTooLong));
+    return buffer_.size() - lineStart > kMaxTableLineBytes + 1;
+}
+
+void TableReader::refuseLongLine(std::size_t lineNumber) const {
+    throw TableFormatError(name_ + ":" + std::to_string(lineNumber) + ": " +
+                           std::string(kLineTooLong));
 }
 
 std::size_t TableReader::lineEnd() {
     for (std::size_t from = position_;;) {
         const std::size_t end = buffer_.find('\n', from);
         if (end != std::string::npos) return end;
-        checkUnfinishedLine(position_, lineNumber_ + 1);
+        if (unfinishedLineTooLong(position_)) refuseLongLine(lineNumber_ + 1);
         const std::size_t scanned = buffer_.size() - position_;
         if (!fill()) return buffer_.size();
         from = position_ + scanned;
@@ -94,15 +132,16 @@ void TableReader::skipLeadingLines() {
     while (buffer_.size() - position_ < 3 && fill()) {
     }
     if (startsWithUtf16Mark(std::string_view(buffer_).substr(position_)))
-        throw std::runtime_error(name_ + ":1: " + std::string(kUtf16Refused));
+        throw TableFormatError(name_ + ":1: " + std::string(kUtf16Refused));
     if (std::string_view(buffer_).substr(position_).starts_with("\xEF\xBB\xBF")) position_ += 3;
     while (position_ < buffer_.size() || fill()) {
         const std::size_t end = lineEnd();
         const std::string_view line =
             withoutCarriageReturn(std::string_view(buffer_).substr(position_, end - position_));
+        // Refused whether it ended within the blocks read so far or not.
+        if (line.size() > kMaxTableLineBytes) refuseLongLine(lineNumber_ + 1);
         const bool ignored = isIgnored_(line);
-        const bool header =
-            !ignored && line.size() <= kMaxTableLineBytes && isUtf8(line) && isHeader_(line);
+        const bool header = !ignored && isUtf8(line) && isHeader_(line);
         if (!ignored && !header) return;
         position_ = std::min(end + 1, buffer_.size());
         ++lineNumber_;
@@ -123,7 +162,10 @@ std::optional<TablePiece> TableReader::next(std::size_t lines) {
             ++count;
             continue;
         }
-        checkUnfinishedLine(end, lineNumber_ + count + 1);
+        if (unfinishedLineTooLong(end)) {
+            if (count > 0) break; // the lines before it first; refused on the next call
+            refuseLongLine(lineNumber_ + 1);
+        }
         const std::size_t scanned = end - position_;
         const bool more = fill(); // which may move what is left to the buffer's start
         end = position_ + scanned;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "input_file.h"
 #include "output.h"
 #include "program_info.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     // is then reported, rather than ending the process with a signal and no message.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // Before anything is opened, so that no file takes a closed standard input's place.
+    varnela::holdClosedStandardInput();
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         using namespace varnela::cli;

@@ -30,11 +30,27 @@ namespace {
 } // namespace
 
 ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& conditions) {
-    int in[2], out[2], err[2];
+    int in[2], out[2], err[2], extra[2] = {-1, -1};
     if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe");
+    if (conditions.fd3Input) {
+        // Written whole before the tool starts: it must fit the pipe.
+        if (pipe(extra) || conditions.fd3Input->size() > 65536 ||
+            write(extra[1], conditions.fd3Input->data(), conditions.fd3Input->size()) !=
+                static_cast<ssize_t>(conditions.fd3Input->size()))
+            throw std::runtime_error("descriptor 3");
+        close(extra[1]);
+    }
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(in[0], 0);
+        if (conditions.closeStdin) {
+            close(0);
+        } else if (conditions.stdinPath) {
+            const int fd = open(conditions.stdinPath->c_str(), O_RDONLY);
+            dup2(fd, 0);
+            close(fd);
+        } else {
+            dup2(in[0], 0);
+        }
         if (conditions.closeStdout) {
             close(1);
         } else if (conditions.stdoutPath) {
@@ -49,6 +65,10 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
+        if (extra[0] >= 0 && extra[0] != 3) {
+            dup2(extra[0], 3);
+            close(extra[0]);
+        }
         for (const std::string& assignment : conditions.environment)
             putenv(const_cast<char*>(assignment.c_str()));
         if (conditions.user && (setgid(*conditions.user) != 0 || setuid(*conditions.user) != 0))
@@ -63,6 +83,7 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    if (extra[0] >= 0) close(extra[0]);
     // Feed standard input and drain both outputs together, so no pipe fills up and blocks.
     ToolRun run;
     std::size_t fed = 0;
@@ -90,6 +111,7 @@ ToolRun runTool(const std::vector<std::string>& args, const ToolConditions& cond
             const ssize_t n = write(fds[2].fd, conditions.input.data() + fed,
                                     std::min<std::size_t>(65536, conditions.input.size() - fed));
             if (n > 0) fed += static_cast<std::size_t>(n);
+            if (n > 0 && fed == conditions.input.size() && conditions.endlessInput) fed = 0;
             if (n <= 0 || fed == conditions.input.size()) {
                 close(fds[2].fd);
                 fds[2].fd = -1;

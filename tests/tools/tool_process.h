@@ -15,6 +15,10 @@ struct ToolRun {
 
 struct ToolConditions {
     std::string input;                     // standard input
+    bool endlessInput = false;             // input written again and again while it is read
+    std::optional<std::string> stdinPath;  // standard input opened on this file instead
+    bool closeStdin = false;               // standard input closed
+    std::optional<std::string> fd3Input;   // descriptor 3 a pipe holding these bytes (<= 64 KiB)
     std::optional<long> fileSizeLimit;     // RLIMIT_FSIZE in bytes, SIGXFSZ left at default
     std::optional<std::string> stdoutPath; // standard output opened on this file instead
     bool appendToStdoutPath = false;       // opened for appending (>>), not truncated (>)
