@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "input_file.h"
 #include "report_tool.h"
 
 namespace {
@@ -31,6 +32,7 @@ void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text)
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    varnela::holdClosedStandardInput(); // before Qt opens anything on descriptor 0
     // No display needed: the offscreen platform unless one is named.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotes);

@@ -31,7 +31,8 @@ ProjectData slenderProject() {
     return p;
 }
 
-ReportRun runReportTool(const std::vector<std::string>& args, std::optional<long> fileSizeLimit) {
+ReportRun runReportTool(const std::vector<std::string>& args, std::optional<long> fileSizeLimit,
+                        StandardInput input) {
     int err[2];
     if (pipe(err) != 0) return {};
     const pid_t pid = fork();
@@ -39,6 +40,7 @@ ReportRun runReportTool(const std::vector<std::string>& args, std::optional<long
         dup2(err[1], 2);
         close(err[0]);
         close(err[1]);
+        if (input == StandardInput::closed) close(0);
         if (fileSizeLimit) {
             const rlimit limit{static_cast<rlim_t>(*fileSizeLimit),
                                static_cast<rlim_t>(*fileSizeLimit)};

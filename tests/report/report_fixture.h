@@ -18,9 +18,12 @@ struct ReportRun {
     int exitCode = -1;
     std::string err;
 };
-// varnela-report with the arguments, optionally under a file-size limit (bytes).
+// varnela-report with the arguments, optionally under a file-size limit (bytes) or with its
+// standard input closed.
+enum class StandardInput { open, closed };
 ReportRun runReportTool(const std::vector<std::string>& args,
-                        std::optional<long> fileSizeLimit = std::nullopt);
+                        std::optional<long> fileSizeLimit = std::nullopt,
+                        StandardInput input = StandardInput::open);
 
 // The output of a poppler tool (pdftotext, pdffonts) on a file; none when it is not installed.
 std::optional<std::string> poppler(const std::string& tool, const std::vector<std::string>& args);

@@ -83,6 +83,15 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
 }
 
 // Qt's runtime folder is the tool's own and goes with it: nothing is left in TMPDIR.
+TEST(ReportTool, AClosedStandardInputIsSaidAsSuch) {
+    TempDir dir;
+    const ReportRun run =
+        runReportTool({"-", "-o", dir.file("p.pdf")}, std::nullopt, StandardInput::closed);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(lastLine(run.err), "standard input is closed");
+    EXPECT_TRUE(dir.entries().empty());
+}
+
 TEST(ReportTool, LeavesNothingInTheTemporaryFolder) {
     TempDir dir, tmp;
     const std::string project = dir.file("column.varnela");
