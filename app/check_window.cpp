@@ -202,8 +202,15 @@ void CheckWindow::buildContents() {
     buttons->addStretch();
     buttons->addWidget(chooseBars_);
     layout->addLayout(buttons);
-    connect(endMoments_, &QCheckBox::toggled, this,
-            [this](bool on) { guarded([&] { showEndMoments(on); }); });
+    // The view is the project's, kept with it and restored on opening (refresh).
+    connect(endMoments_, &QCheckBox::toggled, this, [this](bool on) {
+        guarded([&] {
+            DiagramView view = model_.diagramView();
+            view.endMoments = on;
+            model_.setDiagramView(view);
+            showEndMoments(on);
+        });
+    });
 
     summary_ = new QLabel(central);
     summary_->setObjectName("summaryLabel");
@@ -466,6 +473,11 @@ void CheckWindow::refresh() {
     {
         const QSignalBlocker block(showOnDiagram_);
         showOnDiagram_->setChecked(model_.showOnDiagram());
+    }
+    if (endMoments_->isChecked() != model_.diagramView().endMoments) {
+        const QSignalBlocker block(endMoments_);
+        endMoments_->setChecked(model_.diagramView().endMoments);
+        showEndMoments(endMoments_->isChecked());
     }
     refreshColumnFields();
     refreshSummary();

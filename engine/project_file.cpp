@@ -208,6 +208,7 @@ ProjectData readProject(std::string_view json) {
         p.view.autoGrid = view.flag("auto_grid");
         p.view.skipOverlappingLabels = view.flag("skip_overlapping_labels");
         p.view.comparePrevious = view.flag("compare_previous");
+        if (view.has("end_moments")) p.view.endMoments = view.flag("end_moments");
     }
     if (version >= 2 && root.has("member"))
         p.member = readMember(root.member("member", JsonValue::Type::object));
@@ -243,6 +244,8 @@ std::string writeProject(const ProjectData& p) {
     view.set("auto_grid", p.view.autoGrid);
     view.set("skip_overlapping_labels", p.view.skipOverlappingLabels);
     view.set("compare_previous", p.view.comparePrevious);
+    // Only when on, so that a project that never showed them keeps its bytes.
+    if (p.view.endMoments) view.set("end_moments", true);
     if (const std::optional<ProjectMember>& m = p.member) {
         JsonValue& member = root.set("member", JsonValue::Object{});
         member.set("l0y", m->l0y);

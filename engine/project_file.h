@@ -7,7 +7,8 @@
 //  "diagram": {"step_N", "step_M", "NEd", "MEd"},
 //  "language": "pl" | "en",
 //  "check": {"min_eccentricity": bool, "show_on_diagram": bool},
-//  "view": {"auto_grid": bool, "skip_overlapping_labels": bool, "compare_previous": bool},
+//  "view": {"auto_grid": bool, "skip_overlapping_labels": bool, "compare_previous": bool,
+//           "end_moments": bool (written when true)},
 //  "member": {"l0y", "l0z", "phi_ef", "braced": bool, "c", "method",
 //             "l0y_from": {"l", "k1", "k2"}, "l0z_from": {...},
 //             "phi_ef_from": {"RH", "t0", "cement", "mqp_ratio"} or {"phi_inf", "mqp_ratio"}},
@@ -95,6 +96,7 @@ struct DiagramView {
     bool autoGrid = false;              // grid steps of the 1-2-5 series, 4 to 8 divisions
     bool skipOverlappingLabels = false; // leave out labels that would overlap or stick out
     bool comparePrevious = false;       // the previous calculation's curves drawn faint
+    bool endMoments = false;            // the check window's cases show their four end moments
     bool operator==(const DiagramView&) const = default;
 };
 

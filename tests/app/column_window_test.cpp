@@ -279,7 +279,9 @@ TEST_F(ColumnWindowTest, AProjectKeepsTitleColumnDataAndEndMoments) {
     paste("EX;1500;60;30;0;-10\nB;800;40\n"); // six- and three-field lines, as --loads reads
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(cell(0, Col::kMEd), QStringLiteral("—"));
+    click(check.endMomentsBox()); // the view of the cases is the project's too
     const ProjectData saved = project->data();
+    EXPECT_TRUE(saved.view.endMoments);
     EXPECT_EQ(saved.title, "Słup S1, oś A");
     EXPECT_EQ(saved.member, (ProjectMember{"6", "4,5", "1,2", false, "8"}));
     EXPECT_EQ(saved.loads[0],
@@ -300,6 +302,8 @@ TEST_F(ColumnWindowTest, AProjectKeepsTitleColumnDataAndEndMoments) {
     type(check.titleEdit(), "other");
     type(check.l0yEdit(), "");
     click(check.bracedBox());
+    click(check.endMomentsBox());
+    EXPECT_TRUE(table().isColumnHidden(Col::kMyTop));
     table().selectAll();
     click(check.deleteButton());
     ASSERT_NE(project->data(), saved);
@@ -312,6 +316,9 @@ TEST_F(ColumnWindowTest, AProjectKeepsTitleColumnDataAndEndMoments) {
     EXPECT_EQ(check.l0zEdit()->text(), "4,5");
     EXPECT_FALSE(check.bracedBox()->isChecked());
     EXPECT_EQ(check.curvatureFactorEdit()->text(), "8");
+    EXPECT_TRUE(check.endMomentsBox()->isChecked());
+    EXPECT_FALSE(table().isColumnHidden(Col::kMyTop));
+    EXPECT_TRUE(table().isColumnHidden(Col::kMEd));
     EXPECT_EQ(cell(0, Col::kVerdict), verdict);
     EXPECT_TRUE(messages.empty());
 }

@@ -93,7 +93,7 @@ TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
     p.language = "en";
     p.minEccentricity = false;
     p.showOnDiagram = true;
-    p.view = {true, true, true};
+    p.view = {true, true, true, true};
     p.loads = {{"Słup \"A\"\t\\ ε", "1250,5", "-80"},
                {"", "", ""},
                {"line\nbreak\x01", "1", "2"},
@@ -107,6 +107,7 @@ TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
     EXPECT_EQ(writeProject(readProject(written)), written);
     EXPECT_NE(written.find("Słup \\\"A\\\"\\t\\\\ ε"), std::string::npos) << written;
     EXPECT_NE(written.find("line\\nbreak\\u0001"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"end_moments\": true"), std::string::npos) << written;
 
     p.loads.clear();
     EXPECT_NE(writeProject(p).find("\"loads\": []"), std::string::npos);
