@@ -14,10 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTableView>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <array>
@@ -176,7 +179,12 @@ void CheckWindow::buildContents() {
     cases_->onPaste = [this] {
         guarded([this] { pasteCases(QGuiApplication::clipboard()->text()); });
     };
-    layout->addWidget(cases_, 3);
+    // The cases with their buttons and summary over the rest, sharing the height by a
+    // splitter the user moves; the window keeps its position while the program runs.
+    auto* casesPart = new QWidget(central);
+    auto* casesLayout = new QVBoxLayout(casesPart);
+    casesLayout->setContentsMargins(0, 0, 0, 0);
+    casesLayout->addWidget(cases_, 1);
     showEndMoments(false);
     connect(cases_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { guarded([this] { refreshDerivation(); }); });
@@ -201,7 +209,7 @@ void CheckWindow::buildContents() {
     buttons->addWidget(endMoments_);
     buttons->addStretch();
     buttons->addWidget(chooseBars_);
-    layout->addLayout(buttons);
+    casesLayout->addLayout(buttons);
     // The view is the project's, kept with it and restored on opening (refresh).
     connect(endMoments_, &QCheckBox::toggled, this, [this](bool on) {
         guarded([&] {
@@ -215,12 +223,13 @@ void CheckWindow::buildContents() {
     summary_ = new QLabel(central);
     summary_->setObjectName("summaryLabel");
     summary_->setWordWrap(true); // a list of cases not rated never widens the window
-    layout->addWidget(summary_);
+    casesLayout->addWidget(summary_);
 
     // The derivation of the current case; its title is the placeholder of the empty pane.
-    derivation_ = new QPlainTextEdit(central);
+    derivation_ = new QTextEdit(central);
     derivation_->setObjectName("derivationPane");
     derivation_->setReadOnly(true);
+    derivation_->setLineWrapMode(QTextEdit::WidgetWidth);
     derivation_->setTabStopDistance(derivation_->fontMetrics().horizontalAdvance("5.8.8.2(4)  "));
 
     keyPointsTitle_ = new QLabel(central);
@@ -247,7 +256,18 @@ void CheckWindow::buildContents() {
     below->addWidget(buildColumnGroup(central), 0, Qt::AlignTop);
     below->addLayout(keyPointsColumn);
     below->addWidget(derivation_, 1);
-    layout->addLayout(below, 1);
+    auto* belowPart = new QWidget(central);
+    belowPart->setLayout(below);
+    below->setContentsMargins(0, 0, 0, 0);
+
+    splitter_ = new QSplitter(Qt::Vertical, central);
+    splitter_->setObjectName("casesSplitter");
+    splitter_->addWidget(casesPart);
+    splitter_->addWidget(belowPart);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+    layout->addWidget(splitter_, 1);
 
     setCentralWidget(central);
     QWidget::setTabOrder(minEccentricity_, showOnDiagram_);
@@ -535,7 +555,16 @@ void CheckWindow::refreshDerivation() {
              model_.derivation(static_cast<std::size_t>(current.row()), jezyk_))
             lines << fromUtf8(line.clause) + '\t' + fromUtf8(line.text);
     const QString text = lines.join('\n');
-    if (derivation_->toPlainText() != text) derivation_->setPlainText(text);
+    if (derivation_->toPlainText() == text) return;
+    derivation_->setPlainText(text);
+    // A wrapped line hangs under its text, past the clause: a negative first-line indent.
+    const qreal clause = derivation_->tabStopDistance();
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(clause);
+    hanging.setTextIndent(-clause);
+    QTextCursor all(derivation_->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(hanging);
 }
 
 void CheckWindow::refreshSummary() {

@@ -23,7 +23,8 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class QSplitter;
+class QTextEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -106,7 +107,9 @@ class CheckWindow : public QMainWindow {
     QPushButton* workOutL0Button() const { return workOutL0_; }
     QPushButton* workOutPhiEfButton() const { return workOutPhiEf_; }
     // The derivation of the current row's case, under the table.
-    QPlainTextEdit* derivationPane() const { return derivation_; }
+    QTextEdit* derivationPane() const { return derivation_; }
+    // Between the cases (with their buttons and summary) and the panes below them.
+    QSplitter* casesSplitter() const { return splitter_; }
     QLabel* statusLabel() const { return status_; }
     QLabel* summaryLabel() const { return summary_; }
     QLabel* warningsLabel() const { return warnings_; }
@@ -186,7 +189,8 @@ class CheckWindow : public QMainWindow {
     QComboBox* method_ = nullptr;
     QPushButton* workOutL0_ = nullptr;
     QPushButton* workOutPhiEf_ = nullptr;
-    QPlainTextEdit* derivation_ = nullptr;
+    QTextEdit* derivation_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     CaseTableModel* caseRows_ = nullptr;
     LoadCasesTable* cases_ = nullptr;
     QPushButton* add_ = nullptr;

@@ -12,10 +12,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "check_model.h"
 #include "check_window.h"
@@ -342,13 +346,54 @@ TEST_F(CheckWindowTest, OpensBesideTheMainWindowThenWhereItWasLeft) {
     EXPECT_EQ(cw.pos(), QPoint(40, 30));
 }
 
+// The cases and the panes below share the window's height: both grow with it, and the user's
+// split stays while the window is hidden and shown again.
+TEST_F(CheckWindowTest, TheDerivationPaneGrowsWithTheWindowAndTheSplitStays) {
+    click(ui().btn_Oblicz_);
+    CheckWindow& cw = openCheck();
+    addCase("LC1", "1000", "100");
+    QTextEdit& pane = *cw.derivationPane();
+    const int paneBefore = pane.height(), tableBefore = table().height();
+    cw.resize(cw.width(), cw.height() + 300);
+    settle();
+    EXPECT_GT(pane.height(), paneBefore + 50);
+    EXPECT_GT(table().height(), tableBefore + 50);
+
+    QSplitter& split = *cw.casesSplitter();
+    const QList<int> sizes = split.sizes();
+    split.setSizes({sizes[0] - 120, sizes[1] + 120}); // as a drag of its handle does
+    settle();
+    const QList<int> moved = split.sizes();
+    cw.hide();
+    cw.show();
+    settle();
+    EXPECT_EQ(split.sizes(), moved);
+
+    // A wrapped line hangs under its text, past the clause.
+    selectOnly(0, 0);
+    ASSERT_FALSE(pane.toPlainText().isEmpty());
+    split.setSizes({100, 400});
+    cw.resize(700, cw.height());
+    settle();
+    bool wrapped = false;
+    for (QTextBlock b = pane.document()->firstBlock(); b.isValid(); b = b.next()) {
+        const QTextLayout& lines = *b.layout();
+        EXPECT_EQ(b.blockFormat().textIndent(), -pane.tabStopDistance());
+        if (lines.lineCount() < 2) continue;
+        wrapped = true;
+        EXPECT_GE(lines.lineAt(1).x(), lines.lineAt(0).x() + pane.tabStopDistance() - 1)
+            << b.text().toStdString();
+    }
+    EXPECT_TRUE(wrapped);
+}
+
 TEST_F(CheckWindowTest, TheModelsWarningsShowAboveTheCasesInTheUsersLanguage) {
     type(ui().lbe_Fck_, "60");
     click(ui().btn_Oblicz_);
     CheckWindow& cw = openCheck();
     QLabel& line = *cw.warningsLabel();
     EXPECT_TRUE(line.isVisible());
-    EXPECT_LT(line.geometry().bottom(), table().geometry().top());
+    EXPECT_LT(line.mapTo(&cw, line.rect().bottomLeft()).y(), table().mapTo(&cw, QPoint()).y());
     EXPECT_TRUE(line.text().startsWith(QStringLiteral("Uwaga: fck = 60 MPa przekracza 50 MPa")))
         << line.text().toStdString();
     // 0,10 · 4000 kN / 435 MPa = 9,20 cm² > 4 x 2,02 cm²: the case's NEd brings the second.
