@@ -67,8 +67,20 @@ enum class Word : std::size_t {
     governingCase, // "Governing case: "
     derivationHeading,
     verdictHeading,
-    sectionPasses, // %1: the count of cases
-    sectionFails,  // %1: failing, %2: all
+    // The verdict, without its full stop: all cases pass, or some fail, by their count.
+    sectionPasses,     // %1: the count of cases (2 or more)
+    sectionFails,      // %1: failing (2 or more), %2: all
+    sectionPassesOne,  // the only case passes
+    sectionFailsOne,   // the only case fails
+    sectionFailsOneOf, // %1: all (2 or more), one of them fails
+    // The warnings the verdict repeats, short.
+    verdictConcreteStrength, // %1: fck
+    verdictBelowMinimum,
+    verdictAboveMaximum,
+    verdictCurvatureFactor,
+    // A case derived besides the governing one: %1 name, %2 its number, %3 eta, %4 layout,
+    // %5 its verdict.
+    derivedCase,
     // The derivation of a rated case.
     slenderPlane,
     secondOrderIgnored,

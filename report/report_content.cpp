@@ -209,10 +209,41 @@ std::string governingText(const CheckRun& run, const Words& say) {
            " (" + say(Word::layout) + " " + std::to_string(run.governingLayout) + ")";
 }
 
+// The verdict by the count of cases, then the warnings that apply to it, short: a verdict is
+// never read apart from what limits it.
 std::string outcomeText(const CheckRun& run, const Words& say) {
     const std::string n = std::to_string(run.cases);
-    if (run.failing == 0) return say(Word::sectionPasses, {n});
-    return say(Word::sectionFails, {std::to_string(run.failing), n});
+    std::string text =
+        run.cases == 1     ? say(run.failing == 0 ? Word::sectionPassesOne : Word::sectionFailsOne)
+        : run.failing == 0 ? say(Word::sectionPasses, {n})
+        : run.failing == 1 ? say(Word::sectionFailsOneOf, {n})
+                           : say(Word::sectionFails, {std::to_string(run.failing), n});
+    for (const ModelWarning& w : findModelWarnings(run.model)) {
+        switch (w.kind) {
+        case ModelWarning::Kind::concreteStrength:
+            text += "; " + say(Word::verdictConcreteStrength, {w.figures.at(0)});
+            break;
+        case ModelWarning::Kind::reinforcementBelowMinimum:
+            text += "; " + say(Word::verdictBelowMinimum);
+            break;
+        case ModelWarning::Kind::reinforcementAboveMaximum:
+            text += "; " + say(Word::verdictAboveMaximum);
+            break;
+        case ModelWarning::Kind::curvatureFactor:
+            text += "; " + say(Word::verdictCurvatureFactor);
+            break;
+        }
+    }
+    return text + ".";
+}
+
+// A case derived besides the governing one: its name, number, ratio and verdict.
+std::string derivedCaseText(const RatedCases& r, std::size_t k, const Words& say) {
+    const LoadRating& rating = r.ratings[k];
+    const int layout = rating.layout[1].etaRay > rating.layout[0].etaRay ? 1 : 0;
+    return say(Word::derivedCase,
+               {r.loads[k].name, std::to_string(k + 1), formatRatio(rating.layout[layout].etaRay),
+                std::to_string(layout + 1), std::string(verdictWord(rating, say.language()))});
 }
 
 } // namespace
@@ -222,7 +253,8 @@ std::string programName() {
 }
 
 ReportContent reportContent(const ProjectData& project, const std::string& fileName,
-                            TOznacz_Jezyk language, const std::string& date) {
+                            TOznacz_Jezyk language, const std::string& date,
+                            Derivations derivations) {
     const Words say(language);
     const RatedCases r = rateProject(project, fileName);
 
@@ -261,13 +293,24 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
     if (r.run.options.memberMoments) cases.notes.push_back(say(Word::slendernessNote));
     c.parts.push_back(std::move(cases));
 
-    ReportPart derivation;
-    derivation.heading = numbered(Word::derivationHeading);
+    // The governing case first, then the others derived in their order, each under its line.
     const std::size_t g = r.run.governingIndex;
-    derivation.paragraphs = {governingText(r.run, say)};
-    derivation.derivation = derivationOf(r.loads[g], r.ratings[g], r.member, r.run.options.member,
-                                         r.run.options.minEccentricity, language);
-    c.parts.push_back(std::move(derivation));
+    std::vector<std::size_t> derived{g};
+    for (std::size_t k = 0; k < r.loads.size(); ++k)
+        if (k != g && (derivations == Derivations::all || !r.ratings[k].pass)) derived.push_back(k);
+    for (const std::size_t k : derived) {
+        ReportPart derivation;
+        if (k == g) {
+            derivation.heading = numbered(Word::derivationHeading);
+            derivation.paragraphs = {governingText(r.run, say)};
+        } else {
+            derivation.paragraphs = {derivedCaseText(r, k, say)};
+        }
+        derivation.derivation =
+            derivationOf(r.loads[k], r.ratings[k], r.member, r.run.options.member,
+                         r.run.options.minEccentricity, language);
+        c.parts.push_back(std::move(derivation));
+    }
 
     ReportPart verdict;
     verdict.heading = numbered(Word::verdictHeading);

@@ -49,7 +49,7 @@ struct ReportDiagram {
 };
 
 // One numbered part of the report, drawn in this order: heading, paragraphs, fields, warnings,
-// diagram, table, derivation, notes.
+// diagram, table, derivation, notes. A part without a heading continues the part before it.
 struct ReportPart {
     std::string heading;
     std::vector<std::string> paragraphs;
@@ -77,11 +77,15 @@ struct ReportContent {
 // The program's name and version as the report gives them: "Varnela N-M 2.0".
 std::string programName();
 
+// Which cases the report derives: the governing one and every failing one, or all.
+enum class Derivations { governingAndFailing, all };
+
 // The report of a project (its cases rated as `varnela-nm check --project FILE` rates them),
 // named fileName (the file's name as shown), dated date (as given, "2026-05-04"), in the
 // language. Raises EngineError with check's message for a project it cannot rate, its
 // messages starting "fileName: " where check names the project.
 ReportContent reportContent(const ProjectData& project, const std::string& fileName,
-                            TOznacz_Jezyk language, const std::string& date);
+                            TOznacz_Jezyk language, const std::string& date,
+                            Derivations derivations = Derivations::governingAndFailing);
 
 } // namespace varnela::report

@@ -181,10 +181,15 @@ class Layout {
         // A heading stays with what follows it: the whole diagram when that comes first.
         const QFont headingFont = reportFont(11.5, true);
         const bool diagramFirst = p.diagram && p.paragraphs.empty() && p.fields.empty();
-        ensure(metrics(headingFont).height() + pt(4) +
-               (diagramFirst ? diagramHeight() + pt(8) : pt(60)));
-        wrapped(headingFont, text(p.heading), 0, width_);
-        y_ += pt(4);
+        // A part without a heading continues the one before (a further case's derivation).
+        if (!p.heading.empty()) {
+            ensure(metrics(headingFont).height() + pt(4) +
+                   (diagramFirst ? diagramHeight() + pt(8) : pt(60)));
+            wrapped(headingFont, text(p.heading), 0, width_);
+            y_ += pt(4);
+        } else {
+            ensure(pt(60));
+        }
         const QFont body = reportFont(9);
         for (const std::string& s : p.paragraphs) {
             wrapped(body, text(s), 0, width_);

@@ -16,7 +16,8 @@
 namespace varnela::report {
 namespace {
 
-const char* const kUsage = "usage: varnela-report PROJECT -o FILE.pdf [--language pl|en]";
+const char* const kUsage =
+    "usage: varnela-report PROJECT -o FILE.pdf [--language pl|en] [--derivations failing|all]";
 
 std::string help() {
     return std::string(kUsage) +
@@ -24,12 +25,16 @@ std::string help() {
            "Writes the calculation report of a project saved by the window as a PDF (A4):\n"
            "the section and its materials with the model's warnings, the column data, the\n"
            "N-M diagram with the load cases and the key points, the load cases rated as\n"
-           "varnela-nm check --project rates them, the derivation of the governing case with\n"
-           "the clauses of EN 1992-1-1, and the verdict. No display is needed.\n"
+           "varnela-nm check --project rates them, the derivations of the governing case and\n"
+           "of every failing case with the clauses of EN 1992-1-1, and the verdict with the\n"
+           "warnings that apply to it. No display is needed.\n"
            "\n"
            "  PROJECT            the project file (- for standard input)\n"
            "  -o FILE            the PDF to write, whole or not at all\n"
            "  --language pl|en   the report's language; by default the project's\n"
+           "  --derivations failing|all\n"
+           "                     derive the governing and the failing cases (the default), or\n"
+           "                     every case\n"
            "  --help, -h         this text\n"
            "  --version          the program's name and version\n"
            "\n"
@@ -46,7 +51,14 @@ TOznacz_Jezyk languageOf(const std::string& code) {
 struct ReportArguments {
     std::string project, output;
     std::optional<TOznacz_Jezyk> language;
+    Derivations derivations = Derivations::governingAndFailing;
 };
+
+Derivations derivationsOf(const std::string& which) {
+    if (which == "failing") return Derivations::governingAndFailing;
+    if (which == "all") return Derivations::all;
+    throw cli::UsageError("--derivations must be failing or all");
+}
 
 } // namespace
 
@@ -57,7 +69,8 @@ int runReport(const std::vector<std::string>& args) {
     }
     ReportArguments in;
     try {
-        static constexpr cli::KnownOption known[] = {{"-o", true}, {"--language", true}};
+        static constexpr cli::KnownOption known[] = {
+            {"-o", true}, {"--language", true}, {"--derivations", true}};
         const cli::Arguments parsed = cli::parseArguments(args, known);
         if (parsed.help) {
             std::cout << help();
@@ -71,6 +84,8 @@ int runReport(const std::vector<std::string>& args) {
                 throw cli::UsageError("unexpected argument '" + a.value + "'");
             else if (a.name == "-o")
                 output = a.value;
+            else if (a.name == "--derivations")
+                in.derivations = derivationsOf(a.value);
             else
                 in.language = languageOf(a.value);
         }
@@ -93,8 +108,9 @@ int runReport(const std::vector<std::string>& args) {
     }
     const TOznacz_Jezyk language =
         in.language.value_or(project.language == "en" ? TOznacz_Jezyk::en : TOznacz_Jezyk::pl);
-    const ReportContent content = reportContent(
-        project, place, language, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const ReportContent content =
+        reportContent(project, place, language,
+                      QDate::currentDate().toString(Qt::ISODate).toStdString(), in.derivations);
     const QByteArray pdf = reportPdf(content);
     writeWholeFile(in.output,
                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));

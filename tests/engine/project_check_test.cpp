@@ -171,8 +171,8 @@ TEST(CheckWords, OneNamePerLanguageAndEveryPlaceholderFilled) {
     EXPECT_EQ(keyPointName(0, TOznacz_Jezyk::pl), "ściskanie osiowe");
     EXPECT_EQ(keyPointName(2, TOznacz_Jezyk::pl), "punkt równowagi");
     EXPECT_EQ(keyPointName(4, TOznacz_Jezyk::en), "pure tension");
-    EXPECT_EQ(sayWith(Word::sectionFails, TOznacz_Jezyk::en, {"1", "3"}),
-              "The section fails: 1 of 3 cases fail.");
+    EXPECT_EQ(sayWith(Word::sectionFails, TOznacz_Jezyk::en, {"2", "3"}),
+              "The section fails: 2 of 3 cases fail");
     EXPECT_EQ(memberDatumErrorText("phi_ef", MemberDatum::creepRatio, "-1", TOznacz_Jezyk::pl),
               "φef: musi wynosić 0 lub więcej, nie '-1'");
     // A datum beyond the range of numbers is refused like any other that does not read.

@@ -131,18 +131,20 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     project.section[Input::fck] = "60"; // above the model's limit
     const ReportContent pl = report::reportContent(project, "a.varnela", TOznacz_Jezyk::pl, "d");
     const ReportContent en = report::reportContent(project, "a.varnela", TOznacz_Jezyk::en, "d");
-    ASSERT_EQ(pl.parts.size(), 5u);
     EXPECT_EQ(pl.parts[0].heading, "1. Przekrój i materiały");
-    EXPECT_EQ(en.parts[4].heading, "5. Verdict");
+    EXPECT_EQ(en.parts.back().heading, "5. Verdict");
     EXPECT_EQ(pl.pageNumber, "strona %1 z %2");
     EXPECT_EQ(pl.title, project.title);
     ASSERT_EQ(pl.parts[0].warnings.size(), 1u);
     EXPECT_EQ(pl.parts[0].warnings[0].rfind("fck = 60 MPa przekracza 50 MPa", 0), 0u);
     ASSERT_EQ(en.parts[0].warnings.size(), 1u);
     EXPECT_EQ(en.parts[0].warnings[0].rfind("fck = 60 MPa is above 50 MPa", 0), 0u);
-    EXPECT_EQ(en.parts[4].paragraphs[0],
-              "The section fails: " + std::to_string(en.failing) + " of 5 cases fail.");
-    EXPECT_GT(en.failing, 0u);
+    // The verdict repeats the warning that limits it.
+    ASSERT_GT(en.failing, 1u);
+    EXPECT_EQ(en.parts.back().paragraphs[0],
+              "The section fails: " + std::to_string(en.failing) +
+                  " of 5 cases fail; fck = 60 MPa lies above the 50 MPa of the section model "
+                  "(EN 1992-1-1, 3.1.7(3)).");
     // Nameless cases are named as check names them.
     EXPECT_EQ(partWith(en, hasCases).table->rows[4][1], "LC5");
 
@@ -175,6 +177,45 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     EXPECT_NE(clauses.find("5.8.4(2)"), std::string::npos) << clauses;
     EXPECT_TRUE(w.parts[1].derivation.size() < steps.parts[1].derivation.size());
     EXPECT_TRUE(slender.parts[1].derivation.empty()); // every datum typed: no steps
+}
+
+// The governing case is derived, then every failing one (or every case), each under a line
+// naming it; the verdict counts the cases in the right number.
+TEST(ReportContent, DerivesTheGoverningAndTheFailingCases) {
+    ProjectData project = plainProject();
+    project.section[Input::fck] = "60";
+    auto derived = [](const ReportContent& c) {
+        std::vector<std::string> lines;
+        for (const ReportPart& p : c.parts)
+            if (!p.derivation.empty()) lines.push_back(p.paragraphs.at(0));
+        return lines;
+    };
+    const ReportContent failing = report::reportContent(project, "p", TOznacz_Jezyk::en, "d");
+    const std::vector<std::string> some = derived(failing);
+    ASSERT_EQ(some.size(), failing.failing); // the governing case fails too
+    EXPECT_EQ(some[0].rfind("Governing case: ", 0), 0u) << some[0];
+    for (std::size_t k = 1; k < some.size(); ++k) {
+        EXPECT_EQ(some[k].rfind("Case ", 0), 0u) << some[k];
+        EXPECT_NE(some[k].find("fails"), std::string::npos) << some[k];
+    }
+    const std::vector<std::string> all = derived(
+        report::reportContent(project, "p", TOznacz_Jezyk::pl, "d", report::Derivations::all));
+    EXPECT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[1].rfind("Przypadek ", 0), 0u) << all[1];
+
+    // Counted in the right number: one case, one failing among many, all passing.
+    project.section[Input::fck] = "30";
+    project.loads = {{"A", "100", "10"}};
+    EXPECT_EQ(
+        report::reportContent(project, "p", TOznacz_Jezyk::en, "d").parts.back().paragraphs[0],
+        "The section passes: its one case passes.");
+    EXPECT_EQ(
+        report::reportContent(project, "p", TOznacz_Jezyk::pl, "d").parts.back().paragraphs[0],
+        "Przekrój spełnia warunki nośności: jedyny przypadek spełnia.");
+    project.loads = {{"A", "100", "10"}, {"B", "100", "10000"}, {"C", "100", "10"}};
+    const ReportContent one = report::reportContent(project, "p", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(one.parts.back().paragraphs[0], "The section fails: 1 of 3 cases fails.");
+    EXPECT_EQ(derived(one).size(), 1u); // the governing case is the failing one
 }
 
 // Grid steps that cannot draw the diagram do not stop a report of what check rates: the

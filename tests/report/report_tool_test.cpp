@@ -53,7 +53,8 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         if (c.exitCode == 2) {
             // The usage, then the message on the last line.
-            EXPECT_EQ(run.err.rfind("usage: varnela-report PROJECT -o FILE.pdf [--language pl|en]\n"
+            EXPECT_EQ(run.err.rfind("usage: varnela-report PROJECT -o FILE.pdf [--language pl|en] "
+                                    "[--derivations failing|all]\n"
                                     "varnela-report: ",
                                     0),
                       0u)
