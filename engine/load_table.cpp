@@ -248,6 +248,7 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
                              "Mz,bottom [kNm]\r\n"
                            : "Nazwa;NEd [kN];MEd [kNm]\r\n";
     for (std::size_t k = 0; k < cases.size(); ++k) {
+        const std::size_t lineStart = out.size();
         const std::string& name = cases[k].name;
         if (name.find_first_of("\r\n") != std::string::npos)
             throw EngineError("The load case name '" + name + "' cannot be written to a table");
@@ -269,6 +270,12 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
             out += ';';
             out += formatNumber(cases[k].MEd);
         }
+        // The numbers may come out longer than they were read (".5" is "0,5"), and a name
+        // may gain its quotes: a line the reader would refuse is not written.
+        if (out.size() - lineStart > kMaxTableLineBytes)
+            throw EngineError("The load case '" + echoedText(name) +
+                              "' is too long to be written to a table (" +
+                              std::string(kLineTooLong) + ")");
         out += "\r\n";
     }
     return out;

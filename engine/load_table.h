@@ -92,7 +92,8 @@ double readLoadNumber(std::string_view field, std::string_view what, std::size_t
 // fewest digits that read back to the same double, each line ended by CR LF. An empty name is
 // written as "LC<k>", as it would be read; one that would not read back as it stands (holding
 // ';' or a TAB, starting with '"' or '#', or with spaces at either end) is written in double
-// quotes. Raises EngineError for a name holding a line end or a number that is not finite.
+// quotes. Raises EngineError for a name holding a line end, a number that is not finite, or a
+// case whose line would be longer than kMaxTableLineBytes (which the reader refuses).
 std::string formatLoadTable(const std::vector<LoadCase>& cases);
 
 } // namespace varnela

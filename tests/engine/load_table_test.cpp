@@ -226,4 +226,18 @@ TEST(LoadTable, WritingReadsBackTheSameCases) {
     EXPECT_THROW(formatLoadTable({{"x", std::numeric_limits<double>::infinity(), 2}}), EngineError);
 }
 
+TEST(LoadTable, WritingNoLineTheReaderRefuses) {
+    // A line read at the limit may come out longer: its numbers in their written form (".5"
+    // is "0,5"), its name with the quotes it needs. Such a case is refused, not written.
+    const std::string name(kMaxTableLineBytes - 6, 'a');
+    const std::vector<LoadCase> atLimit = readLoadTable(name + ";.5;.5\n");
+    ASSERT_EQ(atLimit.size(), 1u);
+    EXPECT_THROW(formatLoadTable(atLimit), EngineError);
+    const std::string spaced = " " + std::string(kMaxTableLineBytes - 5, 'a');
+    EXPECT_THROW(formatLoadTable({{spaced, 1, 2}}), EngineError);
+    // A line of exactly the limit is written, and reads back.
+    const std::vector<LoadCase> fits = {{std::string(kMaxTableLineBytes - 4, 'a'), 1, 2}};
+    EXPECT_EQ(readLoadTable(formatLoadTable(fits)), fits);
+}
+
 } // namespace
