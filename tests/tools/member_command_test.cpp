@@ -200,9 +200,8 @@ TEST(MemberCommand, DesignAppliesTheColumnDataToEveryArrangement) {
     EXPECT_GT(chosenAs(slender.out), chosenAs(plain.out)) << plain.out << slender.out;
 }
 
-// A project of the window carries the column data and the end moments: check and design
-// read them as the options give them, and each option on the command line wins.
-TEST(MemberCommand, AProjectsColumnDataIsReadAndTheCommandLineWins) {
+// A project holding the worked example's section, and no column data or cases yet.
+ProjectData workedExampleSection() {
     ProjectData p;
     p.section[Input::diameter] = "0,5";
     p.section[Input::cover] = "0,05";
@@ -212,6 +211,13 @@ TEST(MemberCommand, AProjectsColumnDataIsReadAndTheCommandLineWins) {
     p.section[Input::es] = "200";
     p.section[Input::a0] = "3,1416";
     p.section[Input::bars] = "8";
+    return p;
+}
+
+// A project of the window carries the column data and the end moments: check and design
+// read them as the options give them, and each option on the command line wins.
+TEST(MemberCommand, AProjectsColumnDataIsReadAndTheCommandLineWins) {
+    ProjectData p = workedExampleSection();
     p.member = ProjectMember{"6", "", "1", true, "10"};
     p.loads = {{"EX", "1500", "", ProjectEndMoments{"60", "30", "0", "0"}}};
     TempDir dir;
@@ -383,15 +389,7 @@ TEST(MemberCommand, BatchTakesTheMethodForTheRun) {
 // A project keeps the method and the inputs: check rates it as the options give them, and an
 // option on the command line wins over the datum with its inputs.
 TEST(MemberCommand, AProjectsWorkedOutColumnDataAndTheCommandLine) {
-    ProjectData p;
-    p.section[Input::diameter] = "0,5";
-    p.section[Input::cover] = "0,05";
-    p.section[Input::fck] = "30";
-    p.section[Input::gammaC] = "1,764705882352941";
-    p.section[Input::fyd] = "434,7826";
-    p.section[Input::es] = "200";
-    p.section[Input::a0] = "3,1416";
-    p.section[Input::bars] = "8";
+    ProjectData p = workedExampleSection();
     p.member = ProjectMember{"",
                              "",
                              "",
