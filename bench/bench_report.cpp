@@ -1,5 +1,5 @@
 // The calculation report of a slender column with 100 cases, content and PDF: the goal is
-// under 1 s for the whole report.
+// under 1 s for the whole report, under 2 s with every case derived (argument 1).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,12 +30,13 @@ ProjectData hundredCases() {
 void BM_ReportOfHundredCases(benchmark::State& state) {
     const ProjectData project = hundredCases();
     for (auto _ : state) {
-        const QByteArray pdf = report::reportPdf(
-            report::reportContent(project, "column.varnela", TOznacz_Jezyk::pl, "2026-12-17"));
+        const QByteArray pdf = report::reportPdf(report::reportContent(
+            project, "column.varnela", TOznacz_Jezyk::pl, "2026-12-17",
+            state.range(0) ? report::Derivations::all : report::Derivations::governingAndFailing));
         benchmark::DoNotOptimize(pdf.size());
     }
 }
-BENCHMARK(BM_ReportOfHundredCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportOfHundredCases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace varnela

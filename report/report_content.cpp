@@ -72,7 +72,8 @@ ReportPart sectionPart(const RatedCases& r, const Words& say, TOznacz_Jezyk lang
         {"fcd = fck/γC", formatFixed(s.fck / s.gammaC, 2) + " MPa"},
         {"fyd", shortest(s.fyd) + " MPa"},
         {"Es", shortest(s.es) + " GPa"},
-        {say(Word::barsTimesA0), std::to_string(r.run.bars) + " × " + shortest(a0) + " cm²"},
+        // A0 as an engineer reads it: four decimals, never the tail of a double.
+        {say(Word::barsTimesA0), std::to_string(r.run.bars) + " × " + formatFixed(a0, 4) + " cm²"},
         {"As", formatFixed(as, 2) + " cm²"},
         {say(Word::reinforcementRatio), formatFixed(100.0 * as / ac, 2) + " %"},
         {say(Word::minimumEccentricity),

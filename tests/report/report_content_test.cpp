@@ -145,6 +145,12 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
               "The section fails: " + std::to_string(en.failing) +
                   " of 5 cases fail; fck = 60 MPa lies above the 50 MPa of the section model "
                   "(EN 1992-1-1, 3.1.7(3)).");
+    // A0 to four decimals, as the engineer gave the bars, never the tail of a double.
+    ProjectData used = plainProject();
+    used.section[Input::a0] = "2,0106192982974678"; // as Choose bars wrote it
+    const std::string bars =
+        report::reportContent(used, "u", TOznacz_Jezyk::en, "d").parts[0].fields[7].value;
+    EXPECT_EQ(bars.substr(bars.find(" × ")), " × 2,0106 cm²") << bars;
     // Nameless cases are named as check names them.
     EXPECT_EQ(partWith(en, hasCases).table->rows[4][1], "LC5");
 
