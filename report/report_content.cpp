@@ -1,6 +1,7 @@
 #include "report_content.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 
@@ -263,8 +264,11 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
     c.language = language;
     c.heading = say(Word::reportHeading);
     c.title = project.title;
-    c.documentTitle = project.title.empty() ? fileName : project.title;
-    c.titleBlock = {{say(Word::reportFile), fileName},
+    // The file as the reader knows it, by its name, whichever folder the tool was given;
+    // messages keep the path, as check's do.
+    const std::string shownName = std::filesystem::path(fileName).filename().string();
+    c.documentTitle = project.title.empty() ? shownName : project.title;
+    c.titleBlock = {{say(Word::reportFile), shownName},
                     {say(Word::reportDate), date},
                     {say(Word::reportProgram), programName()}};
     c.pageNumber = say(Word::reportPage);

@@ -145,6 +145,11 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
               "The section fails: " + std::to_string(en.failing) +
                   " of 5 cases fail; fck = 60 MPa lies above the 50 MPa of the section model "
                   "(EN 1992-1-1, 3.1.7(3)).");
+    // The file by its name, whatever folder the tool was given.
+    const ReportContent named =
+        report::reportContent(project, "/work/jobs/a.varnela", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(named.titleBlock[0].value, "a.varnela");
+    EXPECT_EQ(named.documentTitle, project.title.empty() ? "a.varnela" : project.title);
     // A0 to four decimals, as the engineer gave the bars, never the tail of a double.
     ProjectData used = plainProject();
     used.section[Input::a0] = "2,0106192982974678"; // as Choose bars wrote it
