@@ -84,8 +84,15 @@ class Layout {
     QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &writer_); }
 
     // Height of a text wrapped to width w.
+    // Wrapped at words, or anywhere when a word alone is wider than the width (a name or a
+    // title without spaces), so that no text runs past the margin.
+    int wrapFlags(const QFont& font, const QString& s, qreal w) const {
+        for (const QString& word : s.split(' ', Qt::SkipEmptyParts))
+            if (metrics(font).horizontalAdvance(word) > w) return Qt::TextWrapAnywhere;
+        return Qt::TextWordWrap;
+    }
     qreal wrappedHeight(const QFont& font, const QString& s, qreal w) const {
-        return metrics(font).boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap, s).height();
+        return metrics(font).boundingRect(QRectF(0, 0, w, 1e9), wrapFlags(font, s, w), s).height();
     }
 
     void newPage() {
@@ -106,9 +113,14 @@ class Layout {
         painter_->setPen(kMuted);
         const qreal top = writer_.height() - metrics(font).height();
         const QRectF line(0, top, width_, metrics(font).height());
-        painter_->drawText(line, Qt::AlignLeft,
-                           text(programName() + " – " + content_.documentTitle));
-        painter_->drawText(line, Qt::AlignRight, text(content_.pageNumber).arg(page_).arg(pages_));
+        // The title shortened with "…" where it would reach the page number.
+        const QString number = text(content_.pageNumber).arg(page_).arg(pages_);
+        const qreal room = width_ - metrics(font).horizontalAdvance(number) - pt(12);
+        painter_->drawText(
+            line, Qt::AlignLeft,
+            metrics(font).elidedText(text(programName() + " – " + content_.documentTitle),
+                                     Qt::ElideRight, static_cast<int>(room)));
+        painter_->drawText(line, Qt::AlignRight, number);
         painter_->setPen(Qt::black);
     }
 
@@ -120,7 +132,7 @@ class Layout {
         if (painter_) {
             painter_->setFont(font);
             painter_->setPen(colour);
-            painter_->drawText(QRectF(x, y_, w, h), Qt::TextWordWrap, s);
+            painter_->drawText(QRectF(x, y_, w, h), wrapFlags(font, s, w), s);
             painter_->setPen(Qt::black);
         }
         y_ += h;

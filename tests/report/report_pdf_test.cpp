@@ -75,6 +75,37 @@ TEST(ReportPdf, TextReadsBackInBothLanguages) {
 }
 
 // The page count in the foot of each page is the document's: a hundred cases take pages.
+// A long title, with spaces or without, wraps within the margins at the top and is shortened
+// in the footer: no word of any page reaches past the text area (20 mm each side of A4).
+TEST(ReportPdf, LongTitlesStayWithinTheMargins) {
+    for (const std::string& title :
+         {std::string(118, 'x'),
+          std::string(
+              "Słup S1 w osi A/12 kondygnacji nadziemnej, obciążenia z kombinacji podstawowej "
+              "wg PN-EN 1990, sprawdzenie nośności")}) {
+        SCOPED_TRACE(title);
+        ProjectData project = plainProject();
+        project.title = title;
+        TempDir dir;
+        const std::string file = dir.file("long.pdf");
+        const QByteArray pdf = pdfOf(project, TOznacz_Jezyk::pl);
+        writeFile(file, pdf.toStdString());
+        const std::optional<std::string> boxes =
+            poppler("pdftotext", {"-bbox", "-enc", "UTF-8", file, "-"});
+        if (!boxes) GTEST_SKIP() << "pdftotext is not installed";
+        const double left = 20 / 25.4 * 72, right = 595 - left;
+        const QRegularExpression word(
+            R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)")re");
+        int words = 0;
+        for (auto m = word.globalMatch(QString::fromStdString(*boxes)); m.hasNext(); ++words) {
+            const QRegularExpressionMatch w = m.next();
+            EXPECT_GE(w.captured(1).toDouble(), left - 0.5) << w.captured(0).toStdString();
+            EXPECT_LE(w.captured(2).toDouble(), right + 0.5) << w.captured(0).toStdString();
+        }
+        EXPECT_GT(words, 100);
+    }
+}
+
 TEST(ReportPdf, EveryPageNumberedOfTheCount) {
     ProjectData project = plainProject();
     project.loads.clear();
