@@ -270,7 +270,8 @@ std::vector<DerivationLine> CheckModel::derivation(std::size_t row, TOznacz_Jezy
     ensureResults();
     if (row >= results_.size() || !results_[row].rating || !memberSection_) return {};
     return derivationOf(results_[row].load, *results_[row].rating, *memberSection_, options_.member,
-                        options_.minEccentricity, language);
+                        options_.minEccentricity, language,
+                        basisRun_ ? &basisRun_->keyPoints : nullptr);
 }
 
 } // namespace varnela

@@ -116,6 +116,12 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
      "c = 10 though a lower c should be considered for a constant first-order moment "
      "(EN 1992-1-1, 5.8.8.2(4))"},
     {"Przypadek %1 (%2): η = %3 (układ %4), %5.", "Case %1 (%2): η = %3 (layout %4), %5."},
+    {"%1: NEd = %2 kN > NRd,max = %3 kN (ściskanie osiowe): poza nośnością osiową przekroju",
+     "%1: NEd = %2 kN > NRd,max = %3 kN (squash load): outside the axial capacity of the "
+     "section"},
+    {"%1: NEd = %2 kN < NRd,min = %3 kN (czyste rozciąganie): poza nośnością osiową przekroju",
+     "%1: NEd = %2 kN < NRd,min = %3 kN (pure tension): outside the axial capacity of the "
+     "section"},
     {"element smukły", "slender"},
     {"efekty II rzędu pominięte", "second-order effects ignored"},
     {"NEd ≤ 0: bez efektów II rzędu", "NEd ≤ 0: no second-order effects"},

@@ -81,6 +81,9 @@ enum class Word : std::size_t {
     // A case derived besides the governing one: %1 name, %2 its number, %3 eta, %4 layout,
     // %5 its verdict.
     derivedCase,
+    // NEd outside a layout's axial range: %1 the layout, %2 NEd, %3 the capacity [kN].
+    beyondSquashLoad,
+    beyondPureTension,
     // The derivation of a rated case.
     slenderPlane,
     secondOrderIgnored,

@@ -163,7 +163,8 @@ std::vector<DerivationLine> columnDataDerivation(const WorkedMember& w, const Me
 
 std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating& r,
                                          const MemberSection& s, const MemberData& m,
-                                         bool minEccentricity, TOznacz_Jezyk language) {
+                                         bool minEccentricity, TOznacz_Jezyk language,
+                                         const KeyPoints* keyPoints) {
     Derivation d(language);
     const double e0 = minimumEccentricityOf(s.diameter);
     const double e0N = minEccentricity && load.NEd > 0 ? e0 * load.NEd : 0.0;
@@ -203,6 +204,17 @@ std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating&
         if (l.MRd) text += ", MRd = " + fixed(*l.MRd, 2) + " kNm";
         if (l.etaN) text += ", MEd/MRd = " + formatRatio(*l.etaN);
         d.add("6.1", std::move(text));
+        // NEd outside the layout's axial range: no moment resists it at all (6.1).
+        if (!l.MRd && keyPoints) {
+            const LayoutKeyPoints& p = keyPoints->layout[k];
+            const std::string layout = d.say(Word::layout) + " " + std::to_string(k + 1);
+            if (load.NEd > p.squash.N)
+                d.add("6.1", d.sayWith(Word::beyondSquashLoad,
+                                       {layout, fixed(load.NEd, 1), fixed(p.squash.N, 1)}));
+            else if (load.NEd < p.tension.N)
+                d.add("6.1", d.sayWith(Word::beyondPureTension,
+                                       {layout, fixed(load.NEd, 1), fixed(p.tension.N, 1)}));
+        }
     }
     d.add("", "η = " + formatRatio(r.eta) + " (" + d.say(Word::layout) + " " +
                   std::to_string(r.governingLayout) +

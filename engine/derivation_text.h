@@ -10,6 +10,7 @@
 
 #include "column_data.h"
 #include "design_check.h"
+#include "key_points.h"
 #include "member_moments.h"
 #include "section_types.h"
 
@@ -24,10 +25,12 @@ struct DerivationLine {
 // How the case was rated: the minimum eccentricity, and with member effects the imperfection,
 // each plane's slenderness and second-order moment and the resultant, then the ratios of both
 // layouts and the verdict. The member's steps are those of rating.member; without them the
-// moment is max(|MEd|, e0·NEd).
+// moment is max(|MEd|, e0·NEd). With the section's key points, a layout whose axial range NEd
+// leaves is shown NEd against its squash load or its pure tension.
 std::vector<DerivationLine> derivationOf(const LoadCase& load, const LoadRating& rating,
                                          const MemberSection& section, const MemberData& member,
-                                         bool minEccentricity, TOznacz_Jezyk language);
+                                         bool minEccentricity, TOznacz_Jezyk language,
+                                         const KeyPoints* keyPoints = nullptr);
 
 // How the column data were worked out, where they were: each l0 from its clear length and end
 // restraints (5.8.3.2(3), a k below 0,1 raised with the NOTE), phi(inf,t0) by Annex B and

@@ -313,7 +313,7 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
         }
         derivation.derivation =
             derivationOf(r.loads[k], r.ratings[k], r.member, r.run.options.member,
-                         r.run.options.minEccentricity, language);
+                         r.run.options.minEccentricity, language, &r.run.keyPoints);
         c.parts.push_back(std::move(derivation));
     }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "derivation_text.h"
+#include "key_points.h"
+#include "number_format.h"
 #include "section_state.h"
 
 namespace varnela {
@@ -169,6 +171,36 @@ TEST_F(WorkedExample, WithoutColumnDataTheMomentIsTheLargerOfMEdAndE0NEd) {
     EXPECT_NE(en.find("[6.1(4)] MEd used = max(|MEd|; e0·NEd) = 20,00 kNm\n"), std::string::npos)
         << en;
     EXPECT_EQ(en.find("5.8"), std::string::npos) << en;
+}
+
+// A case outside the axial range of the section: each layout shows NEd against its squash
+// load or its pure tension, so that the verdict is derived too.
+TEST_F(WorkedExample, NEdOutsideTheAxialRangeIsComparedWithTheCapacity) {
+    options = {};
+    const KeyPoints points = computeKeyPoints(state, 8);
+    auto text = [&](const LoadCase& load, TOznacz_Jezyk language) {
+        std::string all;
+        for (const DerivationLine& l :
+             derivationOf(load, check->rate(load, options), memberSectionOf(state, 8),
+                          options.member, options.minEccentricity, language, &points))
+            all += "[" + l.clause + "] " + l.text + "\n";
+        return all;
+    };
+    const std::string squash = text({"S", 9000, 0}, TOznacz_Jezyk::en);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_NE(squash.find(
+                      "[6.1] layout " + std::to_string(k + 1) +
+                      ": NEd = 9000,0 kN > NRd,max = " + formatFixed(points.layout[k].squash.N, 1) +
+                      " kN (squash load): outside the axial capacity of the section\n"),
+                  std::string::npos)
+            << squash;
+    const std::string tension = text({"T", -5000, 0}, TOznacz_Jezyk::pl);
+    EXPECT_NE(tension.find("[6.1] układ 1: NEd = -5000,0 kN < NRd,min = " +
+                           formatFixed(points.layout[0].tension.N, 1) + " kN (czyste rozciąganie)"),
+              std::string::npos)
+        << tension;
+    // Within the range, no such line.
+    EXPECT_EQ(text({"A", 1000, 10}, TOznacz_Jezyk::en).find("axial capacity"), std::string::npos);
 }
 
 } // namespace
