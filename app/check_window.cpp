@@ -131,6 +131,8 @@ void CheckWindow::buildMenus() {
     skipOverlappingLabelsAction_ =
         option("skipOverlappingLabelsAction", &DiagramView::skipOverlappingLabels);
     comparePreviousAction_ = option("comparePreviousAction", &DiagramView::comparePrevious);
+    viewMenu_->addSeparator();
+    deriveAllAction_ = option("deriveAllAction", &DiagramView::deriveAll);
     refreshViewMenu();
 }
 
@@ -412,6 +414,7 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     autoGridAction_->setText(caption(kAutoGridOption));
     skipOverlappingLabelsAction_->setText(caption(kSkipOverlappingLabelsOption));
     comparePreviousAction_->setText(caption(kComparePreviousOption));
+    deriveAllAction_->setText(caption(kDeriveAllOption));
     minEccentricity_->setText(caption(kMinEccentricityOption));
     showOnDiagram_->setText(caption(kShowOnDiagramOption));
     endMoments_->setText(caption(kEndMomentsToggle));
@@ -600,6 +603,7 @@ void CheckWindow::refreshViewMenu() {
     autoGridAction_->setChecked(view.autoGrid);
     skipOverlappingLabelsAction_->setChecked(view.skipOverlappingLabels);
     comparePreviousAction_->setChecked(view.comparePrevious);
+    deriveAllAction_->setChecked(view.deriveAll);
 }
 
 void CheckWindow::refreshTitle() {

@@ -169,6 +169,7 @@ class CheckWindow : public QMainWindow {
     QAction* autoGridAction_ = nullptr;
     QAction* skipOverlappingLabelsAction_ = nullptr;
     QAction* comparePreviousAction_ = nullptr;
+    QAction* deriveAllAction_ = nullptr; // the report derives every case
     QLabel* status_ = nullptr;
     QCheckBox* minEccentricity_ = nullptr;
     QCheckBox* showOnDiagram_ = nullptr;

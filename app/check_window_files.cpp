@@ -193,9 +193,11 @@ void CheckWindow::exportReport() {
     if (!curvesCurrentOrCalculated()) return;
     const QString name = project_.fileName().isEmpty() ? caption(kUntitledProject)
                                                        : QFileInfo(project_.fileName()).fileName();
-    const QByteArray pdf = report::reportPdf(
-        report::reportContent(project_.data(), name.toStdString(), jezyk_,
-                              QDate::currentDate().toString(Qt::ISODate).toStdString()));
+    const QByteArray pdf = report::reportPdf(report::reportContent(
+        project_.data(), name.toStdString(), jezyk_,
+        QDate::currentDate().toString(Qt::ISODate).toStdString(),
+        model_.diagramView().deriveAll ? report::Derivations::all
+                                       : report::Derivations::governingAndFailing));
     QFileDialog dialog(this, caption(kExportReportAction));
     setUpFileDialog(dialog, "exportReportDialog", true, caption(kPdfFilters), "pdf");
     proposeFromProject(dialog, project_.fileName(), "pdf");

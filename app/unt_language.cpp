@@ -386,6 +386,8 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "φ(∞,t0) by Annex B needs the section calculated (fck and D)",
     "%1 Wyznaczone przyciskiem Wyznacz…; wpisana liczba zastępuje wyznaczoną.",
     "%1 Worked out with Work out…; a number typed replaces it.",
+    "Wyprowadzenia wszystkich przypadków w raporcie",
+    "Derive every case in the report",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -209,6 +209,12 @@ ProjectData readProject(std::string_view json) {
         p.view.skipOverlappingLabels = view.flag("skip_overlapping_labels");
         p.view.comparePrevious = view.flag("compare_previous");
         if (view.has("end_moments")) p.view.endMoments = view.flag("end_moments");
+        if (view.has("derivations")) {
+            const std::string which = view.text("derivations");
+            if (which != "all" && which != "failing")
+                throw ProjectError("view.derivations must be \"all\" or \"failing\"");
+            p.view.deriveAll = which == "all";
+        }
     }
     if (version >= 2 && root.has("member"))
         p.member = readMember(root.member("member", JsonValue::Type::object));
@@ -246,6 +252,7 @@ std::string writeProject(const ProjectData& p) {
     view.set("compare_previous", p.view.comparePrevious);
     // Only when on, so that a project that never showed them keeps its bytes.
     if (p.view.endMoments) view.set("end_moments", true);
+    if (p.view.deriveAll) view.set("derivations", "all");
     if (const std::optional<ProjectMember>& m = p.member) {
         JsonValue& member = root.set("member", JsonValue::Object{});
         member.set("l0y", m->l0y);

@@ -8,7 +8,7 @@
 //  "language": "pl" | "en",
 //  "check": {"min_eccentricity": bool, "show_on_diagram": bool},
 //  "view": {"auto_grid": bool, "skip_overlapping_labels": bool, "compare_previous": bool,
-//           "end_moments": bool (written when true)},
+//           "end_moments": bool, "derivations": "all" (each written when so)},
 //  "member": {"l0y", "l0z", "phi_ef", "braced": bool, "c", "method",
 //             "l0y_from": {"l", "k1", "k2"}, "l0z_from": {...},
 //             "phi_ef_from": {"RH", "t0", "cement", "mqp_ratio"} or {"phi_inf", "mqp_ratio"}},
@@ -97,6 +97,7 @@ struct DiagramView {
     bool skipOverlappingLabels = false; // leave out labels that would overlap or stick out
     bool comparePrevious = false;       // the previous calculation's curves drawn faint
     bool endMoments = false;            // the check window's cases show their four end moments
+    bool deriveAll = false; // the report derives every case, not the governing and failing
     bool operator==(const DiagramView&) const = default;
 };
 

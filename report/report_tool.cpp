@@ -33,8 +33,8 @@ std::string help() {
            "  -o FILE            the PDF to write, whole or not at all\n"
            "  --language pl|en   the report's language; by default the project's\n"
            "  --derivations failing|all\n"
-           "                     derive the governing and the failing cases (the default), or\n"
-           "                     every case\n"
+           "                     derive the governing and the failing cases, or every case;\n"
+           "                     by default as the project chose (the governing and failing)\n"
            "  --help, -h         this text\n"
            "  --version          the program's name and version\n"
            "\n"
@@ -51,7 +51,7 @@ TOznacz_Jezyk languageOf(const std::string& code) {
 struct ReportArguments {
     std::string project, output;
     std::optional<TOznacz_Jezyk> language;
-    Derivations derivations = Derivations::governingAndFailing;
+    std::optional<Derivations> derivations; // none: the project's choice
 };
 
 Derivations derivationsOf(const std::string& which) {
@@ -108,9 +108,10 @@ int runReport(const std::vector<std::string>& args) {
     }
     const TOznacz_Jezyk language =
         in.language.value_or(project.language == "en" ? TOznacz_Jezyk::en : TOznacz_Jezyk::pl);
-    const ReportContent content =
-        reportContent(project, place, language,
-                      QDate::currentDate().toString(Qt::ISODate).toStdString(), in.derivations);
+    const ReportContent content = reportContent(
+        project, place, language, QDate::currentDate().toString(Qt::ISODate).toStdString(),
+        in.derivations.value_or(project.view.deriveAll ? Derivations::all
+                                                       : Derivations::governingAndFailing));
     const QByteArray pdf = reportPdf(content);
     writeWholeFile(in.output,
                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));

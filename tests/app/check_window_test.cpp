@@ -808,6 +808,7 @@ const ViewOption kViewOptions[] = {
     {"autoGridAction", {true, false, false}, kAutoGridOption},
     {"skipOverlappingLabelsAction", {false, true, false}, kSkipOverlappingLabelsOption},
     {"comparePreviousAction", {false, false, true}, kComparePreviousOption},
+    {"deriveAllAction", {false, false, false, false, true}, kDeriveAllOption},
 };
 
 TEST_F(CheckWindowTest, TheViewMenuSwitchesEachReadingAidOfTheModel) {
@@ -860,7 +861,7 @@ TEST_F(CheckWindowTest, AProjectKeepsTheViewOptionsAndTheMenuShowsThemAgain) {
     CheckWindow& cw = openCheck();
     for (const ViewOption& o : kViewOptions)
         trigger(o.action);
-    const DiagramView allOn{true, true, true};
+    const DiagramView allOn{true, true, true, false, true};
     ASSERT_EQ(w->checkModel().diagramView(), allOn);
     nextFile = path("view.varnela");
     trigger("saveProjectAction");

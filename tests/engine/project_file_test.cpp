@@ -93,7 +93,7 @@ TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
     p.language = "en";
     p.minEccentricity = false;
     p.showOnDiagram = true;
-    p.view = {true, true, true, true};
+    p.view = {true, true, true, true, true};
     p.loads = {{"Słup \"A\"\t\\ ε", "1250,5", "-80"},
                {"", "", ""},
                {"line\nbreak\x01", "1", "2"},
@@ -108,6 +108,7 @@ TEST(ProjectFile, RoundTripKeepsEveryTextAsTyped) {
     EXPECT_NE(written.find("Słup \\\"A\\\"\\t\\\\ ε"), std::string::npos) << written;
     EXPECT_NE(written.find("line\\nbreak\\u0001"), std::string::npos) << written;
     EXPECT_NE(written.find("\"end_moments\": true"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"derivations\": \"all\""), std::string::npos) << written;
 
     p.loads.clear();
     EXPECT_NE(writeProject(p).find("\"loads\": []"), std::string::npos);
@@ -194,6 +195,10 @@ TEST(ProjectFile, BrokenFilesAreRefusedWithAClearMessage) {
         {"view option a number",
          replaced(withView, "\"compare_previous\": false", "\"compare_previous\": 1"),
          "view.compare_previous must be a boolean"},
+        {"view derivations unknown",
+         replaced(withView, "\"compare_previous\": false",
+                  "\"compare_previous\": false, \"derivations\": \"some\""),
+         "view.derivations must be \"all\" or \"failing\""},
         {"view option missing", replaced(withView, "\"skip_overlapping_labels\": false,", ""),
          "view.skip_overlapping_labels missing"},
         {"loads an object", replaced(ok, "\"loads\": [", "\"loads\": {\"a\": ["),

@@ -18,6 +18,29 @@ TEST(ReportTool, WritesTheReport) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"column.pdf", "column.varnela"}));
 }
 
+// The cases derived follow the project's choice unless --derivations makes one.
+TEST(ReportTool, DerivesAsTheProjectChoseOrAsTold) {
+    TempDir dir;
+    ProjectData p = plainProject();
+    p.view.deriveAll = true;
+    const std::string project = dir.file("all.varnela"), pdf = dir.file("all.pdf");
+    writeFile(project, writeProject(p));
+    auto derivedCases = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {project, "-o", pdf, "--language", "en"});
+        EXPECT_EQ(runReportTool(args).exitCode, 0);
+        const std::optional<std::string> text = poppler("pdftotext", {pdf, "-"});
+        std::size_t count = 0;
+        for (std::size_t at = 0; text && (at = text->find("\nCase ", at)) != std::string::npos;
+             ++at)
+            ++count;
+        return text ? std::optional<std::size_t>(count) : std::nullopt;
+    };
+    const std::optional<std::size_t> all = derivedCases({});
+    if (!all) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(*all, p.loads.size() - 1); // every case but the governing one
+    EXPECT_LT(*derivedCases({"--derivations", "failing"}), *all);
+}
+
 TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     TempDir dir;
     const std::string project = dir.file("column.varnela"), pdf = dir.file("old.pdf");
