@@ -17,9 +17,8 @@ SideBySide placeBeside(const QRect& mainFrame, QSize size, QSize minimum, const 
             std::max(available.left(),
                      std::min(mainFrame.left(), available.right() + 1 - width - mainFrame.width()));
         placed.main.moveLeft(mainLeft);
-        check = QRect(
-            QPoint(placed.main.right() + 1, placed.main.top()),
-            QSize(std::min(size.width(), available.right() - placed.main.right()), size.height()));
+        check =
+            QRect(QPoint(placed.main.right() + 1, placed.main.top()), QSize(width, size.height()));
     } else {
         check = QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1), size);
     }

@@ -242,10 +242,9 @@ std::string outcomeText(const CheckRun& run, const Words& say) {
 // A case derived besides the governing one: its name, number, ratio and verdict.
 std::string derivedCaseText(const RatedCases& r, std::size_t k, const Words& say) {
     const LoadRating& rating = r.ratings[k];
-    const int layout = rating.layout[1].etaRay > rating.layout[0].etaRay ? 1 : 0;
-    return say(Word::derivedCase,
-               {r.loads[k].name, std::to_string(k + 1), formatRatio(rating.layout[layout].etaRay),
-                std::to_string(layout + 1), std::string(verdictWord(rating, say.language()))});
+    return say(Word::derivedCase, {r.loads[k].name, std::to_string(k + 1), formatRatio(rating.eta),
+                                   std::to_string(rating.governingLayout),
+                                   std::string(verdictWord(rating, say.language()))});
 }
 
 } // namespace
