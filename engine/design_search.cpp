@@ -47,9 +47,12 @@ double positiveValue(const std::string& text, const char* what) {
 class Rater {
   public:
     Rater(const SectionTexts& section, const std::vector<LoadCase>& loads,
-          const CheckOptions& options)
-        : texts_(section), loads_(loads), given_(options), options_(options),
+          const CheckOptions& options, const FaultPlaces& places)
+        : texts_(section), loads_(loads), given_(options), options_(options), places_(places),
           state_(new SectionState), order_(loads.size()), etas_(loads.size()) {
+        // The arrangement's own texts are named by the arrangement.
+        for (const Input own : {Input::diameter, Input::a0, Input::bars})
+            places_.names.section[static_cast<std::size_t>(own)].clear();
         for (std::size_t k = 0; k < order_.size(); ++k)
             order_[k] = k;
         texts_[Input::ned] = "0";
@@ -71,7 +74,7 @@ class Rater {
         try {
             calculate(a);
         } catch (const EngineError& e) {
-            throw EngineError(arrangementText(a) + ": " + e.what());
+            rethrowForArrangement(a, [&] { rethrowNamingSectionCause(e, texts_, places_.names); });
         }
     }
 
@@ -79,27 +82,48 @@ class Rater {
     template <typename Continue>
     std::optional<RatedArrangement> rateWhile(const Arrangement& a, Continue&& keepGoing) {
         bool constantMomentAtC10 = false;
+        std::optional<SectionCheck> check;
         try {
-            const SectionCheck check = calculate(a);
-            for (std::size_t k = 0; k < order_.size(); ++k) {
-                const std::size_t c = order_[k];
-                const LoadRating r = check.rate(loads_[c], options_);
-                if (!keepGoing(r)) {
-                    std::rotate(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k),
-                                order_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-                    return std::nullopt;
-                }
-                etas_[c] = r.eta;
-                constantMomentAtC10 =
-                    constantMomentAtC10 || (r.member && lowerCurvatureFactorAdvised(*r.member));
-            }
+            check.emplace(calculate(a));
         } catch (const EngineError& e) {
-            throw EngineError(arrangementText(a) + ": " + e.what());
+            rethrowForArrangement(a, [&] { rethrowNamingSectionCause(e, texts_, places_.names); });
+        }
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            const std::size_t c = order_[k];
+            LoadRating r;
+            try {
+                r = check->rate(loads_[c], options_);
+            } catch (const EngineError& e) {
+                rethrowForArrangement(a, [&] {
+                    rethrowNamingRatingCause(e, *check, loads_[c], options_, places_.names,
+                                             places_.caseAt(c));
+                });
+            }
+            if (!keepGoing(r)) {
+                std::rotate(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k),
+                            order_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                return std::nullopt;
+            }
+            etas_[c] = r.eta;
+            constantMomentAtC10 =
+                constantMomentAtC10 || (r.member && lowerCurvatureFactorAdvised(*r.member));
         }
         std::size_t governing = 0;
         for (std::size_t c = 1; c < etas_.size(); ++c)
             if (etas_[c] > etas_[governing]) governing = c;
         return RatedArrangement{a, etas_[governing], governing, constantMomentAtC10};
+    }
+
+    // The error `rethrow` raises, after the arrangement it is about ("8 x 16 mm on D = 0,5 m:
+    // ...").
+    template <typename Rethrow>
+    [[noreturn]] static void rethrowForArrangement(const Arrangement& a, Rethrow&& rethrow) {
+        try {
+            rethrow();
+        } catch (const EngineError& e) {
+            throw EngineError(arrangementText(a) + ": " + e.what());
+        }
+        throw EngineError(arrangementText(a)); // not reached: rethrow always raises
     }
 
     SectionCheck calculate(const Arrangement& a) {
@@ -116,7 +140,8 @@ class Rater {
 
     SectionTexts texts_;
     const std::vector<LoadCase>& loads_;
-    CheckOptions given_, options_;        // as given, and made for the arrangement calculated
+    CheckOptions given_, options_; // as given, and made for the arrangement calculated
+    FaultPlaces places_;
     std::unique_ptr<SectionState> state_; // large tables: off the stack
     std::vector<std::size_t> order_;      // the cases in the order they are tried
     std::vector<double> etas_;            // per case, of the arrangement being rated
@@ -208,10 +233,10 @@ std::vector<Arrangement> designArrangements(const DesignCatalogue& catalogue) {
 
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
-                          std::size_t listed) {
+                          std::size_t listed, const FaultPlaces& places) {
     if (loads.empty()) throw EngineError("No load cases");
     std::vector<Arrangement> all = designArrangements(catalogue);
-    Rater rater(section, loads, options);
+    Rater rater(section, loads, options, places);
     keepCoverFitting(all, section[Input::cover], rater);
     DesignResult result;
     result.arrangements = all.size();

@@ -11,6 +11,7 @@
 
 #include "bar_count.h"
 #include "design_check.h"
+#include "fault_cause.h"
 #include "section_texts.h"
 
 namespace varnela {
@@ -84,11 +85,11 @@ struct DesignResult {
 // cover reaches are no candidates (nor counted in `arrangements`): their bars would lie
 // outside the concrete. Raises EngineError for no load cases, a bad catalogue, an fyd that is
 // not a positive number, a calculation that fails (its message after the arrangement,
-// "8 x 16 mm on D = 0,5 m: ..."), or a cover that no column can take (CoverOutsideSection,
-// naming the largest D/2).
+// "8 x 16 mm on D = 0,5 m: ...", naming its cause by `places`: fault_cause.h), or a cover that no
+// column can take (CoverOutsideSection, naming the largest D/2).
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
-                          std::size_t listed = 4);
+                          std::size_t listed = 4, const FaultPlaces& places = {});
 
 // "8 x 16 mm on D = 0,5 m".
 std::string arrangementText(const Arrangement& arrangement);

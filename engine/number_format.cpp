@@ -95,7 +95,10 @@ std::string formatShortest(double value, char decimalSeparator) {
 }
 
 std::string formatFixed(double value, int decimals) {
-    char buffer[400]; // the largest double has 309 digits before the point
+    // Beyond 1e15 the decimals are past a double's digits: at most 17 significant digits, in
+    // exponent form, instead of some 300 digits.
+    if (std::fabs(value) >= 1e15) return formatShortest(value);
+    char buffer[400];
     const int len = formatC(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text(buffer, static_cast<std::size_t>(std::min<int>(len, sizeof buffer - 1)));
     if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0,") == std::string::npos)

@@ -24,7 +24,8 @@ std::string formatShortest(double value, char decimalSeparator = ',');
 // The same, appended to out (no temporary text: for tables of many rows).
 void appendShortest(std::string& out, double value, char decimalSeparator = ',');
 
-// Fixed decimals with the decimal comma, rounded to nearest ("%.*f"): "1250,5" for 1 decimal.
+// Fixed decimals with the decimal comma, rounded to nearest ("%.*f"): "1250,5" for 1 decimal;
+// from 1e15 on, the fewest digits in exponent form ("2,5e+306").
 std::string formatFixed(double value, int decimals);
 
 // A utilisation ratio for reading: rounded up to three decimals ("0,853"), so that a ratio

@@ -125,16 +125,30 @@ CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool min
 
 SectionInput projectInput(const ProjectData& project, const std::string& place,
                           CasesRequired required) {
-    SectionInput in{project.section, {}, {}, place, {}};
+    SectionInput in{project.section, {}, {}, place, {}, {}};
     in.fromProject.fill(true);
+    for (const InputDescription& d : kInputs) {
+        const bool diagram = d.input == Input::ned || d.input == Input::med;
+        in.places.names.section[static_cast<std::size_t>(d.input)] =
+            place + (diagram ? ": diagram." : ": section.") +
+            std::string(sectionFieldName(d.input));
+    }
     try {
         const std::vector<ReadCase> cases = readProjectCases(project.loads);
-        for (const ReadCase& c : cases)
+        for (const ReadCase& c : cases) {
             if (!c.load) throw EngineError(c.error);
+            in.places.cases.push_back(place + ": loads[" + std::to_string(c.row) + "]");
+        }
         in.loads = loadsOf(cases);
         in.options = projectOptions(project.member, project.minEccentricity, in.loads);
     } catch (const EngineError& e) {
         throw EngineError(place + ": " + e.what());
+    }
+    if (project.member) {
+        const MemberInputs& from = in.options.memberInputs;
+        in.places.names.l0y = place + (from.l0y ? ": member.l0y_from" : ": member.l0y");
+        in.places.names.l0z = place + (from.l0z ? ": member.l0z_from" : ": member.l0z");
+        in.places.names.phiEf = place + (from.phiEf ? ": member.phi_ef_from" : ": member.phi_ef");
     }
     if (in.loads.empty() && required == CasesRequired::yes)
         throw EngineError(place + ": no load cases");
@@ -174,16 +188,18 @@ SectionCheck checkCalculatedSection(const SectionState& state, int bars, const S
 SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& state,
                                      CheckRun& run) {
     const SectionTexts& texts = input.section;
+    std::optional<SectionCheck> check;
     try {
         state.Oblicz(texts);
+        checkCoverFits(state);
+        check.emplace(
+            checkCalculatedSection(state, parseIntegerText(texts[Input::bars]), texts, run));
     } catch (const EngineError& e) {
-        rethrowNamingProjectText(e, input);
+        if (inputOfTextError(texts, e.what())) rethrowNamingProjectText(e, input);
+        rethrowNamingSectionCause(e, texts, input.places.names);
     }
-    checkCoverFits(state);
-    SectionCheck check =
-        checkCalculatedSection(state, parseIntegerText(texts[Input::bars]), texts, run);
     run.options = optionsForSection(input.options, run.memberSection);
-    return check;
+    return std::move(*check);
 }
 
 bool RatedCases::allRated() const {
@@ -229,8 +245,11 @@ ProjectCheck checkProject(const ProjectData& project, const std::string& place) 
     const int bars = run.bars;
     ProjectCheck p{rateCases(check, std::move(cases), std::move(run)),
                    memberSectionOf(*state, bars), curvesOf(*state)};
-    for (const std::string& error : p.rated.errors)
-        if (!error.empty()) throw EngineError(error);
+    for (std::size_t k = 0; k < p.rated.errors.size(); ++k)
+        if (!p.rated.errors[k].empty())
+            rethrowNamingRatingCause(EngineError(p.rated.errors[k]), check, input.loads[k],
+                                     p.rated.run.options, input.places.names,
+                                     input.places.cases[k]);
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include "check_words.h"
 #include "design_check.h"
 #include "engine_error.h"
+#include "fault_cause.h"
 #include "member_moments.h"
 #include "project_file.h"
 #include "section_texts.h"
@@ -59,13 +60,15 @@ CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool min
                             const std::vector<LoadCase>& loads);
 
 // What a rating is made from: the section's texts, the cases and options, and where the texts
-// came from, so that an error names the project's key.
+// came from, so that an error names the project's key, the option or the case.
 struct SectionInput {
     SectionTexts section;
     std::vector<LoadCase> loads;
     CheckOptions options;
     std::string project;                         // the project's name in messages, or empty
     std::array<bool, kInputCount> fromProject{}; // texts the command line did not replace
+    // The names of the texts and column data, the places of the cases ("FILE: loads[2]").
+    FaultPlaces places;
 };
 
 // The input of a project alone: its texts, cases, minimum-eccentricity switch and column data,
@@ -85,11 +88,11 @@ SectionInput projectInput(const ProjectData& project, const std::string& place,
 // comes from the project and the window's spinner would not take it (bar_count.h).
 void checkProjectBarCount(const SectionInput& input);
 
-// Runs the calculation of the input's texts into state (an error about a project's text names
-// the project and its key), applies the cover rule, and fills what the run says besides its
-// cases: bar count, diameter, the rated section, the model's input (NEd,max left at 0 for the
-// cases to raise), the key points, e0 and the options made for the section. Returns the check
-// of both layouts with the member section set. Raises EngineError.
+// Runs the calculation of the input's texts into state (an error names its cause: the
+// project's key or the option, rethrowNamingSectionCause), applies the cover rule, and fills what
+// the run says besides its cases: bar count, diameter, the rated section, the model's input
+// (NEd,max left at 0 for the cases to raise), the key points, e0 and the options made for the
+// section. Returns the check of both layouts with the member section set. Raises EngineError.
 SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& state, CheckRun& run);
 
 // The same for a section calculated already (the window's last calculation) with its bar count
@@ -112,7 +115,8 @@ struct RatedCases {
 RatedCases rateCases(const SectionCheck& check, std::vector<ReadCase> cases, CheckRun run);
 
 // The whole check of a project as `varnela-nm check --project` does it, for the report: the
-// section calculated, the cases rated. Raises EngineError as check does, naming `place`.
+// section calculated, the cases rated. Raises EngineError as check does, naming `place` and
+// the cause of a fault (fault_cause.h).
 struct ProjectCheck {
     RatedCases rated;
     MemberSection member;

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "design_check.h"
 #include "engine_error.h"
+#include "fault_cause.h"
 #include "load_options.h"
 #include "member_options.h"
 #include "output.h"
@@ -99,7 +100,7 @@ int runCheck(const std::vector<std::string>& args) {
     // read again and must give the same bytes, anything else is held as it is read.
     SectionInput input = sources.read(false);
     LoadCases loads = input.loads.empty() ? LoadCases(sources.loadArguments())
-                                          : LoadCases(std::move(input.loads));
+                                          : LoadCases(std::move(input.loads), input.places.cases);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     // Only a project's count can be wrong here: the command line's was checked above.
     checkProjectBarCount(input);
@@ -116,16 +117,27 @@ int runCheck(const std::vector<std::string>& args) {
     const SectionCheck& check = *built;
     CheckOptions withMember = run.options; // made for the section
     withMember.memberMoments = true;
+    // A case that cannot be rated ends the run, naming its cause.
+    auto rate = [&](const LoadPiece& piece, std::size_t k, const LoadCase& load,
+                    const CheckOptions& options) {
+        try {
+            return check.rate(load, options);
+        } catch (const EngineError& e) {
+            rethrowNamingRatingCause(e, check, load, options, input.places.names,
+                                     loads.placeOf(piece, k));
+        }
+    };
     forEachLoadPiece(
         loads, threads,
-        [&](const std::vector<LoadCase>& cases, std::size_t) {
+        [&](const std::vector<LoadCase>& cases, const LoadPiece& from) {
             CheckRun piece;
-            for (const LoadCase& load : cases) {
-                const LoadRating rating = check.rate(load, run.options);
+            for (std::size_t k = 0; k < cases.size(); ++k) {
+                const LoadCase& load = cases[k];
+                const LoadRating rating = rate(from, k, load, run.options);
                 piece.addCase(load, rating);
                 if (format == ReportFormat::text)
                     piece.addTextWidths(load,
-                                        rating.member ? rating : check.rate(load, withMember));
+                                        rating.member ? rating : rate(from, k, load, withMember));
             }
             return piece;
         },
@@ -145,10 +157,11 @@ int runCheck(const std::vector<std::string>& args) {
     out.write(report.begin());
     forEachLoadPiece(
         loads, threads,
-        [&](const std::vector<LoadCase>& cases, std::size_t firstCase) {
+        [&](const std::vector<LoadCase>& cases, const LoadPiece& from) {
             std::string rows;
             for (std::size_t k = 0; k < cases.size(); ++k)
-                report.appendRow(rows, firstCase + k, cases[k], check.rate(cases[k], run.options));
+                report.appendRow(rows, from.firstCase + k, cases[k],
+                                 rate(from, k, cases[k], run.options));
             return rows;
         },
         [&](const std::string& rows) { out.write(rows); });

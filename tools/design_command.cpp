@@ -396,8 +396,8 @@ int runDesign(const std::vector<std::string>& args) {
     Report report;
     report.loads = std::move(input.loads);
     report.options = input.options;
-    report.result =
-        searchDesign(input.section, q->catalogue, report.loads, report.options, kListed);
+    report.result = searchDesign(input.section, q->catalogue, report.loads, report.options, kListed,
+                                 input.places);
     report.section = designSection(input.section, q->catalogue, report.result);
     report.creepSection = creepSectionOf(input.section, report.section);
     report.warnings = designWarnings(report.section, report.result);

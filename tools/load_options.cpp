@@ -78,7 +78,8 @@ bool isLoadOption(const Argument& argument) {
 LoadCases::LoadCases(std::vector<Argument> loadArguments)
     : arguments_(std::move(loadArguments)), tables_(arguments_.size()) {}
 
-LoadCases::LoadCases(std::vector<LoadCase> given) : given_(std::move(given)) {}
+LoadCases::LoadCases(std::vector<LoadCase> given, std::vector<std::string> places)
+    : given_(std::move(given)), givenPlaces_(std::move(places)) {}
 
 LoadCases::~LoadCases() {
     reading_.reset();
@@ -261,6 +262,16 @@ std::vector<LoadCase> LoadCases::casesOf(const LoadPiece& piece) {
     return cases;
 }
 
+std::string LoadCases::placeOf(const LoadPiece& piece, std::size_t k) const {
+    if (arguments_.empty()) return k < givenPlaces_.size() ? givenPlaces_[k] : std::string();
+    if (piece.place.empty()) return "--load";
+    std::size_t line = 0, cases = 0;
+    forEachLine(piece.table, [&](std::string_view text, std::size_t lineNumber) {
+        if (line == 0 && !isIgnoredLoadLine(text) && cases++ == k) line = lineNumber;
+    });
+    return piece.place + ":" + std::to_string(line);
+}
+
 void LoadCases::keep(const LoadPiece& piece) {
     if (!piece.keep) return;
     Held& held = tables_[piece.argument].held;
@@ -282,11 +293,19 @@ void LoadCases::checkUnchanged() const {
     }
 }
 
-std::vector<LoadCase> LoadCases::all() {
+std::vector<LoadCase> LoadCases::all(std::vector<std::string>* places) {
     std::vector<LoadCase> cases;
     restart(Pass::once);
     while (const std::optional<LoadPiece> piece = next()) {
         std::vector<LoadCase> more = casesOf(*piece);
+        if (places && !piece->place.empty()) // a table: its lines in one scan
+            forEachLine(piece->table, [&](std::string_view line, std::size_t lineNumber) {
+                if (!isIgnoredLoadLine(line))
+                    places->push_back(piece->place + ":" + std::to_string(lineNumber));
+            });
+        else if (places)
+            for (std::size_t k = 0; k < more.size(); ++k)
+                places->push_back(placeOf(*piece, k));
         cases.insert(cases.end(), std::make_move_iterator(more.begin()),
                      std::make_move_iterator(more.end()));
     }

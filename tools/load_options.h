@@ -48,7 +48,8 @@ struct LoadPiece {
 class LoadCases {
   public:
     explicit LoadCases(std::vector<Argument> loadArguments);
-    explicit LoadCases(std::vector<LoadCase> given);
+    // Given cases, each named in messages by its place ("FILE: loads[2]").
+    LoadCases(std::vector<LoadCase> given, std::vector<std::string> places);
     ~LoadCases();
     LoadCases(const LoadCases&) = delete;
     LoadCases& operator=(const LoadCases&) = delete;
@@ -60,6 +61,9 @@ class LoadCases {
     std::optional<LoadPiece> next();
     // Cases of a piece; a line of a file read again that no longer reads means the file changed.
     static std::vector<LoadCase> casesOf(const LoadPiece& piece);
+    // Where the piece's k-th case stands, as messages name it: "FILE:12" for a line of a
+    // table, "--load" for a case of the command line, a given case's place.
+    std::string placeOf(const LoadPiece& piece, std::size_t k) const;
     // Takes a piece whose cases all read, the pieces in their order: the lines of an input
     // that cannot be read again are held for the next pass.
     void keep(const LoadPiece& piece);
@@ -68,8 +72,8 @@ class LoadCases {
     // begins.
     void checkUnchanged() const;
 
-    // Every case, in order (one pass).
-    std::vector<LoadCase> all();
+    // Every case, in order (one pass), and their places when asked (placeOf).
+    std::vector<LoadCase> all(std::vector<std::string>* places = nullptr);
 
   private:
     // What a regular file was when it was read.
@@ -111,6 +115,7 @@ class LoadCases {
 
     std::vector<Argument> arguments_;
     std::vector<LoadCase> given_;
+    std::vector<std::string> givenPlaces_;
     std::vector<Table> tables_; // per argument
     // Where the pass stands.
     std::size_t argument_ = 0, cases_ = 0, tableCases_ = 0;
@@ -119,12 +124,12 @@ class LoadCases {
     std::unique_ptr<Reading> reading_;
 };
 
-// work(cases, firstCase) for the cases of each piece on `threads` threads, and
+// work(cases, piece) for the cases of each piece on `threads` threads, and
 // consume(result) for the results in the order of their pieces (see processInOrder). The
 // pieces are kept (LoadCases::keep), so that another pass may follow.
 template <typename Work, typename Consume>
 void forEachLoadPiece(LoadCases& loads, unsigned threads, Work&& work, Consume&& consume) {
-    using Result = std::invoke_result_t<Work&, std::vector<LoadCase>, std::size_t>;
+    using Result = std::invoke_result_t<Work&, std::vector<LoadCase>, const LoadPiece&>;
     struct Worked {
         Result result;
         LoadPiece kept; // the lines to hold, when the piece asks for it
@@ -133,7 +138,7 @@ void forEachLoadPiece(LoadCases& loads, unsigned threads, Work&& work, Consume&&
     processInOrder(
         threads, 2 * std::size_t{threads}, [&] { return loads.next(); },
         [&](LoadPiece& piece) {
-            Worked worked{work(LoadCases::casesOf(piece), piece.firstCase), {}};
+            Worked worked{work(LoadCases::casesOf(piece), piece), {}};
             if (piece.keep) worked.kept = std::move(piece);
             return worked;
         },

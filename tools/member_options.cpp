@@ -140,6 +140,17 @@ void MemberOptions::replaceIn(ProjectMember& m) const {
     if (method_.value) m.method = std::string(methodName(*method_.value));
 }
 
+void MemberOptions::nameIn(InputNames& names) const {
+    for (const auto& [p, name] : {std::pair{&y_, &names.l0y}, std::pair{&z_, &names.l0z}}) {
+        if (p->l0.value)
+            *name = p->l0.option;
+        else if (p->l.value)
+            *name = p->l.option;
+    }
+    for (const Given<double>* phi : {&phiEf_, &phiInf_, &RH_})
+        if (phi->value) names.phiEf = phi->option;
+}
+
 void MemberOptions::applyTo(CheckOptions& o) const {
     MemberInputs& in = o.memberInputs;
     for (const auto& [p, l0, input] :

@@ -12,6 +12,7 @@
 
 #include "cli_options.h"
 #include "design_check.h"
+#include "fault_cause.h"
 #include "project_file.h"
 
 namespace varnela::cli {
@@ -43,6 +44,10 @@ class MemberOptions {
     // (its inputs dropped), before the project is read: the option wins, even over a datum
     // of the project that does not read.
     void replaceIn(ProjectMember& member) const;
+
+    // The options that give l0y, l0z and phi_ef named in the names of the inputs, over a
+    // project's names, so that a fault a datum causes names its option.
+    void nameIn(InputNames& names) const;
 
   private:
     template <typename T> struct Given {

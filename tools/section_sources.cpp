@@ -50,7 +50,7 @@ bool SectionSources::take(const Argument& a) {
 }
 
 SectionInput SectionSources::read(bool withLoadOptions) const {
-    SectionInput in{SectionTexts::start(), {}, {}, {}, {}};
+    SectionInput in{SectionTexts::start(), {}, {}, {}, {}, {}};
     std::string place;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;
@@ -59,16 +59,21 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     for (const Argument& a : sectionArguments_) {
         takeSectionOption(a, in.section, DecimalMark::commaOrPoint);
         for (const InputDescription& d : kInputs)
-            if (a.name == d.option) in.fromProject[static_cast<std::size_t>(d.input)] = false;
+            if (a.name == d.option) {
+                in.fromProject[static_cast<std::size_t>(d.input)] = false;
+                in.places.names.section[static_cast<std::size_t>(d.input)] = a.name;
+            }
     }
     if (!loadArguments_.empty()) {
         in.loads.clear(); // the command line's cases replace the project's
-        if (withLoadOptions) in.loads = LoadCases(loadArguments_).all();
+        in.places.cases.clear();
+        if (withLoadOptions) in.loads = LoadCases(loadArguments_).all(&in.places.cases);
     } else if (in.loads.empty()) {
         throw EngineError(place + ": no load cases");
     }
     if (noMinEccentricity_) in.options.minEccentricity = false;
     member_.applyTo(in.options);
+    member_.nameIn(in.places.names);
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;
 }

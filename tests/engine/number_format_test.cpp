@@ -76,5 +76,21 @@ TEST(RatioFormat, RoundsUpAndStaysShortForHugeRatios) {
         EXPECT_EQ(formatRatio(c.eta), c.text) << c.eta;
 }
 
+// Moments and forces keep their decimals up to 1e15; beyond, at most 17 digits, so that a
+// runaway second-order moment never prints some 300 digits.
+TEST(FixedFormat, KeepsDecimalsThenStaysShort) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{1250.5, 1, "1250,5"},
+                 {-0.0001, 2, "0,00"},
+                 {999999999999999.9, 2, "999999999999999,88"},
+                 {1e15, 2, "1e+15"},
+                 {-2.5e306, 2, "-2,5e+306"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
 } // namespace
 } // namespace varnela::test

@@ -86,6 +86,65 @@ TEST(ProjectCheck, ChecksAProjectAsTheToolDoes) {
     }
 }
 
+// A calculation fault names its cause: the key of the section text or column datum without
+// which it goes away, else the case that brings it at its row.
+TEST(ProjectCheck, EveryFaultNamesItsCause) {
+    struct Case {
+        const char* what;
+        void (*change)(ProjectData&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fck", [](ProjectData& p) { p.section[Input::fck] = "1e309"; },
+         "p.varnela: section.fck: Floating point overflow"},
+        {"A0", [](ProjectData& p) { p.section[Input::a0] = "0"; },
+         "p.varnela: section.A0: Layout 1: The origin lies outside the interaction region: the "
+         "ratios have no meaning"},
+        {"cover", [](ProjectData& p) { p.section[Input::cover] = "0,25"; },
+         "p.varnela: section.cover: the cover a must lie between 0 and D/2 (here D/2 = 0,25 m)"},
+        {"l0y",
+         [](ProjectData& p) {
+             p.member = ProjectMember{"1e300", "6", "2"};
+         },
+         "p.varnela: member.l0y: the effective length 1e300 lies beyond the range of numbers"},
+        {"both planes",
+         [](ProjectData& p) {
+             p.member = ProjectMember{"1,5e200", "1,5e200", "2"};
+         },
+         "p.varnela: member.l0y: the effective length 1,5e200 lies beyond the range of numbers"},
+        {"l0z worked out",
+         [](ProjectData& p) {
+             p.member = ProjectMember{"", "", "2"};
+             p.member->l0zFrom = ProjectLengthInput{"1e300", "pinned", "pinned"};
+         },
+         "p.varnela: member.l0z_from: the effective length 1e300 lies beyond the range of "
+         "numbers"},
+        {"phi_ef",
+         [](ProjectData& p) {
+             p.member = ProjectMember{"5", "", "1e308"};
+         },
+         "p.varnela: member.phi_ef: the effective creep ratio 1e308 lies beyond the range of "
+         "numbers"},
+        {"a case",
+         [](ProjectData& p) {
+             p.member = ProjectMember{"5", "5", "2"};
+             p.loads.push_back({"B", "5e-324", "", ProjectEndMoments{"1", "1", "0", "0"}});
+         },
+         "p.varnela: loads[1] (B): Floating point overflow"},
+    };
+    for (const Case& c : cases) {
+        ProjectData p;
+        p.loads = {{"A", "500", "50"}};
+        c.change(p);
+        try {
+            checkProject(p, "p.varnela");
+            ADD_FAILURE() << c.what;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+        }
+    }
+}
+
 // The column data worked out from the project's texts: l0 by 5.8.3.2(3) at once, φef of
 // Annex B for the section rated (h0 = D/2), every datum that does not read named by its key.
 TEST(ProjectCheck, ColumnDataWorkedOutFromTheProjectsInputs) {

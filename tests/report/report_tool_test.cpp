@@ -50,6 +50,8 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     broken.section[Input::fck] = "abc";
     writeFile(dir.file("broken.varnela"), writeProject(broken));
     writeFile(dir.file("not.varnela"), "{}");
+    broken.section[Input::fck] = "1e309";
+    writeFile(dir.file("overflow.varnela"), writeProject(broken));
 
     const struct {
         std::vector<std::string> args;
@@ -69,6 +71,9 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
         {{dir.file("broken.varnela"), "-o", pdf},
          1,
          dir.file("broken.varnela") + ": section.fck: 'abc' is not a valid floating point value"},
+        {{dir.file("overflow.varnela"), "-o", pdf},
+         1,
+         dir.file("overflow.varnela") + ": section.fck: Floating point overflow"},
         {{project, "-o", dir.file("no/such/folder.pdf")}, 1, ""},
     };
     for (const auto& c : cases) {
@@ -92,8 +97,9 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     EXPECT_EQ(cut.exitCode, 1);
     EXPECT_NE(lastLine(cut.err).find("old.pdf"), std::string::npos) << cut.err;
     EXPECT_EQ(readFile(pdf), "old");
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"broken.varnela", "column.varnela",
-                                                       "not.varnela", "old.pdf"}));
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"broken.varnela", "column.varnela", "not.varnela",
+                                        "old.pdf", "overflow.varnela"}));
     // -o naming the project would replace it with the PDF: refused, the project kept.
     const std::string projectText = readFile(project);
     const ReportRun same = runReportTool({project, "-o", project});

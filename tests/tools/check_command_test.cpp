@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "design_check.h"
+#include "project_file.h"
 #include "section_state.h"
 #include "tool_process.h"
 
@@ -141,7 +142,7 @@ TEST(CheckCommand, BadInputsStopBeforeAnythingIsWritten) {
         {{"--load", "LC1;1,2,3;5"}, "--load 'LC1;1,2,3;5': "},
         {{"--load", "A;1;1", "--fck", "x"}, "'x' is not a valid floating point value"},
         {{"--load", "A;1;1", "--a0", "0"},
-         "Layout 1: The origin lies outside the interaction region"},
+         "--a0: Layout 1: The origin lies outside the interaction region"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"check", "-o", out};
@@ -151,6 +152,62 @@ TEST(CheckCommand, BadInputsStopBeforeAnythingIsWritten) {
         EXPECT_EQ(lastLine(r.err).rfind(c.message, 0), 0u) << lastLine(r.err);
         EXPECT_EQ(readFile(out), "kept") << c.message;
     }
+}
+
+// A fault of the calculation names what caused it: the option, the project's key, or the case
+// at its line, whichever piece of a long table it lies in; nothing is written.
+TEST(CheckCommand, EveryCalculationFaultNamesItsCause) {
+    TempDir dir;
+    const std::string out = dir.file("out.txt");
+    std::string table = "# a long table\n";
+    for (int k = 2; k < 2500; ++k)
+        table += "LC" + std::to_string(k) + ";500;50\n";
+    table += "B;5e-324;1;1;0;0\n"; // line 2500, in the third piece read
+    writeFile(dir.file("long.txt"), table);
+    ProjectData p;
+    p.section[Input::fck] = "1e309";
+    p.loads = {{"A", "500", "50"}};
+    writeFile(dir.file("fck.varnela"), writeProject(p));
+    p.section[Input::fck] = "35";
+    p.member = ProjectMember{"1e300", "", "2"};
+    writeFile(dir.file("l0.varnela"), writeProject(p));
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--l0", "1e300", "--load", "A;500;50"},
+         "--l0: the effective length 1e300 lies beyond the range of numbers"},
+        {{"--l0y", "5", "--length-z", "1e300", "--k1z", "pinned", "--k2z", "pinned", "--load",
+          "A;500;50"},
+         "--length-z: the effective length 1e300 lies beyond the range of numbers"},
+        {{"--l0", "5", "--load", "B;5e-324;1;1;0;0"}, "--load (B): Floating point overflow"},
+        {{"--l0", "5", "--loads", dir.file("long.txt")},
+         dir.file("long.txt") + ":2500 (B): Floating point overflow"},
+        {{"--project", dir.file("fck.varnela")},
+         dir.file("fck.varnela") + ": section.fck: Floating point overflow"},
+        {{"--project", dir.file("l0.varnela"), "--fck", "1e309"}, "--fck: Floating point overflow"},
+        {{"--project", dir.file("l0.varnela")},
+         dir.file("l0.varnela") +
+             ": member.l0y: the effective length 1e300 lies beyond the range of numbers"},
+        // The option wins over the project's datum, and is named in its place.
+        {{"--project", dir.file("l0.varnela"), "--l0y", "2e300"},
+         "--l0y: the effective length 2e300 lies beyond the range of numbers"},
+    };
+    for (const Case& c : cases) {
+        writeFile(out, "kept");
+        std::vector<std::string> args{"check", "-o", out};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun r = runTool(args);
+        EXPECT_EQ(r.exitCode, 1) << c.message;
+        EXPECT_EQ(lastLine(r.err), c.message);
+        EXPECT_EQ(readFile(out), "kept") << c.message;
+    }
+    // Standard input is named as such.
+    ToolConditions piped;
+    piped.input = "A;500;50\nB;5e-324;1;1;0;0\n";
+    const ToolRun r = runTool({"check", "--l0", "5", "--loads", "-"}, piped);
+    EXPECT_EQ(lastLine(r.err), "standard input:2 (B): Floating point overflow");
 }
 
 // A spreadsheet's export read as the window's paste and import read it: empty rows and

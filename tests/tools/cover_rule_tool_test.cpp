@@ -27,9 +27,10 @@ TEST(CoverRuleTool, EveryCommandRefusesACoverOutsideTheSection) {
     };
     const Case cases[] = {
         {{"--cover", "0"}, kRefused},
-        {{"check", "--cover", "-0,01", "--load", "A;1000;100"}, kRefused},
-        {{"check", "--cover", "0,25", "--load", "A;1000;100"}, kRefused},
-        {{"check", "--project", project}, kRefused},
+        // check names the cause: the option or the project's key.
+        {{"check", "--cover", "-0,01", "--load", "A;1000;100"}, "--cover: " + kRefused},
+        {{"check", "--cover", "0,25", "--load", "A;1000;100"}, "--cover: " + kRefused},
+        {{"check", "--project", project}, project + ": section.cover: " + kRefused},
         {{"design", "--cover", "0,3", "--load", "A;1000;100"}, kRefused},
         {{"design", "--project", project}, kRefused},
         // The calculation's own error stands.

@@ -240,7 +240,10 @@ TEST(DesignCommand, ErrorsStopBeforeAnythingIsWritten) {
     const std::pair<std::vector<std::string>, std::string> errors[] = {
         {{"--diameter", "x"}, "The column diameter 'x' is not a positive number"},
         {{"--fyd", "0"}, "fyd must be a positive number for the minimum reinforcement"},
-        {{"--gamma-c", "0"}, "4 x 12 mm on D = 0,5 m: Floating point division by zero"},
+        {{"--gamma-c", "0"}, "4 x 12 mm on D = 0,5 m: --gamma-c: Floating point division by zero"},
+        {{"--l0", "1e300"},
+         "4 x 12 mm on D = 0,5 m: --l0: the effective length 1e300 lies beyond the range of "
+         "numbers"},
         {{"--loads", dir.file("missing.txt")}, dir.file("missing.txt") + ": No such file"},
     };
     for (const auto& [extra, message] : errors) {
