@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "diagram.h"
 #include "extended_math.h"
 #include "label_space.h"
 #include "layout_colours.h"
@@ -141,6 +142,11 @@ MarkerLabels placeMarkerLabels(const DiagramScale& s, QSize picture, const QFont
     MarkerLabels labels;
     labels.cases.reserve(cases.size());
     LabelSpace space(picture);
+    // The diagram's grid labels, every one it draws when it skips none (a label it skips
+    // stays clear too): the one rule for the window's picture and the report's page, which
+    // both draw the diagram with this font before the markers.
+    for (const PlacedLabel& label : placeDiagramLabels(s, picture, metrics, false))
+        space.take(label.box);
     const int ascent = metrics.ascent(), height = metrics.height();
     if (keyPoints) {
         for (const LayoutKeyPoints& layout : keyPoints->layout)

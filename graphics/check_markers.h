@@ -40,13 +40,13 @@ struct MarkerLabels {
     std::vector<std::optional<QRect>> cases;
 };
 
-// Every cross is placed first; then each label in the order above takes the first of its
-// candidate sides (a key point's: right and above for layout 1, right and below for layout
-// 2, then the other of these, the same on the left, level right and left, above, below; a
-// case's: right, left, a line above and below it, then the corners) that lies wholly inside
-// the picture
-// and meets no cross and no label placed before it. A label with no such side is left out:
-// the case's row, or the key point, is in the check window's tables.
+// The diagram's grid labels (placeDiagramLabels, none skipped) and every cross are placed
+// first; then each label in the order above takes the first of its candidate sides (a key
+// point's: right and above for layout 1, right and below for layout 2, then the other of
+// these, the same on the left, level right and left, above, below; a case's: right, left, a
+// line above and below it, then the corners) that lies wholly inside the picture and meets
+// no grid label, no cross and no label placed before it. A label with no such side is left
+// out: the case's row, or the key point, is in the check window's tables.
 MarkerLabels placeMarkerLabels(const DiagramScale& scale, QSize picture,
                                const QFontMetrics& metrics, const std::vector<CaseMarker>& cases,
                                const KeyPoints* keyPoints);

@@ -169,6 +169,7 @@ ReportTable keyPointsTable(const KeyPoints& points, const Words& say) {
 }
 
 // The check's text table, its shown columns, with heads and verdicts in the language.
+constexpr std::size_t kMEdUsedColumn = kFirstMemberColumn + 3; // after lambda y, z and M2
 ReportTable casesTable(const RatedCases& r, const Words& say) {
     const std::vector<std::string> heads[2] = {
         {"", "", "", "My", "", "Mz", "", "λ/λlim", "", "", "", say(Word::layout) + " 1", "", "",
@@ -193,6 +194,12 @@ ReportTable casesTable(const RatedCases& r, const Words& say) {
     for (std::size_t c = 0; c < kTextColumns; ++c)
         if (shown[c]) t.numeric.push_back(c > 0 && c + 1 < kTextColumns);
     t.numeric.insert(t.numeric.begin(), true);
+    // Split, the loads first and what they are rated with (MEd used, both layouts' figures,
+    // the verdict) second: each table reads on its own, the name repeated in both.
+    t.keyColumns = 2;
+    t.secondPart = {false};
+    for (std::size_t c = 0; c < kTextColumns; ++c)
+        if (shown[c]) t.secondPart.push_back(c >= kMEdUsedColumn);
     for (std::size_t k = 0; k < r.loads.size(); ++k) {
         std::vector<std::string> cells = textCells(r.loads[k], r.ratings[k]);
         cells.back() = verdictWord(r.ratings[k], say.language());

@@ -24,14 +24,21 @@ struct ReportField {
 };
 
 // A table: one or more rows of heads over the rows of cells; the numbers' columns aligned
-// right. The marked row (the governing case) stands out; failing rows show their verdict in
-// the failing colour.
+// right, the texts' wrapped when the page is too narrow for them. The marked row (the
+// governing case) stands out; failing rows show their verdict (the last column) in the
+// failing colour.
 struct ReportTable {
     std::vector<std::vector<std::string>> heads;
     std::vector<std::vector<std::string>> rows;
     std::vector<bool> numeric;         // per column
     std::optional<std::size_t> marked; // a row's index
     std::vector<bool> failing;         // per row; empty: none fails
+    // Too wide for the page even with its texts wrapped, the table is printed as two, each
+    // starting with the first keyColumns (the row's number and name, in the failing colour
+    // for a failing row): the first with the columns not marked here, the second with those
+    // marked. Empty: never split.
+    std::size_t keyColumns = 0;
+    std::vector<bool> secondPart; // per column
 };
 
 // The diagram's picture in pixels, as the main window draws it, scaled onto the page.

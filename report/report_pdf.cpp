@@ -8,13 +8,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 #include "check_markers.h"
 #include "diagram.h"
 #include "engine_error.h"
 #include "picture.h"
+#include "table_columns.h"
 
 namespace varnela::report {
 namespace {
@@ -256,81 +261,207 @@ class Layout {
         y_ += pt(6);
     }
 
-    void table(const ReportTable& t) {
-        const std::size_t columns = t.numeric.size();
-        // The widest cell of each column at 8 points, the font made smaller to fit the width.
-        // Measured in bold, which the governing row takes.
-        auto widthsAt = [&](const QFont& bold) {
-            std::vector<qreal> w(columns, 0);
-            for (const auto& head : t.heads)
-                for (std::size_t c = 0; c < columns; ++c)
-                    w[c] = std::max(w[c], metrics(bold).horizontalAdvance(text(head[c])));
-            for (const auto& row : t.rows)
-                for (std::size_t c = 0; c < columns; ++c)
-                    w[c] = std::max(w[c], metrics(bold).horizontalAdvance(text(row[c])));
-            return w;
-        };
-        qreal size = 8;
-        const qreal gap = pt(7);
-        std::vector<qreal> w = widthsAt(reportFont(size, true));
-        qreal total = gap * static_cast<qreal>(columns - 1);
-        for (const qreal c : w)
-            total += c;
-        if (total > width_) {
-            size = std::max(5.0, size * width_ / total);
-            w = widthsAt(reportFont(size, true));
-        }
-        const QFont font = reportFont(size), bold = reportFont(size, true);
-        const qreal rowHeight = metrics(font).height() * 1.25;
+    // A table's columns (indices into the table's) and their widths on the page.
+    struct TablePart {
+        std::vector<std::size_t> columns;
+        std::vector<qreal> widths;
+    };
+    struct TablePlan {
+        qreal size = kTableSize;
+        std::vector<TablePart> parts;
+    };
+    static constexpr qreal kTableSize = 8, kSmallestTableSize = 7.5;
+    // A wrapped text's column: some ten letters, a head like "przypadek" on one line.
+    static constexpr qreal kNarrowestText = pt(48);
 
-        auto drawRow = [&](const std::vector<std::string>& cells, const QFont& f,
-                           const QColor* verdict) {
+    qreal columnGap() const { return pt(7); }
+
+    // The widest cell of each column, measured in bold, which the governing row takes.
+    std::vector<qreal> naturalWidths(const ReportTable& t, const std::vector<std::size_t>& columns,
+                                     qreal size) const {
+        const QFontMetricsF bold = metrics(reportFont(size, true));
+        std::vector<qreal> w(columns.size(), 0);
+        for (const auto* lines : {&t.heads, &t.rows})
+            for (const auto& line : *lines)
+                for (std::size_t k = 0; k < columns.size(); ++k)
+                    w[k] = std::max(w[k], bold.horizontalAdvance(text(line[columns[k]])));
+        return w;
+    }
+
+    // Widths for each part at the size, the texts wrapping when `wrap`; nothing when a part
+    // does not fit the text width.
+    std::optional<TablePlan> planAt(const ReportTable& t,
+                                    const std::vector<std::vector<std::size_t>>& parts, qreal size,
+                                    bool wrap) const {
+        TablePlan plan{size, {}};
+        for (const std::vector<std::size_t>& columns : parts) {
+            std::vector<TableColumn> fit;
+            const std::vector<qreal> natural = naturalWidths(t, columns, size);
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                fit.push_back({natural[k], wrap && !t.numeric[columns[k]], kNarrowestText});
+            const std::optional<std::vector<double>> widths = fitColumns(fit, columnGap(), width_);
+            if (!widths) return std::nullopt;
+            plan.parts.push_back({columns, std::vector<qreal>(widths->begin(), widths->end())});
+        }
+        return plan;
+    }
+
+    // The table whole, else split: on one line at 8 points, or smaller down to 7,5 points,
+    // else with its texts wrapped at 7,5 points. As a last resort every column wraps, so that
+    // no text is ever cut off.
+    TablePlan planTable(const ReportTable& t) const {
+        std::vector<std::size_t> all(t.numeric.size());
+        std::iota(all.begin(), all.end(), 0);
+        std::vector<std::vector<std::size_t>> split;
+        if (!t.secondPart.empty()) {
+            split.resize(2);
+            for (std::size_t c = 0; c < t.keyColumns; ++c) {
+                split[0].push_back(c);
+                split[1].push_back(c);
+            }
+            for (std::size_t c = t.keyColumns; c < all.size(); ++c)
+                split[t.secondPart[c] ? 1 : 0].push_back(c);
+        }
+        std::vector<std::vector<std::size_t>> whole{all};
+        for (const auto* ways : {&whole, &split}) {
+            const auto& parts = *ways;
+            if (parts.empty()) continue;
+            if (auto plan = planAt(t, parts, kTableSize, false)) return *plan;
+            qreal widest = 0;
+            for (const auto& columns : parts) {
+                const std::vector<qreal> w = naturalWidths(t, columns, kTableSize);
+                widest = std::max(widest, std::accumulate(w.begin(), w.end(), 0.0) +
+                                              columnGap() * qreal(columns.size() - 1));
+            }
+            const qreal smaller = std::max(kSmallestTableSize, kTableSize * width_ / widest);
+            if (auto plan = planAt(t, parts, smaller, false)) return *plan;
+            if (auto plan = planAt(t, parts, kSmallestTableSize, true)) return *plan;
+        }
+        TablePlan plan{kSmallestTableSize, {}};
+        const auto& parts = split.empty() ? whole : split;
+        for (const auto& columns : parts) {
+            std::vector<TableColumn> fit;
+            for (const qreal w : naturalWidths(t, columns, kSmallestTableSize))
+                fit.push_back({w, true, 0});
+            const std::vector<double> widths = *fitColumns(fit, columnGap(), width_);
+            plan.parts.push_back({columns, std::vector<qreal>(widths.begin(), widths.end())});
+        }
+        return plan;
+    }
+
+    // The lines of a text in a column of width w: broken at spaces, or anywhere in a word
+    // wider than the column.
+    QStringList cellLines(const QFont& font, const QString& s, qreal w) const {
+        if (metrics(font).horizontalAdvance(s) <= w) return {s};
+        QTextLayout layout(s, font, &writer_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(w);
+            lines << s.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    }
+
+    void table(const ReportTable& t) {
+        const TablePlan plan = planTable(t);
+        for (std::size_t p = 0; p < plan.parts.size(); ++p) {
+            if (p > 0) y_ += pt(6);
+            tablePart(t, plan.parts[p], plan.size, plan.parts.size() > 1);
+        }
+        y_ += pt(3);
+    }
+
+    void tablePart(const ReportTable& t, const TablePart& part, qreal size, bool split) {
+        const std::size_t columns = part.columns.size();
+        const std::vector<qreal>& w = part.widths;
+        const QFont font = reportFont(size), bold = reportFont(size, true);
+        // A row of one line as it always was; each further line of a wrapped cell adds a line.
+        const qreal line = metrics(font).height(), pad = line * 0.125;
+        using Cells = std::vector<QStringList>;
+        auto linesOf = [&](const std::vector<std::string>& cells, const QFont& f) {
+            Cells lines;
+            for (std::size_t k = 0; k < columns; ++k)
+                lines.push_back(cellLines(f, text(cells[part.columns[k]]), w[k]));
+            return lines;
+        };
+        auto heightOf = [&](const Cells& lines) {
+            qsizetype most = 1;
+            for (const QStringList& l : lines)
+                most = std::max(most, l.size());
+            return line * static_cast<qreal>(most) + 2 * pad;
+        };
+        const std::size_t verdict = t.numeric.size() - 1;
+        auto drawRow = [&](const Cells& lines, const QFont& f, const QColor* failing) {
             if (!painter_) return;
             painter_->setFont(f);
             qreal x = 0;
-            for (std::size_t c = 0; c < columns; ++c) {
-                if (verdict && c + 1 == columns) painter_->setPen(*verdict);
-                const QRectF box(x, y_, w[c], rowHeight);
-                painter_->drawText(
-                    box, (t.numeric[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                    text(cells[c]));
+            for (std::size_t k = 0; k < columns; ++k) {
+                const std::size_t c = part.columns[k];
+                if (failing && (c == verdict || (split && c < t.keyColumns)))
+                    painter_->setPen(*failing);
+                for (qsizetype i = 0; i < lines[k].size(); ++i)
+                    painter_->drawText(
+                        QRectF(x, y_ + pad + line * static_cast<qreal>(i), w[k], line),
+                        (t.numeric[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
+                            Qt::TextDontClip,
+                        lines[k][i]);
                 painter_->setPen(Qt::black);
-                x += w[c] + gap;
+                x += w[k] + columnGap();
             }
         };
-        auto heads = [&] {
-            ensure(rowHeight * static_cast<qreal>(t.heads.size() + 2));
-            for (const auto& head : t.heads) {
+        // Head rows with nothing over this part's columns are left out.
+        std::vector<Cells> heads;
+        qreal headsHeight = 0;
+        for (const auto& head : t.heads) {
+            const bool empty = std::all_of(part.columns.begin(), part.columns.end(),
+                                           [&](std::size_t c) { return head[c].empty(); });
+            if (empty) continue;
+            heads.push_back(linesOf(head, bold));
+            headsHeight += heightOf(heads.back());
+        }
+        // The heads stay with the row after them.
+        auto drawHeads = [&](qreal firstRow) {
+            ensure(headsHeight + firstRow + line + 2 * pad);
+            for (const Cells& head : heads) {
                 drawRow(head, bold, nullptr);
-                y_ += rowHeight;
+                y_ += heightOf(head);
             }
-            if (painter_) {
-                painter_->setPen(QPen(Qt::black, pt(0.5)));
-                painter_->drawLine(QPointF(0, y_), QPointF(width_, y_));
-                painter_->setPen(Qt::black);
-            }
+            tableRule();
+        };
+        auto rowLines = [&](std::size_t r) {
+            const bool marked = t.marked && *t.marked == r;
+            return linesOf(t.rows[r], marked ? bold : font);
         };
         y_ += pt(2);
-        heads();
+        drawHeads(t.rows.empty() ? 0 : heightOf(rowLines(0)));
         const QColor fail = failColour();
         for (std::size_t r = 0; r < t.rows.size(); ++r) {
-            if (y_ + rowHeight > bottom_) {
-                newPage();
-                heads();
-            }
             const bool marked = t.marked && *t.marked == r;
-            if (marked && painter_)
-                painter_->fillRect(QRectF(0, y_, width_, rowHeight), kMarkedRow);
+            const Cells lines = rowLines(r);
+            const qreal h = heightOf(lines);
+            if (y_ + h > bottom_) {
+                newPage();
+                drawHeads(h);
+            }
+            if (marked && painter_) painter_->fillRect(QRectF(0, y_, width_, h), kMarkedRow);
             const bool failing = r < t.failing.size() && t.failing[r];
-            drawRow(t.rows[r], marked ? bold : font, failing ? &fail : nullptr);
-            y_ += rowHeight;
+            drawRow(lines, marked ? bold : font, failing ? &fail : nullptr);
+            y_ += h;
         }
-        if (painter_) {
-            painter_->setPen(QPen(Qt::black, pt(0.5)));
-            painter_->drawLine(QPointF(0, y_), QPointF(width_, y_));
-            painter_->setPen(Qt::black);
-        }
-        y_ += pt(3);
+        tableRule();
+    }
+
+    // A table's rule across the text width at the cursor.
+    void tableRule() {
+        if (!painter_) return;
+        painter_->setPen(QPen(Qt::black, pt(0.5)));
+        painter_->drawLine(QPointF(0, y_), QPointF(width_, y_));
+        painter_->setPen(Qt::black);
     }
 
     void derivation(const std::vector<DerivationLine>& lines) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "check_markers.h"
+#include "diagram.h"
 #include "engine_error.h"
 #include "graphics_test_support.h"
 #include "marker.h"
@@ -101,8 +102,8 @@ double atPixel(const DiagramScale& s, int pixel, bool moment) {
 }
 
 // Many cases at nearly one point among the key points, and cases in the picture's corners
-// and at its edges: every label that is placed lies inside the picture, clear of every cross
-// and of every other label.
+// and at its edges: every label that is placed lies inside the picture, clear of every cross,
+// of every grid label and of every other label.
 TEST(CheckMarkers, CrowdedLabelsNeverOverlapNorLeaveThePicture) {
     const test::Curves curves = test::workedExampleCurves();
     QImage picture = makePicture(546, 518);
@@ -126,10 +127,13 @@ TEST(CheckMarkers, CrowdedLabelsNeverOverlapNorLeaveThePicture) {
     preparePainter(painter);
     const MarkerLabels labels =
         placeMarkerLabels(s, pictureSize(picture), painter.fontMetrics(), cases, &keys);
-    std::vector<QRect> crosses, placed;
+    std::vector<QRect> marks, placed;
     for (const LayoutKeyPoints& layout : keys.layout)
         for (int k = 0; k < 5; ++k)
-            crosses.push_back(keyPointCross(s, keyPointAt(layout, k)));
+            marks.push_back(keyPointCross(s, keyPointAt(layout, k)));
+    for (const PlacedLabel& grid :
+         placeDiagramLabels(s, picture.size(), painter.fontMetrics(), false))
+        marks.push_back(grid.box);
     for (const auto& layout : labels.keyPoints)
         for (const std::optional<QRect>& box : layout)
             if (box) placed.push_back(*box);
@@ -139,13 +143,15 @@ TEST(CheckMarkers, CrowdedLabelsNeverOverlapNorLeaveThePicture) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const QRect& box = placed[i];
         EXPECT_TRUE(QRect(0, 0, 546, 518).contains(box)) << i;
-        for (const QRect& cross : crosses)
-            EXPECT_FALSE(box.intersects(cross)) << i;
+        for (const QRect& mark : marks)
+            EXPECT_FALSE(box.intersects(mark)) << i;
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             EXPECT_FALSE(box.intersects(placed[j])) << i << ", " << j;
     }
     // Not all left out: the first of the crowd where it always stands, and each case in the
-    // corners and at the edges labelled on a side that has room.
+    // corners and at the edges labelled on a side that has room; but not those in the left
+    // corners, where "6000kN" and "0kNm" take every side inside the picture, nor A2, whose
+    // cross is A1's beside "5000kN".
     const auto left = [&](std::size_t from, std::size_t to) {
         return std::count(labels.cases.begin() + from, labels.cases.begin() + to, std::nullopt);
     };
@@ -154,11 +160,57 @@ TEST(CheckMarkers, CrowdedLabelsNeverOverlapNorLeaveThePicture) {
     EXPECT_EQ(labels.cases[30]->left(), mapM(s, 200) + 5); // where it always stood
     EXPECT_LE(left(31, 51), 20 - 4); // right, left, above, below at least, then none
     for (std::size_t i = 51; i < cases.size(); ++i)
-        EXPECT_TRUE(labels.cases[i]) << i;
-    for (const auto& layout : labels.keyPoints)
-        for (const std::optional<QRect>& box : layout)
-            EXPECT_TRUE(box);
+        EXPECT_EQ(labels.cases[i].has_value(), i != 51 && i != 53) << i;
+    for (std::size_t layout = 0; layout < 2; ++layout)
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(labels.keyPoints[layout][k].has_value(), layout == 0 || k != 0) << k;
     EXPECT_LT(labels.cases.back()->right(), 545);
+}
+
+// Cases whose numbers would stand on a grid label: beside "2000kN" at the left edge, over
+// "6000kN" in the top corner, on "100kNm" at the foot. Each number moves to a side clear of
+// every grid label, and the window's picture still shows the label whole.
+TEST(CheckMarkers, NumbersKeepClearOfTheGridLabels) {
+    const test::Curves curves = test::workedExampleCurves();
+    const DiagramScale s = computeDiagramScale(curves, "1000", "100", 546, 518);
+    QImage picture = makePicture(546, 518);
+    Rysowanie_Wykresu(picture, curves, "1000", "100");
+    const QImage diagram = picture;
+    QPainter painter(&picture);
+    preparePainter(painter);
+    const std::vector<PlacedLabel> grid =
+        placeDiagramLabels(s, picture.size(), painter.fontMetrics(), false);
+    const struct {
+        QPoint disc;
+        const char* beneath; // the grid label the number's first side meets
+    } cases[] = {{{1, 300}, "2000kN"}, {{20, 12}, "6000kN"}, {{180, 505}, "100kNm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beneath);
+        const std::vector<CaseMarker> marker{
+            {atPixel(s, c.disc.y(), false), atPixel(s, c.disc.x(), true), true, 8}};
+        ASSERT_EQ(QPoint(mapM(s, marker[0].MEdUsed), mapN(s, marker[0].NEd)), c.disc);
+        const auto beneath = std::find_if(
+            grid.begin(), grid.end(), [&](const PlacedLabel& l) { return l.text == c.beneath; });
+        ASSERT_NE(beneath, grid.end());
+        // Where the number stood before it kept clear of grid labels: right of the disc.
+        const int ascent = painter.fontMetrics().ascent();
+        const QRect first(c.disc.x() + 5, c.disc.y() - 3 + ascent / 2 - ascent,
+                          painter.fontMetrics().horizontalAdvance("8"),
+                          painter.fontMetrics().height());
+        EXPECT_TRUE(first.intersects(beneath->box));
+        const std::optional<QRect> box =
+            placeMarkerLabels(s, pictureSize(picture), painter.fontMetrics(), marker, nullptr)
+                .cases[0];
+        ASSERT_TRUE(box);
+        for (const PlacedLabel& label : grid)
+            EXPECT_FALSE(box->intersects(label.box)) << label.text.toStdString();
+    }
+    painter.end();
+    // On the picture, "100kNm" as the diagram drew it, the disc beside it.
+    ASSERT_TRUE(test::showsLabel(diagram, {184, 504}, "100kNm"));
+    drawCheckMarkers(picture, curves, "1000", "100",
+                     {{atPixel(s, 505, false), atPixel(s, 180, true), true, 8}}, nullptr);
+    EXPECT_TRUE(test::showsLabel(picture, {184, 504}, "100kNm"));
 }
 
 // A case at the picture's right edge: its number stands whole on the left of its disc.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QRectF>
 #include <QRegularExpression>
 
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "report_content.h"
 #include "report_fixture.h"
@@ -104,6 +107,116 @@ TEST(ReportPdf, LongTitlesStayWithinTheMargins) {
         }
         EXPECT_GT(words, 100);
     }
+}
+
+// A word of a page as pdftotext -bbox gives it, in points from the page's top left.
+struct PageWord {
+    QRectF box;
+    QString text;
+};
+
+// The words of each page of a PDF file; nothing when pdftotext is not installed.
+std::optional<std::vector<std::vector<PageWord>>> pageWords(const std::string& file) {
+    const std::optional<std::string> boxes =
+        poppler("pdftotext", {"-bbox", "-enc", "UTF-8", file, "-"});
+    if (!boxes) return std::nullopt;
+    std::vector<std::vector<PageWord>> pages;
+    const QRegularExpression tag(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto m = tag.globalMatch(QString::fromStdString(*boxes)); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        if (w.captured(0) == "<page ") {
+            pages.emplace_back();
+            continue;
+        }
+        const QPointF topLeft(w.captured(1).toDouble(), w.captured(2).toDouble());
+        const QPointF bottomRight(w.captured(3).toDouble(), w.captured(4).toDouble());
+        if (!pages.empty()) pages.back().push_back({QRectF(topLeft, bottomRight), w.captured(5)});
+    }
+    return pages;
+}
+
+// The cases of the plain project under the given names, each failing as the fourth does, or
+// beyond the axial capacity of the section (the longest verdict), or passing; with the column
+// data and end moments, the table shows every column it has.
+ProjectData namedCases(const std::vector<std::string>& names, bool everyColumn) {
+    ProjectData project = everyColumn ? slenderProject() : plainProject();
+    project.loads.clear();
+    const ProjectLoad kinds[] = {{"", "1500", "120"}, {"", "100000", "50"}, {"", "3000", "900"}};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        ProjectLoad load = kinds[k % 3];
+        load.name = names[k];
+        if (everyColumn && k % 2 == 0) {
+            load.ends = ProjectEndMoments{load.MEd, "-" + load.MEd, "20", "-10"};
+            load.MEd.clear();
+        }
+        project.loads.push_back(load);
+    }
+    return project;
+}
+
+// Names of 1, 22, 44 and 60 letters, the last without a space, many of them, failing or
+// not, in both languages and with every column of the cases' table: no word of any page
+// runs past the text area or into another, nothing is left out of a name, and no text is
+// smaller than 7,5 points.
+TEST(ReportPdf, TablesFitThePageAtSevenAndAHalfPoints) {
+    const std::vector<std::string> names = {
+        "A", "Kombinacja obciążeń 12", "Kombinacja obciążeń 12, wiatr z lewej, śnieg",
+        "KombinacjaObciazenStalychIZmiennychWiatrZLewejSniegNaDachu12"};
+    ASSERT_EQ(QString::fromStdString(names[1]).size(), 22);
+    ASSERT_EQ(QString::fromStdString(names[2]).size(), 44);
+    ASSERT_EQ(QString::fromStdString(names[3]).size(), 60);
+    std::vector<std::string> many;
+    for (int k = 0; k < 60; ++k)
+        many.push_back(names[static_cast<std::size_t>(k) % names.size()] + " " +
+                       std::to_string(k + 1));
+    const struct {
+        const char* what;
+        ProjectData project;
+    } cases[] = {
+        {"four names", namedCases(names, false)},
+        {"every column", namedCases(names, true)},
+        {"many cases", namedCases(many, true)},
+        {"one long name", namedCases({names[3]}, false)},
+    };
+    // pdftotext's box of a word of DejaVu Sans is 1,164 times its size high (ascent 0,928
+    // and descent 0,236 of the em).
+    const double smallest = 7.5 * 1.164;
+    const double left = 20 / 25.4 * 72, right = 595 - left;
+    TempDir dir;
+    for (const auto& c : cases)
+        for (const TOznacz_Jezyk language : {TOznacz_Jezyk::pl, TOznacz_Jezyk::en}) {
+            SCOPED_TRACE(std::string(c.what) + (language == TOznacz_Jezyk::pl ? " pl" : " en"));
+            const std::string file = dir.file("fit.pdf");
+            writeFile(file, pdfOf(c.project, language).toStdString());
+            const auto pages = pageWords(file);
+            if (!pages) GTEST_SKIP() << "pdftotext is not installed";
+            ASSERT_FALSE(pages->empty());
+            for (std::size_t p = 0; p < pages->size(); ++p) {
+                const std::vector<PageWord>& words = (*pages)[p];
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    const PageWord& w = words[i];
+                    const std::string at =
+                        "page " + std::to_string(p + 1) + " \"" + w.text.toStdString() + "\"";
+                    EXPECT_GE(w.box.left(), left - 0.5) << at;
+                    EXPECT_LE(w.box.right(), right + 0.5) << at;
+                    EXPECT_GE(w.box.height(), smallest - 0.01) << at;
+                    // Boxes may touch, a line's foot on the next line's head.
+                    for (std::size_t j = i + 1; j < words.size(); ++j) {
+                        const QRectF both = w.box.intersected(words[j].box);
+                        EXPECT_FALSE(both.width() > 0.05 && both.height() > 0.05)
+                            << at << " meets \"" << words[j].text.toStdString() << "\"";
+                    }
+                }
+            }
+            // Each name whole, its lines one after another as they are drawn.
+            QString raw =
+                QString::fromStdString(*poppler("pdftotext", {"-raw", "-enc", "UTF-8", file, "-"}));
+            raw.remove(QRegularExpression(R"(\s)"));
+            for (const ProjectLoad& load : c.project.loads)
+                EXPECT_TRUE(raw.contains(QString::fromStdString(load.name).remove(' ')))
+                    << load.name;
+        }
 }
 
 TEST(ReportPdf, EveryPageNumberedOfTheCount) {
