@@ -246,7 +246,11 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
     std::vector<ReinforcementLimits> limits;
     std::vector<bool> inside;
     for (const Arrangement& a : all) {
-        limits.push_back(reinforcementLimits(a.diameter, result.NEdMax, result.fyd));
+        try {
+            limits.push_back(reinforcementLimits(a.diameter, result.NEdMax, result.fyd));
+        } catch (const EngineError& e) { // a diameter beyond the range of numbers
+            throw EngineError(arrangementText(a) + ": " + e.what());
+        }
         inside.push_back(withinLimits(a.as, limits.back()));
         result.withinLimits += inside.back() ? 1 : 0;
     }

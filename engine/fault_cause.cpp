@@ -55,12 +55,27 @@ bool isFloatingPointFault(const EngineError& error) {
 void rethrowNamingSectionCause(const EngineError& error, const SectionTexts& texts,
                                const InputNames& names) {
     const SectionTexts start = SectionTexts::start();
+    auto named = [&](const InputDescription& d) {
+        return !names.section[static_cast<std::size_t>(d.input)].empty() &&
+               texts[d.input] != start[d.input];
+    };
+    auto cause = [&](const InputDescription& d) {
+        return EngineError(names.section[static_cast<std::size_t>(d.input)] + ": " + error.what());
+    };
+    // A text at fault by itself.
     for (const InputDescription& d : kInputs) {
-        const auto k = static_cast<std::size_t>(d.input);
-        if (names.section[k].empty() || texts[d.input] == start[d.input]) continue;
+        if (!named(d)) continue;
         SectionTexts without = texts;
         without[d.input] = start[d.input];
-        if (calculates(without)) throw EngineError(names.section[k] + ": " + error.what());
+        if (calculates(without)) throw cause(d);
+    }
+    // Several at fault together: put back one after another, the one that ends the fault is
+    // one of them.
+    SectionTexts without = texts;
+    for (const InputDescription& d : kInputs) {
+        if (!named(d)) continue;
+        without[d.input] = start[d.input];
+        if (calculates(without)) throw cause(d);
     }
     throw error;
 }

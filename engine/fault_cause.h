@@ -39,8 +39,9 @@ bool isFloatingPointFault(const EngineError& error);
 
 // The error of calculating the texts (Oblicz, the cover rule, the regions of both layouts)
 // raised again naming the first text without which the calculation succeeds: "NAME: what"
-// ("p.varnela: section.A0: Layout 1: The origin lies outside ..."). When no single text is
-// the cause, or its name is empty, the error is raised as it is.
+// ("p.varnela: section.A0: Layout 1: The origin lies outside ..."); when texts are at fault
+// only together, the one whose start text, put back after those before it, ends the fault.
+// Raised as it is when no named text is at fault.
 [[noreturn]] void rethrowNamingSectionCause(const EngineError& error, const SectionTexts& texts,
                                             const InputNames& names);
 
