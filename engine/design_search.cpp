@@ -248,8 +248,9 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
     for (const Arrangement& a : all) {
         try {
             limits.push_back(reinforcementLimits(a.diameter, result.NEdMax, result.fyd));
-        } catch (const EngineError& e) { // a diameter beyond the range of numbers
-            throw EngineError(arrangementText(a) + ": " + e.what());
+        } catch (const EngineError& e) {
+            if (!isFloatingPointFault(e)) throw; // an fyd that is no positive number
+            throw EngineError(arrangementText(a) + ": " + e.what()); // its diameter
         }
         inside.push_back(withinLimits(a.as, limits.back()));
         result.withinLimits += inside.back() ? 1 : 0;
