@@ -98,9 +98,12 @@ std::string formatFixed(double value, int decimals) {
     // Beyond 1e15 the decimals are past a double's digits: at most 17 significant digits, in
     // exponent form, instead of some 300 digits.
     if (std::fabs(value) >= 1e15) return formatShortest(value);
-    char buffer[400];
-    const int len = formatC(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer, static_cast<std::size_t>(std::min<int>(len, sizeof buffer - 1)));
+    // to_chars rounds the exact binary value as printf's "%.*f" does, without its locale.
+    char buffer[64];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, r.ec == std::errc{} ? r.ptr : buffer);
+    std::replace(text.begin(), text.end(), '.', ',');
     if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0,") == std::string::npos)
         text.erase(0, 1); // -0,000 reads as zero in a table of ratios and forces
     return text;
