@@ -10,16 +10,16 @@
 namespace varnela {
 namespace {
 
-// Whether the texts calculate into both regions.
-bool calculates(const SectionTexts& texts) {
+// Whether calculating the texts into both regions raises `error`.
+bool raises(const SectionTexts& texts, const EngineError& error) {
     const auto state = std::make_unique<SectionState>(); // large tables: off the stack
     try {
         state->Oblicz(texts);
         checkCoverFits(*state);
         const SectionCheck check(*state);
-        return true;
-    } catch (const EngineError&) {
         return false;
+    } catch (const EngineError& e) {
+        return std::string_view(e.what()) == error.what();
     }
 }
 
@@ -62,20 +62,20 @@ void rethrowNamingSectionCause(const EngineError& error, const SectionTexts& tex
     auto cause = [&](const InputDescription& d) {
         return EngineError(names.section[static_cast<std::size_t>(d.input)] + ": " + error.what());
     };
-    // A text at fault by itself.
+    // A text at fault by itself: without it, the error is not raised (another may be).
     for (const InputDescription& d : kInputs) {
         if (!named(d)) continue;
         SectionTexts without = texts;
         without[d.input] = start[d.input];
-        if (calculates(without)) throw cause(d);
+        if (!raises(without, error)) throw cause(d);
     }
-    // Several at fault together: put back one after another, the one that ends the fault is
+    // Several at fault together: put back one after another, the one that ends the error is
     // one of them.
     SectionTexts without = texts;
     for (const InputDescription& d : kInputs) {
         if (!named(d)) continue;
         without[d.input] = start[d.input];
-        if (calculates(without)) throw cause(d);
+        if (!raises(without, error)) throw cause(d);
     }
     throw error;
 }

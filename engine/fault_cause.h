@@ -1,6 +1,6 @@
 // The cause of a calculation fault: which input a message names when the calculation of a
 // section, or the rating of a case, ends in a fault. One rule for every caller: the input
-// at fault is found by calculating again: a section text is the cause when the texts succeed
+// at fault is found by calculating again: a section text is the cause when the error goes
 // with it alone back at its start text; a column datum is, when the case rates without the
 // column data and fails once that datum is put back.
 #pragma once
@@ -38,7 +38,7 @@ struct FaultPlaces {
 bool isFloatingPointFault(const EngineError& error);
 
 // The error of calculating the texts (Oblicz, the cover rule, the regions of both layouts)
-// raised again naming the first text without which the calculation succeeds: "NAME: what"
+// raised again naming the first text without which it is not raised: "NAME: what"
 // ("p.varnela: section.A0: Layout 1: The origin lies outside ..."); when texts are at fault
 // only together, the one whose start text, put back after those before it, ends the fault.
 // Raised as it is when no named text is at fault.

@@ -33,9 +33,9 @@ TEST(CoverRuleTool, EveryCommandRefusesACoverOutsideTheSection) {
         {{"check", "--project", project}, project + ": section.cover: " + kRefused},
         {{"design", "--cover", "0,3", "--load", "A;1000;100"}, kRefused},
         {{"design", "--project", project}, kRefused},
-        // The calculation's own error stands.
+        // The calculation's own error stands, naming its cause (not the cover).
         {{"check", "--diameter", "0", "--cover", "0", "--load", "A;1000;100"},
-         "Invalid floating point operation"},
+         "--diameter: Invalid floating point operation"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
