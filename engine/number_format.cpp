@@ -8,6 +8,8 @@
 #include <cstring>
 #include <locale.h>
 
+#include "extended_math.h"
+
 namespace varnela {
 namespace {
 
@@ -98,12 +100,32 @@ std::string formatFixed(double value, int decimals) {
     // Beyond 1e15 the decimals are past a double's digits: at most 17 significant digits, in
     // exponent form, instead of some 300 digits.
     if (std::fabs(value) >= 1e15) return formatShortest(value);
-    // to_chars rounds the exact binary value as printf's "%.*f" does, without its locale.
-    char buffer[64];
-    const std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, r.ec == std::errc{} ? r.ptr : buffer);
-    std::replace(text.begin(), text.end(), '.', ',');
+    std::string text;
+    // Up to four decimals, value · 10^d is exact in long double (53 bits of the value and at
+    // most 10 of 5^d within 64), so rounding it to an integer, ties to even, is what printf's
+    // "%.*f" does with the exact binary value; a table's many figures take this way.
+    if (decimals >= 0 && decimals <= 4 && std::isfinite(value)) {
+        const ExtendedPrecisionScope extended; // exact products, ties to even
+        long double scale = 1;
+        for (int k = 0; k < decimals; ++k)
+            scale *= 10;
+        const long double scaled =
+            std::nearbyintl(std::fabs(static_cast<long double>(value)) * scale);
+        std::string digits = std::to_string(static_cast<unsigned long long>(scaled));
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        if (std::signbit(value)) text = "-";
+        text.append(digits, 0, digits.size() - static_cast<std::size_t>(decimals));
+        if (decimals > 0)
+            text.append(",").append(digits, digits.size() - static_cast<std::size_t>(decimals));
+    } else {
+        // to_chars rounds the exact binary value as printf's "%.*f" does, without its locale.
+        char buffer[400];
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                     std::chars_format::fixed, decimals);
+        text.assign(buffer, r.ec == std::errc{} ? r.ptr : buffer);
+        std::replace(text.begin(), text.end(), '.', ',');
+    }
     if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0,") == std::string::npos)
         text.erase(0, 1); // -0,000 reads as zero in a table of ratios and forces
     return text;

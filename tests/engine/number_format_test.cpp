@@ -1,6 +1,13 @@
 // Results lines and diagram label texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "number_format.h"
 
 using namespace varnela;
@@ -90,6 +97,42 @@ TEST(FixedFormat, KeepsDecimalsThenStaysShort) {
                  {-2.5e306, 2, "-2,5e+306"}};
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+// The fixed decimals equal printf's "%.*f" of the exact binary value, ties to even, for
+// random values of every scale and the ties and carries that test the rounding.
+TEST(FixedFormat, EqualsPrintfOfTheExactValue) {
+    auto printfFixed = [](double value, int decimals) {
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value); // the "C" locale in tests
+        std::string text = buffer;
+        std::replace(text.begin(), text.end(), '.', ',');
+        if (text.find_first_not_of("-0,") == std::string::npos && text[0] == '-') text.erase(0, 1);
+        return text;
+    };
+    std::vector<double> values = {0.125,
+                                  0.375,
+                                  2.5,
+                                  3.5,
+                                  -0.5,
+                                  0.0005,
+                                  9.9995,
+                                  99.995,
+                                  0.045,
+                                  1.005,
+                                  2.675,
+                                  -0.0,
+                                  999999999999999.9,
+                                  1e-320,
+                                  4503599627370497.0 / 8};
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-8, 14);
+    for (int k = 0; k < 50000; ++k)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (const double v : values)
+        for (int decimals = 0; decimals <= 6; ++decimals)
+            ASSERT_EQ(formatFixed(v, decimals), printfFixed(v, decimals)) << v << " " << decimals;
 }
 
 } // namespace
