@@ -170,6 +170,12 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
      "siatka dobrana samoczynnie.",
      "The project's grid steps ('%1' kN, '%2' kNm) cannot draw the diagram: the grid is "
      "chosen automatically."},
+    {"nr zlecenia", "job number"},
+    {"element", "element"},
+    {"projektował", "designed by"},
+    {"sprawdził", "checked by"},
+    {"rewizja", "revision"},
+    {"data wydania", "date of issue"},
 }};
 
 constexpr bool everyWordHasBothTexts() {

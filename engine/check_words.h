@@ -116,6 +116,13 @@ enum class Word : std::size_t {
     memberMechanism, // %1 its field alone
     // The report's diagram when the project's grid steps cannot draw it: %1 N, %2 M as typed.
     gridStepsReplaced,
+    // The office's title block.
+    titleJob,
+    titleElement,
+    titleDesignedBy,
+    titleCheckedBy,
+    titleRevision,
+    titleDate,
     count
 };
 

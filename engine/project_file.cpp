@@ -190,6 +190,12 @@ ProjectData readProject(std::string_view json) {
     const Node root(document, "");
     ProjectData p;
     if (version >= 2 && root.has("title")) p.title = root.text("title");
+    // Texts only, which no rating reads: an older program may leave them out.
+    if (version >= 2 && root.has("title_block")) {
+        const Node block = root.member("title_block", JsonValue::Type::object);
+        for (const TitleBlockKey& k : kTitleBlockKeys)
+            if (block.has(k.key)) p.titleBlock.*k.text = block.text(k.key);
+    }
     const Node section = root.member("section", JsonValue::Type::object);
     for (const SectionKey& k : kSectionKeys)
         p.section[k.input] = section.text(k.key);
@@ -234,6 +240,11 @@ std::string writeProject(const ProjectData& p) {
     root.set("format", std::string(kProjectFormat));
     root.set("version", projectVersionOf(p));
     if (!p.title.empty()) root.set("title", p.title);
+    if (!p.titleBlock.empty()) {
+        JsonValue& block = root.set("title_block", JsonValue::Object{});
+        for (const TitleBlockKey& k : kTitleBlockKeys)
+            block.set(k.key, p.titleBlock.*k.text);
+    }
     JsonValue& section = root.set("section", JsonValue::Object{});
     for (const SectionKey& k : kSectionKeys)
         section.set(k.key, p.section[k.input]);

@@ -101,8 +101,30 @@ struct DiagramView {
     bool operator==(const DiagramView&) const = default;
 };
 
+// The office's title block of a calculation, texts as typed, each optional.
+struct TitleBlock {
+    std::string job, element, designedBy, checkedBy, revision, date;
+    bool empty() const { return *this == TitleBlock{}; }
+    bool operator==(const TitleBlock&) const = default;
+};
+
+// The keys of the title block in the project file, with their member, in the order written.
+struct TitleBlockKey {
+    const char* key;
+    std::string TitleBlock::*text;
+};
+inline constexpr TitleBlockKey kTitleBlockKeys[] = {
+    {"job", &TitleBlock::job},
+    {"element", &TitleBlock::element},
+    {"designed_by", &TitleBlock::designedBy},
+    {"checked_by", &TitleBlock::checkedBy},
+    {"revision", &TitleBlock::revision},
+    {"date", &TitleBlock::date},
+};
+
 struct ProjectData {
     std::string title;                            // empty when there is none
+    TitleBlock titleBlock;                        // "title_block", when any text is given
     SectionTexts section = SectionTexts::start(); // the ten texts of a calculation
     std::string stepN{kGridStepNStart};           // grid step N text, kN
     std::string stepM{kGridStepMStart};           // grid step M text, kNm
@@ -125,10 +147,10 @@ bool isBlankCase(const ProjectLoad& typed);
 // there), "<key path> must be a <type>" and "loads[2] gives both MEd and end moments".
 ProjectData readProject(std::string_view json);
 
-// The project as pretty-printed JSON in the key order above ("title" and "member" only when
-// there are any, "method" and the inputs of the column data only when given), blank cases left
-// out, of the version projectVersionOf gives. Raises ProjectError for a language other than
-// "pl" and "en".
+// The project as pretty-printed JSON in the key order above ("title", "title_block" and
+// "member" only when there are any, "method" and the inputs of the column data only when given),
+// blank cases left out, of the version projectVersionOf gives. Raises ProjectError for a language
+// other than "pl" and "en".
 std::string writeProject(const ProjectData& project);
 
 // The version a project is written as: 3 when its column data hold a method other than

@@ -274,9 +274,25 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
     // messages keep the path, as check's do.
     const std::string shownName = std::filesystem::path(fileName).filename().string();
     c.documentTitle = project.title.empty() ? shownName : project.title;
-    c.titleBlock = {{say(Word::reportFile), shownName},
-                    {say(Word::reportDate), date},
-                    {say(Word::reportProgram), programName()}};
+    const TitleBlock& block = project.titleBlock;
+    const std::pair<Word, const std::string*> office[] = {
+        {Word::titleJob, &block.job},
+        {Word::titleElement, &block.element},
+        {Word::titleDesignedBy, &block.designedBy},
+        {Word::titleCheckedBy, &block.checkedBy},
+        {Word::titleRevision, &block.revision},
+        {Word::titleDate, &block.date}};
+    for (const auto& [word, value] : office)
+        if (!value->empty()) c.titleBlock.push_back({say(word), *value});
+    c.titleBlock.insert(c.titleBlock.end(), {{say(Word::reportFile), shownName},
+                                             {say(Word::reportDate), date},
+                                             {say(Word::reportProgram), programName()}});
+    // The footer names the job, the element and the revision a checker files it under.
+    for (const std::string& part :
+         {block.job, block.element,
+          block.revision.empty() ? "" : say(Word::titleRevision) + " " + block.revision})
+        if (!part.empty()) c.footer += (c.footer.empty() ? "" : " · ") + part;
+    if (c.footer.empty()) c.footer = programName() + " – " + c.documentTitle;
     c.pageNumber = say(Word::reportPage);
     c.cases = r.run.cases;
     c.failing = r.run.failing;

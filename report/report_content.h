@@ -73,8 +73,11 @@ struct ReportContent {
     std::string documentTitle;           // the PDF's title: the project's, or the file name
     std::string heading;                 // "Calculation report", at the top of page 1
     std::string title;                   // the project's title; empty when it has none
-    std::vector<ReportField> titleBlock; // file, date, program
-    std::string pageNumber;              // "page %1 of %2"
+    // The office's title block as given (job, element, designed by, checked by, revision,
+    // date of issue), then file, date, program.
+    std::vector<ReportField> titleBlock;
+    std::string footer;     // every page's, left: job, element and revision, or the title
+    std::string pageNumber; // "page %1 of %2", right
     std::vector<ReportPart> parts;
     ReportDiagram diagram;
     // The outcome, for callers and tests.

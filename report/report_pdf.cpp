@@ -121,10 +121,9 @@ class Layout {
         // The title shortened with "…" where it would reach the page number.
         const QString number = text(content_.pageNumber).arg(page_).arg(pages_);
         const qreal room = width_ - metrics(font).horizontalAdvance(number) - pt(12);
-        painter_->drawText(
-            line, Qt::AlignLeft,
-            metrics(font).elidedText(text(programName() + " – " + content_.documentTitle),
-                                     Qt::ElideRight, static_cast<int>(room)));
+        painter_->drawText(line, Qt::AlignLeft,
+                           metrics(font).elidedText(text(content_.footer), Qt::ElideRight,
+                                                    static_cast<int>(room)));
         painter_->drawText(line, Qt::AlignRight, number);
         painter_->setPen(Qt::black);
     }

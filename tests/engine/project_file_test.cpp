@@ -259,6 +259,30 @@ TEST(ProjectFile, VersionTwoKeepsTitleColumnDataAndEndMoments) {
     EXPECT_EQ(old.loads[0], (ProjectLoad{"LC2", "900", "5"}));
 }
 
+// The office's title block: written only when a text is given, under the title, read back
+// as typed; a block of some keys reads the others empty; no new version for texts no rating
+// reads.
+TEST(ProjectFile, TitleBlockOnlyWhenGiven) {
+    ProjectData p;
+    EXPECT_EQ(writeProject(p).find("title_block"), std::string::npos);
+    p.title = "Słup S1";
+    p.titleBlock = {"2026/117", "S1, oś A", "A. Nowak", "", "B", "2026-12-18"};
+    const std::string written = writeProject(p);
+    EXPECT_NE(written.find("  \"title\": \"Słup S1\",\n  \"title_block\": {\n    \"job\": "
+                           "\"2026/117\",\n    \"element\": \"S1, oś A\",\n    \"designed_by\": "
+                           "\"A. Nowak\",\n    \"checked_by\": \"\",\n    \"revision\": \"B\",\n"
+                           "    \"date\": \"2026-12-18\"\n  },"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(projectVersionOf(p), 2);
+    EXPECT_EQ(readProject(written), p);
+    const ProjectData some = readProject(replaced(written, "\"job\": \"2026/117\",", ""));
+    EXPECT_EQ(some.titleBlock.job, "");
+    EXPECT_EQ(some.titleBlock.revision, "B");
+    EXPECT_THROW(readProject(replaced(written, "\"revision\": \"B\"", "\"revision\": 2")),
+                 ProjectError);
+}
+
 TEST(ProjectFile, VersionTwoRefusesAmbiguousOrBrokenColumnData) {
     const BrokenCase cases[] = {
         {"MEd and end moments", replaced(kVersion2, "\"My_top\"", "\"MEd\": \"1\", \"My_top\""),

@@ -150,6 +150,18 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
         report::reportContent(project, "/work/jobs/a.varnela", TOznacz_Jezyk::en, "d");
     EXPECT_EQ(named.titleBlock[0].value, "a.varnela");
     EXPECT_EQ(named.documentTitle, project.title.empty() ? "a.varnela" : project.title);
+    // The office's title block first, as given; the footer files it by job, element and
+    // revision, or by the program and title without them.
+    EXPECT_EQ(named.footer, report::programName() + " – " + named.documentTitle);
+    ProjectData office = plainProject();
+    office.titleBlock = {"2026/117", "S1", "", "J. Kowalska", "C", ""};
+    const ReportContent filed = report::reportContent(office, "a.varnela", TOznacz_Jezyk::pl, "d");
+    ASSERT_GE(filed.titleBlock.size(), 6u);
+    EXPECT_EQ(filed.titleBlock[0].label + "=" + filed.titleBlock[0].value, "nr zlecenia=2026/117");
+    EXPECT_EQ(filed.titleBlock[2].label + "=" + filed.titleBlock[2].value, "sprawdził=J. Kowalska");
+    EXPECT_EQ(filed.titleBlock[3].label + "=" + filed.titleBlock[3].value, "rewizja=C");
+    EXPECT_EQ(filed.titleBlock[4].label, "plik");
+    EXPECT_EQ(filed.footer, "2026/117 · S1 · rewizja C");
     // A0 to four decimals, as the engineer gave the bars, never the tail of a double.
     ProjectData used = plainProject();
     used.section[Input::a0] = "2,0106192982974678"; // as Choose bars wrote it

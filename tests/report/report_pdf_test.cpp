@@ -219,8 +219,10 @@ TEST(ReportPdf, TablesFitThePageAtSevenAndAHalfPoints) {
         }
 }
 
+// Every page numbered of the count, its footer filing it by job, element and revision.
 TEST(ReportPdf, EveryPageNumberedOfTheCount) {
     ProjectData project = plainProject();
+    project.titleBlock = {"2026/117", "S1", "A. Nowak", "J. Kowalska", "C", "2026-12-18"};
     project.loads.clear();
     for (int k = 0; k < 100; ++k)
         project.loads.push_back({"LC" + std::to_string(k + 1), std::to_string(100 + 30 * k), "80"});
@@ -239,6 +241,12 @@ TEST(ReportPdf, EveryPageNumberedOfTheCount) {
         EXPECT_NE(text.find("page " + std::to_string(k) + " of " + std::to_string(count)),
                   std::string::npos)
             << k;
+    std::size_t footers = 0;
+    for (std::size_t at = text.find("2026/117 · S1 · revision C"); at != std::string::npos;
+         at = text.find("2026/117 · S1 · revision C", at + 1))
+        ++footers;
+    EXPECT_EQ(footers, static_cast<std::size_t>(count));
+    EXPECT_NE(text.find("checked by"), std::string::npos);
     EXPECT_NE(text.find("LC100"), std::string::npos);
 }
 
