@@ -70,9 +70,9 @@ struct ReportPart {
 
 struct ReportContent {
     TOznacz_Jezyk language = TOznacz_Jezyk::pl;
-    std::string documentTitle;           // the PDF's title: the project's, or the file name
-    std::string heading;                 // "Calculation report", at the top of page 1
-    std::string title;                   // the project's title; empty when it has none
+    std::string documentTitle; // the PDF's title: the project's, or the file name
+    std::string heading;       // "Calculation report", at the top of page 1
+    std::string title;         // the project's title; empty when it has none
     // The office's title block as given (job, element, designed by, checked by, revision,
     // date of issue), then file, date, program.
     std::vector<ReportField> titleBlock;
