@@ -54,6 +54,12 @@ void CheckModel::setTitle(std::string title) {
     emit changed(); // the ratings do not depend on it
 }
 
+void CheckModel::setTitleBlock(TitleBlock block) {
+    if (block == titleBlock_) return;
+    titleBlock_ = std::move(block);
+    emit changed(); // the ratings do not depend on it
+}
+
 void CheckModel::setMember(ProjectMember member) {
     if (member == member_) return;
     member_ = std::move(member);

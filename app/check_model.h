@@ -54,6 +54,9 @@ class CheckModel : public QObject {
     // --- The project's title and the column data, as typed ---
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
+    // The office's title block (job, element, designed by, ...), as typed.
+    const TitleBlock& titleBlock() const { return titleBlock_; }
+    void setTitleBlock(TitleBlock block);
     // The column data texts (EN 1992-1-1 5.8), read by readProjectMember as the tool reads
     // them; the defaults mean no member effects.
     const ProjectMember& member() const { return member_; }
@@ -136,6 +139,7 @@ class CheckModel : public QObject {
 
     std::vector<ProjectLoad> cases_;
     std::string title_;
+    TitleBlock titleBlock_;
     ProjectMember member_;
     bool minEccentricity_ = true;
     bool showOnDiagram_ = false;

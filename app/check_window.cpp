@@ -37,6 +37,7 @@
 #include "model_warning_texts.h"
 #include "project.h"
 #include "qt_files.h"
+#include "title_block_dialog.h"
 #include "unrated_cases_text.h"
 #include "unt_language.h"
 #include "varnela_application.h"
@@ -274,7 +275,8 @@ void CheckWindow::buildContents() {
     setCentralWidget(central);
     QWidget::setTabOrder(minEccentricity_, showOnDiagram_);
     QWidget::setTabOrder(showOnDiagram_, title_);
-    QWidget::setTabOrder(title_, l0y_);
+    QWidget::setTabOrder(title_, titleBlock_);
+    QWidget::setTabOrder(titleBlock_, l0y_);
     QWidget::setTabOrder(l0y_, l0z_);
     QWidget::setTabOrder(l0z_, workOutL0_);
     QWidget::setTabOrder(workOutL0_, phiEf_);
@@ -294,10 +296,21 @@ QLayout* CheckWindow::buildTitleRow(QWidget* parent) {
     title_ = new QLineEdit(parent);
     title_->setObjectName("titleEdit");
     titleLabel_->setBuddy(title_);
+    titleBlock_ = new QPushButton(parent);
+    titleBlock_->setObjectName("titleBlockButton");
     row->addWidget(titleLabel_);
     row->addWidget(title_, 1);
+    row->addWidget(titleBlock_);
     connect(title_, &QLineEdit::textEdited, this,
             [this](const QString& text) { guarded([&] { model_.setTitle(text.toStdString()); }); });
+    connect(titleBlock_, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            TitleBlockDialog dialog(model_.titleBlock(), jezyk_, this);
+            const bool take = runTitleBlockDialog ? runTitleBlockDialog(dialog)
+                                                  : dialog.exec() == QDialog::Accepted;
+            if (take) model_.setTitleBlock(dialog.block());
+        });
+    });
     return row;
 }
 
@@ -419,6 +432,7 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     showOnDiagram_->setText(caption(kShowOnDiagramOption));
     endMoments_->setText(caption(kEndMomentsToggle));
     titleLabel_->setText(caption(kTitleLabel));
+    titleBlock_->setText(caption(kTitleBlockButton));
     columnGroup_->setTitle(caption(kColumnGroup));
     l0yLabel_->setText(caption(kL0yLabel));
     l0zLabel_->setText(caption(kL0zLabel));

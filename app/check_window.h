@@ -61,6 +61,9 @@ class CheckWindow : public QMainWindow {
     // data. Tests replace it; the dialog's objectName says which one it is
     // ("effectiveLengthDialog", "creepRatioDialog").
     std::function<bool(QDialog&)> runColumnDataDialog;
+    // How the title block dialog ("titleBlockDialog") is shown: true when the user takes the
+    // texts. Tests replace it.
+    std::function<bool(QDialog&)> runTitleBlockDialog;
 
     // The File menu's work, also for tests. Opening a project, and importing a load table over
     // the cases, first offer to save unsaved changes.
@@ -96,6 +99,7 @@ class CheckWindow : public QMainWindow {
     // Shows the four end moments in place of MEd; a view only, no case changes.
     QCheckBox* endMomentsBox() const { return endMoments_; }
     QLineEdit* titleEdit() const { return title_; }
+    QPushButton* titleBlockButton() const { return titleBlock_; }
     QGroupBox* columnGroup() const { return columnGroup_; }
     QLineEdit* l0yEdit() const { return l0y_; }
     QLineEdit* l0zEdit() const { return l0z_; }
@@ -176,6 +180,7 @@ class CheckWindow : public QMainWindow {
     QCheckBox* endMoments_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     QLineEdit* title_ = nullptr;
+    QPushButton* titleBlock_ = nullptr;
     QGroupBox* columnGroup_ = nullptr;
     QLabel* l0yLabel_ = nullptr;
     QLabel* l0zLabel_ = nullptr;

@@ -68,6 +68,7 @@ ProjectData Project::data() const {
     p.showOnDiagram = check_->showOnDiagram();
     p.view = check_->diagramView();
     p.title = check_->title();
+    p.titleBlock = check_->titleBlock();
     // Column data at their defaults give no member effects: written only when there are any,
     // so that a project without them stays as it was.
     if (check_->member() != ProjectMember{}) p.member = check_->member();

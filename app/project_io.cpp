@@ -26,6 +26,7 @@ void Tfrm_varnela::applyProject(const ProjectData& p) {
     {
         const QScopedValueRollback hold(holdCheckRepaint_, true); // the calculation repaints
         check_->setTitle(p.title);
+        check_->setTitleBlock(p.titleBlock);
         check_->setMember(p.member.value_or(ProjectMember{}));
         check_->setCases(p.loads);
         check_->setMinEccentricity(p.minEccentricity);

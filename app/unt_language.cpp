@@ -388,6 +388,10 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "%1 Worked out with Work out…; a number typed replaces it.",
     "Wyprowadzenia wszystkich przypadków w raporcie",
     "Derive every case in the report",
+    "Metryka…",
+    "Title block…",
+    "Metryka obliczeń",
+    "Title block of the calculation",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

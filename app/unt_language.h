@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 176;
+inline constexpr int kCaptionPairs = 178;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -220,6 +220,8 @@ enum CaptionPair : int {
     kAnnexBNeedsSection = 173,
     kWorkedOutHint = 174,   // %1: the field's own hint
     kDeriveAllOption = 175, // the report derives every case
+    kTitleBlockButton = 176,
+    kTitleBlockDialogTitle = 177,
 };
 
 // The text of a pair in a language.

@@ -24,6 +24,7 @@
 #include "project_check.h"
 #include "project_file.h"
 #include "section_state.h"
+#include "title_block_dialog.h"
 #include "unt_language.h"
 #include "window_fixture.h"
 
@@ -280,7 +281,23 @@ TEST_F(ColumnWindowTest, AProjectKeepsTitleColumnDataAndEndMoments) {
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(cell(0, Col::kMEd), QStringLiteral("—"));
     click(check.endMomentsBox()); // the view of the cases is the project's too
+    // The title block by its dialog; one cancelled changes nothing.
+    check.runTitleBlockDialog = [](QDialog& d) {
+        auto& dialog = static_cast<TitleBlockDialog&>(d);
+        typeText(dialog.field(0), QStringLiteral("2026/117"));
+        typeText(dialog.field(3), QStringLiteral("J. Kowalska"));
+        return true;
+    };
+    click(check.titleBlockButton());
+    check.runTitleBlockDialog = [](QDialog& d) {
+        auto& dialog = static_cast<TitleBlockDialog&>(d);
+        EXPECT_EQ(dialog.field(3)->text(), QStringLiteral("J. Kowalska"));
+        typeText(dialog.field(0), QStringLiteral("x"));
+        return false;
+    };
+    click(check.titleBlockButton());
     const ProjectData saved = project->data();
+    EXPECT_EQ(saved.titleBlock, (TitleBlock{"2026/117", "", "", "J. Kowalska", "", ""}));
     EXPECT_TRUE(saved.view.endMoments);
     EXPECT_EQ(saved.title, "Słup S1, oś A");
     EXPECT_EQ(saved.member, (ProjectMember{"6", "4,5", "1,2", false, "8"}));
@@ -300,6 +317,11 @@ TEST_F(ColumnWindowTest, AProjectKeepsTitleColumnDataAndEndMoments) {
         << contents(nextFile).toStdString();
 
     type(check.titleEdit(), "other");
+    check.runTitleBlockDialog = [](QDialog& d) {
+        typeText(static_cast<TitleBlockDialog&>(d).field(3), QString());
+        return true;
+    };
+    click(check.titleBlockButton());
     type(check.l0yEdit(), "");
     click(check.bracedBox());
     click(check.endMomentsBox());

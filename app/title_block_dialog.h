@@ -1,0 +1,30 @@
+// "Title block…" of the check window: the office's texts of a calculation (job number,
+// element, designed by, checked by, revision, date of issue), edited on a copy and handed
+// back when the user takes them.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "project_file.h"
+#include "section_types.h"
+
+class QLineEdit;
+
+namespace varnela {
+
+class TitleBlockDialog : public QDialog {
+  public:
+    TitleBlockDialog(const TitleBlock& block, TOznacz_Jezyk jezyk, QWidget* parent);
+
+    // The texts as the fields hold them.
+    TitleBlock block() const;
+    // The field of a key of kTitleBlockKeys, in their order.
+    QLineEdit* field(std::size_t key) const { return fields_.at(key); }
+
+  private:
+    std::array<QLineEdit*, std::size(kTitleBlockKeys)> fields_{};
+};
+
+} // namespace varnela
