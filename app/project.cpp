@@ -44,7 +44,14 @@ QString Project::windowTitle(const QString& caption) const {
 
 bool Project::hasUnsavedChanges() const {
     const ProjectData now = data();
-    return fileName_.isEmpty() ? checkPart(now) != checkPart(saved_) : now != saved_;
+    ProjectData saved = saved_;
+    // Under the automatic grid the step fields show the program's choice, which the first
+    // paint of a window opened with a project may still change: no change of the user's.
+    if (now.view.autoGrid && saved.view.autoGrid) {
+        saved.stepN = now.stepN;
+        saved.stepM = now.stepM;
+    }
+    return fileName_.isEmpty() ? checkPart(now) != checkPart(saved) : now != saved;
 }
 
 void Project::refreshUnsavedChanges() {

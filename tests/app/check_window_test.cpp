@@ -897,6 +897,15 @@ TEST_F(CheckWindowTest, AProjectNamedAtStartOpensOnceTheEventLoopRuns) {
     EXPECT_EQ(ui().lbe_Sre_->text(), "0,7");
     EXPECT_EQ(ui().stan.promien, 0.35);
     EXPECT_EQ(w->checkModel().cases().size(), 1u);
+    // Under the automatic grid the steps the window shows are its own choice: no change.
+    p.view.autoGrid = true;
+    p.stepN = p.stepM = "7";
+    write(path("auto.varnela"), QByteArray::fromStdString(writeProject(p)));
+    project->openLater(path("auto.varnela"));
+    settle();
+    EXPECT_NE(ui().lbe_SkN_->text(), "7");
+    EXPECT_FALSE(project->hasUnsavedChanges());
+    EXPECT_FALSE(w->isWindowModified());
     project->openLater(path("missing.varnela"));
     settle();
     ASSERT_EQ(messages.size(), 1u);
