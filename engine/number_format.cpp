@@ -109,15 +109,22 @@ std::string formatFixed(double value, int decimals) {
         long double scale = 1;
         for (int k = 0; k < decimals; ++k)
             scale *= 10;
-        const long double scaled =
-            std::nearbyintl(std::fabs(static_cast<long double>(value)) * scale);
-        std::string digits = std::to_string(static_cast<unsigned long long>(scaled));
-        if (digits.size() <= static_cast<std::size_t>(decimals))
-            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-        if (std::signbit(value)) text = "-";
-        text.append(digits, 0, digits.size() - static_cast<std::size_t>(decimals));
-        if (decimals > 0)
-            text.append(",").append(digits, digits.size() - static_cast<std::size_t>(decimals));
+        const auto scaled = static_cast<unsigned long long>(
+            std::nearbyintl(std::fabs(static_cast<long double>(value)) * scale));
+        // The digits with at least one before the comma: "-", then d + 1 or more digits.
+        char buffer[32];
+        char* const digits = buffer + 1 + 4; // room for the sign and leading zeros
+        char* end = std::to_chars(digits, buffer + sizeof buffer - 1, scaled).ptr;
+        char* begin = digits;
+        while (end - begin <= decimals)
+            *--begin = '0';
+        if (std::signbit(value)) *--begin = '-';
+        if (decimals > 0) {
+            std::copy_backward(end - decimals, end, end + 1);
+            *(end - decimals) = ',';
+            ++end;
+        }
+        text.assign(begin, end);
     } else {
         // to_chars rounds the exact binary value as printf's "%.*f" does, without its locale.
         char buffer[400];
