@@ -16,17 +16,17 @@ namespace {
 // A row of the check's table, its cells aligned to the widths of the whole run (the first
 // and the last cell left, numbers right), the hidden columns left out. The rows come one at a
 // time, so TextTable, which holds every row to find the widths, cannot write them.
-std::string textLine(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
-                     const std::vector<bool>& shown) {
-    std::string line;
+void appendTextLine(std::string& out, const std::vector<std::string>& cells,
+                    const std::vector<std::size_t>& widths, const std::vector<bool>& shown) {
+    const std::size_t start = out.size();
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (!shown[c]) continue;
-        if (c > 0) line += "  ";
-        appendTextCell(line, cells[c], widths[c], c == 0 || c + 1 == cells.size());
+        if (c > 0) out += "  ";
+        appendTextCell(out, cells[c], widths[c], c == 0 || c + 1 == cells.size());
     }
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line + '\n';
+    while (out.size() > start && out.back() == ' ')
+        out.pop_back();
+    out += '\n';
 }
 
 } // namespace
@@ -50,7 +50,7 @@ std::string textBegin(const CheckRun& r) {
                       warningsText(modelWarnings(r.model)) + "\n";
     const std::vector<bool> shown = shownTextColumns(r);
     for (const std::vector<std::string>& head : kTextHeads)
-        out += textLine(head, r.textWidths, shown);
+        appendTextLine(out, head, r.textWidths, shown);
     return out;
 }
 
@@ -86,7 +86,7 @@ void appendTextRow(std::string& out, const CheckRun& run, const LoadCase& load,
                    const LoadRating& rating, bool governing) {
     std::vector<std::string> cells = textCells(load, rating);
     if (governing) cells.back() += "  <- governing";
-    out += textLine(cells, run.textWidths, shownTextColumns(run));
+    appendTextLine(out, cells, run.textWidths, shownTextColumns(run));
 }
 
 std::string materialText(const RatedSection& s) {

@@ -84,6 +84,40 @@ std::vector<std::string> textCells(const LoadCase& load, const LoadRating& ratin
     return row;
 }
 
+std::array<std::size_t, kTextColumns> textCellWidths(const LoadCase& load,
+                                                     const LoadRating& rating) {
+    auto shortest = [](double v) { return formatShortest(v).size(); };
+    auto slenderness = [](const PlaneMoments& p) {
+        return p.lambdaLim ? fixedWidth(*p.lambdaLim > 0 ? p.lambda / *p.lambdaLim : 0.0, 3) + 1
+                           : std::size_t{1};
+    };
+    std::array<std::size_t, kTextColumns> w{};
+    w[0] = displayWidth(load.name);
+    w[1] = shortest(load.NEd);
+    w[2] = load.ends ? 1 : shortest(load.MEd);
+    if (load.ends)
+        for (const auto& [c, m] : {std::pair{3, load.ends->yTop},
+                                   {4, load.ends->yBottom},
+                                   {5, load.ends->zTop},
+                                   {6, load.ends->zBottom}})
+            w[static_cast<std::size_t>(c)] = shortest(m);
+    if (const std::optional<MemberMoments>& m = rating.member) {
+        const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
+        w[7] = slenderness(m->y);
+        w[8] = slenderness(m->z);
+        w[9] = fixedWidth(imperfect.M2, 2);
+    }
+    w[10] = fixedWidth(rating.MEdUsed, 2);
+    std::size_t c = 11;
+    for (const LayoutRating& l : rating.layout) {
+        w[c++] = ratioWidth(l.etaRay);
+        w[c++] = l.MRd ? fixedWidth(*l.MRd, 2) : 1;
+        w[c++] = l.etaN ? ratioWidth(*l.etaN) : 1;
+    }
+    w[c] = displayWidth(verdictText(rating));
+    return w;
+}
+
 std::vector<bool> shownTextColumns(const CheckRun& r) {
     std::vector<bool> shown(kTextColumns, true);
     for (std::size_t c = kFirstEndColumn; c < kFirstMemberColumn; ++c)
@@ -142,9 +176,9 @@ void CheckRun::addTextWidths(const LoadCase& load, const LoadRating& memberRatin
             for (std::size_t c = 0; c < kTextColumns; ++c)
                 textWidths[c] = std::max(textWidths[c], displayWidth(head[c]));
     }
-    const std::vector<std::string> cells = textCells(load, memberRating);
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        textWidths[c] = std::max(textWidths[c], displayWidth(cells[c]));
+    const std::array<std::size_t, kTextColumns> widths = textCellWidths(load, memberRating);
+    for (std::size_t c = 0; c < kTextColumns; ++c)
+        textWidths[c] = std::max(textWidths[c], widths[c]);
 }
 
 } // namespace varnela

@@ -3,6 +3,7 @@
 // calculation report.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ inline constexpr std::size_t kTextColumns = 18, kFirstEndColumn = 3, kFirstMembe
 // Every cell of a case's row in the text table, numbers as the table prints them (ratios
 // rounded up to three decimals); the member cells empty without member moments.
 std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating);
+// The display widths of those cells, without making them (the first pass over a long table
+// measures every case).
+std::array<std::size_t, kTextColumns> textCellWidths(const LoadCase& load,
+                                                     const LoadRating& rating);
 
 // lambda / lambda_lim of a plane, marked '*' when slender (a space otherwise, so that the
 // figures stand in line); "-" without a limit. The one form of every table.

@@ -96,21 +96,45 @@ std::string formatShortest(double value, char decimalSeparator) {
     return text;
 }
 
+namespace {
+
+// Up to four decimals, value · 10^d is exact in long double (53 bits of the value and at most
+// 10 of 5^d within 64), so rounding it to an integer, ties to even, is what printf's "%.*f"
+// does with the exact binary value; a table's many figures take this way.
+bool fastFixed(double value, int decimals) {
+    return decimals >= 0 && decimals <= 4 && std::isfinite(value) && std::fabs(value) < 1e15;
+}
+
+// |value| · 10^d rounded to an integer, ties to even (for fastFixed values).
+unsigned long long scaledFixed(double value, int decimals) {
+    const ExtendedPrecisionScope extended; // exact products, ties to even
+    long double scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;
+    return static_cast<unsigned long long>(
+        std::nearbyintl(std::fabs(static_cast<long double>(value)) * scale));
+}
+
+// The ratio rounded up to its next thousandth; one stored a hair above a thousandth, as 0.85
+// is, stays at it (0,850). The hair is relative, so that a large ratio is never taken below
+// its value.
+double roundedUpThousandths(double eta) {
+    const double thousandths = eta * 1000.0;
+    const double below = std::floor(thousandths);
+    const double up =
+        thousandths - below <= std::fabs(thousandths) * 1e-12 ? below : std::ceil(thousandths);
+    return up / 1000.0;
+}
+
+} // namespace
+
 std::string formatFixed(double value, int decimals) {
     // Beyond 1e15 the decimals are past a double's digits: at most 17 significant digits, in
     // exponent form, instead of some 300 digits.
     if (std::fabs(value) >= 1e15) return formatShortest(value);
     std::string text;
-    // Up to four decimals, value · 10^d is exact in long double (53 bits of the value and at
-    // most 10 of 5^d within 64), so rounding it to an integer, ties to even, is what printf's
-    // "%.*f" does with the exact binary value; a table's many figures take this way.
-    if (decimals >= 0 && decimals <= 4 && std::isfinite(value)) {
-        const ExtendedPrecisionScope extended; // exact products, ties to even
-        long double scale = 1;
-        for (int k = 0; k < decimals; ++k)
-            scale *= 10;
-        const auto scaled = static_cast<unsigned long long>(
-            std::nearbyintl(std::fabs(static_cast<long double>(value)) * scale));
+    if (fastFixed(value, decimals)) {
+        const unsigned long long scaled = scaledFixed(value, decimals);
         // The digits with at least one before the comma: "-", then d + 1 or more digits.
         char buffer[32];
         char* const digits = buffer + 1 + 4; // room for the sign and leading zeros
@@ -142,13 +166,23 @@ std::string formatRatio(double eta) {
     // Beyond 1e15 thousandths are past a double's digits: the ratio in at most 17 significant
     // digits, in exponent form, instead of some 300 digits.
     if (std::fabs(eta) >= 1e15) return formatShortest(eta);
-    // Up to the next thousandth; a ratio stored a hair above one, as 0.85 is, stays at it
-    // (0,850). The hair is relative, so that a large ratio is never taken below its value.
-    const double thousandths = eta * 1000.0;
-    const double below = std::floor(thousandths);
-    const double up =
-        thousandths - below <= std::fabs(thousandths) * 1e-12 ? below : std::ceil(thousandths);
-    return formatFixed(up / 1000.0, 3);
+    return formatFixed(roundedUpThousandths(eta), 3);
+}
+
+std::size_t fixedWidth(double value, int decimals) {
+    if (!fastFixed(value, decimals)) return formatFixed(value, decimals).size();
+    const unsigned long long scaled = scaledFixed(value, decimals);
+    std::size_t digits = 1;
+    for (unsigned long long n = scaled; n >= 10; n /= 10)
+        ++digits;
+    // A sign but on zero ("-0,000" reads as zero), the digits with one before the comma.
+    return (std::signbit(value) && scaled != 0 ? 1 : 0) +
+           std::max(digits, static_cast<std::size_t>(decimals) + 1) + (decimals > 0 ? 1 : 0);
+}
+
+std::size_t ratioWidth(double eta) {
+    if (std::fabs(eta) >= 1e15) return formatShortest(eta).size();
+    return fixedWidth(roundedUpThousandths(eta), 3);
 }
 
 } // namespace varnela

@@ -1,6 +1,7 @@
 // Numbers to text with the decimal comma: results-file lines and diagram labels.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "section_types.h"
@@ -31,5 +32,10 @@ std::string formatFixed(double value, int decimals);
 // A utilisation ratio for reading: rounded up to three decimals ("0,853"), so that a ratio
 // above 1 never reads as 1 or less.
 std::string formatRatio(double eta);
+
+// The lengths of formatFixed's and formatRatio's texts (ASCII), without making them: a long
+// table measures every row before it writes one.
+std::size_t fixedWidth(double value, int decimals);
+std::size_t ratioWidth(double eta);
 
 } // namespace varnela
