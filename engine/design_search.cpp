@@ -74,7 +74,8 @@ class Rater {
         try {
             calculate(a);
         } catch (const EngineError& e) {
-            rethrowForArrangement(a, [&] { rethrowNamingSectionCause(e, texts_, places_.names); });
+            throw EngineError(arrangementText(a) + ": " +
+                              sectionFaultMessage(e, texts_, places_.names));
         }
     }
 
@@ -86,7 +87,8 @@ class Rater {
         try {
             check.emplace(calculate(a));
         } catch (const EngineError& e) {
-            rethrowForArrangement(a, [&] { rethrowNamingSectionCause(e, texts_, places_.names); });
+            throw EngineError(arrangementText(a) + ": " +
+                              sectionFaultMessage(e, texts_, places_.names));
         }
         for (std::size_t k = 0; k < order_.size(); ++k) {
             const std::size_t c = order_[k];
@@ -94,10 +96,9 @@ class Rater {
             try {
                 r = check->rate(loads_[c], options_);
             } catch (const EngineError& e) {
-                rethrowForArrangement(a, [&] {
-                    rethrowNamingRatingCause(e, *check, loads_[c], options_, places_.names,
-                                             places_.caseAt(c));
-                });
+                throw EngineError(arrangementText(a) + ": " +
+                                  ratingFaultMessage(e, *check, loads_[c], options_, places_.names,
+                                                     places_.caseAt(c)));
             }
             if (!keepGoing(r)) {
                 std::rotate(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k),
@@ -112,18 +113,6 @@ class Rater {
         for (std::size_t c = 1; c < etas_.size(); ++c)
             if (etas_[c] > etas_[governing]) governing = c;
         return RatedArrangement{a, etas_[governing], governing, constantMomentAtC10};
-    }
-
-    // The error `rethrow` raises, after the arrangement it is about ("8 x 16 mm on D = 0,5 m:
-    // ...").
-    template <typename Rethrow>
-    [[noreturn]] static void rethrowForArrangement(const Arrangement& a, Rethrow&& rethrow) {
-        try {
-            rethrow();
-        } catch (const EngineError& e) {
-            throw EngineError(arrangementText(a) + ": " + e.what());
-        }
-        throw EngineError(arrangementText(a)); // not reached: rethrow always raises
     }
 
     SectionCheck calculate(const Arrangement& a) {

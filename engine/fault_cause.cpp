@@ -52,22 +52,22 @@ bool isFloatingPointFault(const EngineError& error) {
            what == messages::kDivisionByZero;
 }
 
-void rethrowNamingSectionCause(const EngineError& error, const SectionTexts& texts,
-                               const InputNames& names) {
+std::string sectionFaultMessage(const EngineError& error, const SectionTexts& texts,
+                                const InputNames& names) {
     const SectionTexts start = SectionTexts::start();
     auto named = [&](const InputDescription& d) {
         return !names.section[static_cast<std::size_t>(d.input)].empty() &&
                texts[d.input] != start[d.input];
     };
     auto cause = [&](const InputDescription& d) {
-        return EngineError(names.section[static_cast<std::size_t>(d.input)] + ": " + error.what());
+        return names.section[static_cast<std::size_t>(d.input)] + ": " + error.what();
     };
     // A text at fault by itself: without it, the error is not raised (another may be).
     for (const InputDescription& d : kInputs) {
         if (!named(d)) continue;
         SectionTexts without = texts;
         without[d.input] = start[d.input];
-        if (!raises(without, error)) throw cause(d);
+        if (!raises(without, error)) return cause(d);
     }
     // Several at fault together: put back one after another, the one that ends the error is
     // one of them.
@@ -75,14 +75,14 @@ void rethrowNamingSectionCause(const EngineError& error, const SectionTexts& tex
     for (const InputDescription& d : kInputs) {
         if (!named(d)) continue;
         without[d.input] = start[d.input];
-        if (!raises(without, error)) throw cause(d);
+        if (!raises(without, error)) return cause(d);
     }
-    throw error;
+    return error.what();
 }
 
-void rethrowNamingRatingCause(const EngineError& error, const SectionCheck& check,
-                              const LoadCase& load, const CheckOptions& options,
-                              const InputNames& names, const std::string& casePlace) {
+std::string ratingFaultMessage(const EngineError& error, const SectionCheck& check,
+                               const LoadCase& load, const CheckOptions& options,
+                               const InputNames& names, const std::string& casePlace) {
     // The data put back one by one onto the member without them: the first that brings the
     // fault is its cause (both planes' lengths may be at fault; the first is named).
     if (isFloatingPointFault(error)) {
@@ -101,11 +101,11 @@ void rethrowNamingRatingCause(const EngineError& error, const SectionCheck& chec
                 const double value = options.member.*d.field;
                 with.member.*d.field = value;
                 if (d.name.empty() || rates(check, load, with)) continue;
-                throw EngineError(d.name + ": " + d.what + " " + valueText(value) +
-                                  " lies beyond the range of numbers");
+                return d.name + ": " + d.what + " " + valueText(value) +
+                       " lies beyond the range of numbers";
             }
     }
-    throw EngineError(casePlace + " (" + echoedText(load.name) + "): " + error.what());
+    return casePlace + " (" + echoedText(load.name) + "): " + error.what();
 }
 
 } // namespace varnela

@@ -37,21 +37,20 @@ struct FaultPlaces {
 // operation, a division by zero), which says nothing of its cause by itself.
 bool isFloatingPointFault(const EngineError& error);
 
-// The error of calculating the texts (Oblicz, the cover rule, the regions of both layouts)
-// raised again naming the first text without which it is not raised: "NAME: what"
+// The message of an error of calculating the texts (Oblicz, the cover rule, the regions of
+// both layouts) naming the first text without which it is not raised: "NAME: what"
 // ("p.varnela: section.A0: Layout 1: The origin lies outside ..."); when texts are at fault
 // only together, the one whose start text, put back after those before it, ends the fault.
-// Raised as it is when no named text is at fault.
-[[noreturn]] void rethrowNamingSectionCause(const EngineError& error, const SectionTexts& texts,
-                                            const InputNames& names);
+// The error's own message when no named text is at fault.
+std::string sectionFaultMessage(const EngineError& error, const SectionTexts& texts,
+                                const InputNames& names);
 
-// The error of rating a case raised again naming its cause. A floating-point fault that goes
-// away without the column data and comes back with a datum names the datum and its value ("--l0:
-// the effective length 1e300 lies beyond the range of numbers"); any other error names the case at
-// its place
-// ("FILE:12 (B): Floating point overflow").
-[[noreturn]] void rethrowNamingRatingCause(const EngineError& error, const SectionCheck& check,
-                                           const LoadCase& load, const CheckOptions& options,
-                                           const InputNames& names, const std::string& casePlace);
+// The message of an error of rating a case, naming its cause. A floating-point fault that goes
+// away without the column data and comes back with a datum names the datum and its value
+// ("--l0: the effective length 1e300 lies beyond the range of numbers"); any other error names
+// the case at its place ("FILE:12 (B): Floating point overflow").
+std::string ratingFaultMessage(const EngineError& error, const SectionCheck& check,
+                               const LoadCase& load, const CheckOptions& options,
+                               const InputNames& names, const std::string& casePlace);
 
 } // namespace varnela

@@ -196,7 +196,7 @@ SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& st
             checkCalculatedSection(state, parseIntegerText(texts[Input::bars]), texts, run));
     } catch (const EngineError& e) {
         if (inputOfTextError(texts, e.what())) rethrowNamingProjectText(e, input);
-        rethrowNamingSectionCause(e, texts, input.places.names);
+        throw EngineError(sectionFaultMessage(e, texts, input.places.names));
     }
     run.options = optionsForSection(input.options, run.memberSection);
     return std::move(*check);
@@ -247,9 +247,9 @@ ProjectCheck checkProject(const ProjectData& project, const std::string& place) 
                    memberSectionOf(*state, bars), curvesOf(*state)};
     for (std::size_t k = 0; k < p.rated.errors.size(); ++k)
         if (!p.rated.errors[k].empty())
-            rethrowNamingRatingCause(EngineError(p.rated.errors[k]), check, input.loads[k],
-                                     p.rated.run.options, input.places.names,
-                                     input.places.cases[k]);
+            throw EngineError(ratingFaultMessage(EngineError(p.rated.errors[k]), check,
+                                                 input.loads[k], p.rated.run.options,
+                                                 input.places.names, input.places.cases[k]));
     return p;
 }
 

@@ -89,7 +89,7 @@ SectionInput projectInput(const ProjectData& project, const std::string& place,
 void checkProjectBarCount(const SectionInput& input);
 
 // Runs the calculation of the input's texts into state (an error names its cause: the
-// project's key or the option, rethrowNamingSectionCause), applies the cover rule, and fills what
+// project's key or the option, sectionFaultMessage), applies the cover rule, and fills what
 // the run says besides its cases: bar count, diameter, the rated section, the model's input
 // (NEd,max left at 0 for the cases to raise), the key points, e0 and the options made for the
 // section. Returns the check of both layouts with the member section set. Raises EngineError.

@@ -123,8 +123,8 @@ int runCheck(const std::vector<std::string>& args) {
         try {
             return check.rate(load, options);
         } catch (const EngineError& e) {
-            rethrowNamingRatingCause(e, check, load, options, input.places.names,
-                                     loads.placeOf(piece, k));
+            throw EngineError(ratingFaultMessage(e, check, load, options, input.places.names,
+                                                 loads.placeOf(piece, k)));
         }
     };
     forEachLoadPiece(

@@ -262,14 +262,20 @@ std::vector<LoadCase> LoadCases::casesOf(const LoadPiece& piece) {
     return cases;
 }
 
-std::string LoadCases::placeOf(const LoadPiece& piece, std::size_t k) const {
-    if (arguments_.empty()) return k < givenPlaces_.size() ? givenPlaces_[k] : std::string();
-    if (piece.place.empty()) return "--load";
-    std::size_t line = 0, cases = 0;
-    forEachLine(piece.table, [&](std::string_view text, std::size_t lineNumber) {
-        if (line == 0 && !isIgnoredLoadLine(text) && cases++ == k) line = lineNumber;
+std::vector<std::string> LoadCases::placesOf(const LoadPiece& piece) const {
+    if (arguments_.empty()) return givenPlaces_;
+    if (piece.place.empty()) return {"--load"};
+    std::vector<std::string> places;
+    forEachLine(piece.table, [&](std::string_view line, std::size_t lineNumber) {
+        if (!isIgnoredLoadLine(line))
+            places.push_back(piece.place + ":" + std::to_string(lineNumber));
     });
-    return piece.place + ":" + std::to_string(line);
+    return places;
+}
+
+std::string LoadCases::placeOf(const LoadPiece& piece, std::size_t k) const {
+    const std::vector<std::string> places = placesOf(piece);
+    return k < places.size() ? places[k] : std::string();
 }
 
 void LoadCases::keep(const LoadPiece& piece) {
@@ -298,14 +304,11 @@ std::vector<LoadCase> LoadCases::all(std::vector<std::string>* places) {
     restart(Pass::once);
     while (const std::optional<LoadPiece> piece = next()) {
         std::vector<LoadCase> more = casesOf(*piece);
-        if (places && !piece->place.empty()) // a table: its lines in one scan
-            forEachLine(piece->table, [&](std::string_view line, std::size_t lineNumber) {
-                if (!isIgnoredLoadLine(line))
-                    places->push_back(piece->place + ":" + std::to_string(lineNumber));
-            });
-        else if (places)
-            for (std::size_t k = 0; k < more.size(); ++k)
-                places->push_back(placeOf(*piece, k));
+        if (places) {
+            std::vector<std::string> of = placesOf(*piece);
+            places->insert(places->end(), std::make_move_iterator(of.begin()),
+                           std::make_move_iterator(of.end()));
+        }
         cases.insert(cases.end(), std::make_move_iterator(more.begin()),
                      std::make_move_iterator(more.end()));
     }

@@ -64,6 +64,8 @@ class LoadCases {
     // Where the piece's k-th case stands, as messages name it: "FILE:12" for a line of a
     // table, "--load" for a case of the command line, a given case's place.
     std::string placeOf(const LoadPiece& piece, std::size_t k) const;
+    // The places of all the piece's cases, in order.
+    std::vector<std::string> placesOf(const LoadPiece& piece) const;
     // Takes a piece whose cases all read, the pieces in their order: the lines of an input
     // that cannot be read again are held for the next pass.
     void keep(const LoadPiece& piece);
