@@ -2,6 +2,7 @@
 #include "check_report_formats.h"
 
 #include "csv_cells.h"
+#include "design_text.h"
 #include "number_format.h"
 #include "rating_csv.h"
 
@@ -14,10 +15,21 @@ bool showsMemberSteps(const CheckRun& run) {
     return run.options.memberMoments && run.options.memberInputs.any();
 }
 
+// The design data and the detailing checks as comment lines, like the warnings.
+std::string designCsv(const CheckRun& run) {
+    if (!run.design) return {};
+    std::string out;
+    for (const std::string& line : designDataLines(*run.design, run.bars, TOznacz_Jezyk::en))
+        out += "# design data: " + line + "\r\n";
+    for (const DetailingCheck& c : runDetailing(run))
+        out += "# detailing: " + detailingLine(c, TOznacz_Jezyk::en) + "\r\n";
+    return out;
+}
+
 } // namespace
 
 std::string csvBegin(const CheckRun& run) {
-    return warningsCsv(modelWarnings(run.model)) + "name;NEd;MEd;" +
+    return warningsCsv(runWarnings(run)) + designCsv(run) + "name;NEd;MEd;" +
            (run.options.memberMoments ? std::string(kMemberCsvHeader) : std::string()) +
            std::string(kRatingCsvHeader) + ";governing_case" +
            (showsMemberSteps(run) ? memberStepsCsvHeader(run.options.member.method)

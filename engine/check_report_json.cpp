@@ -67,6 +67,46 @@ std::string creepJson(const CreepInput& in, const WorkedMember& w) {
            ", \"mqp_ratio\": " + jsonNumber(in.mqpRatio) + "}";
 }
 
+// The design data read, with what they give, and the detailing checks.
+std::string designJson(const CheckRun& r) {
+    const DesignInput& d = *r.design;
+    const NationalFactors& f = d.data.factors;
+    const ModelNumbers m = modelNumbers(d.data);
+    std::string out =
+        "\"design\": {\"class\": " + jsonString(std::string(d.concreteClass)) + ", \"annex\": \"" +
+        (d.annex == NationalAnnex::pl   ? "pl"
+         : d.annex == NationalAnnex::uk ? "uk"
+                                        : "en") +
+        "\", \"fck\": " + jsonNumber(d.data.fck) + ", \"gamma_c\": " + jsonNumber(f.gammaC) +
+        ", \"alpha_cc\": " + jsonNumber(f.alphaCC) +
+        ", \"fcd\": " + jsonNumber(f.alphaCC * d.data.fck / f.gammaC) +
+        ", \"fyk\": " + jsonNumber(d.data.fyk) + ", \"gamma_s\": " + jsonNumber(f.gammaS) +
+        ", \"fyd\": " + jsonNumber(m.fyd) + ", \"bar\": " + jsonNumber(d.data.bar) +
+        ", \"link\": " + jsonNumber(d.data.link) + ", \"cnom\": " + jsonNumber(d.data.cnom) +
+        ", \"cnom_from\": ";
+    if (!d.cnomGiven && d.required)
+        out += "{\"exposure\": \"" + std::string(exposureName(*d.exposure)) +
+               "\", \"structural_class\": \"S" + std::to_string(d.structuralClass) +
+               "\", \"cmin_b\": " + jsonNumber(d.required->cminB) +
+               ", \"cmin_dur\": " + jsonNumber(d.required->cminDur) +
+               ", \"cmin\": " + jsonNumber(d.required->cmin) +
+               ", \"dcdev\": " + jsonNumber(d.required->deltaCdev) + "}";
+    else
+        out += "null";
+    out += ", \"aggregate\": " + jsonNumber(d.aggregate) + ", \"a\": " + jsonNumber(m.cover) +
+           ", \"A0\": " + jsonNumber(m.a0) + "}, \"detailing\": [";
+    bool first = true;
+    for (const DetailingCheck& c : runDetailing(r)) {
+        out += std::string(first ? "" : ", ") + "{\"clause\": \"" + detailingClause(c.rule) +
+               "\", \"check\": \"" + detailingKey(c.rule) +
+               "\", \"value\": " + jsonNumber(c.value) + ", \"limit\": " + jsonNumber(c.limit);
+        if (c.rule == DetailingRule::linkSpacing) out += ", \"reduced\": " + jsonNumber(c.reduced);
+        out += ", \"pass\": " + std::string(c.pass ? "true" : "false") + "}";
+        first = false;
+    }
+    return out + "], ";
+}
+
 std::string keyPointJson(const PointNM& p) {
     return "{\"M\": " + jsonNumber(p.M) + ", \"N\": " + jsonNumber(p.N) + "}";
 }
@@ -74,8 +114,9 @@ std::string keyPointJson(const PointNM& p) {
 } // namespace
 
 std::string jsonBegin(const CheckRun& r) {
-    std::string out = "{" + warningsJson(modelWarnings(r.model)) +
-                      "\"section\": " + sectionJson(r.section) + ", ";
+    std::string out =
+        "{" + warningsJson(runWarnings(r)) + "\"section\": " + sectionJson(r.section) + ", ";
+    if (r.design) out += designJson(r);
     if (r.options.memberMoments && r.member) out += "\"member\": " + memberJson(r) + ", ";
     out += "\"key_points\": {";
     for (int l = 0; l < 2; ++l) {

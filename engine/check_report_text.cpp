@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "derivation_text.h"
+#include "design_text.h"
 #include "member_data_text.h"
 #include "number_format.h"
 #include "text_table.h"
@@ -31,6 +32,19 @@ void appendTextLine(std::string& out, const std::vector<std::string>& cells,
 
 } // namespace
 
+// The design data and the detailing checks, a line each, or nothing without design data.
+std::string designText(const CheckRun& r) {
+    if (!r.design) return {};
+    std::string out = "Design data: ";
+    const std::vector<std::string> lines = designDataLines(*r.design, r.bars, TOznacz_Jezyk::en);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        out += (k ? ";\n  " : "") + lines[k];
+    out += ".\nDetailing (EN 1992-1-1):\n";
+    for (const DetailingCheck& c : runDetailing(r))
+        out += "  " + detailingLine(c, TOznacz_Jezyk::en) + "\n";
+    return out;
+}
+
 std::string textBegin(const CheckRun& r) {
     std::string column;
     if (r.options.memberMoments) {
@@ -44,10 +58,10 @@ std::string textBegin(const CheckRun& r) {
                            ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
                                  " mm (EN 1992-1-1, 6.1(4))"
                            : std::string("no minimum eccentricity")) +
-                      ".\n" + column +
+                      ".\n" + column + designText(r) +
                       "N in kN (compression positive), M in kNm; ratios rounded up to three "
                       "decimals.\n" +
-                      warningsText(modelWarnings(r.model)) + "\n";
+                      warningsText(runWarnings(r)) + "\n";
     const std::vector<bool> shown = shownTextColumns(r);
     for (const std::vector<std::string>& head : kTextHeads)
         appendTextLine(out, head, r.textWidths, shown);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "check_words.h"
+#include "design_text.h"
 #include "number_format.h"
 #include "number_text.h"
 #include "rating_csv.h"
@@ -116,6 +118,20 @@ std::array<std::size_t, kTextColumns> textCellWidths(const LoadCase& load,
     }
     w[c] = displayWidth(verdictText(rating));
     return w;
+}
+
+std::vector<DetailingCheck> runDetailing(const CheckRun& r) {
+    if (!r.design) return {};
+    return columnDetailing(*r.design, r.diameter, r.bars, r.model.NEdMax, r.model.fyd);
+}
+
+std::vector<std::string> runWarnings(const CheckRun& r, TOznacz_Jezyk language) {
+    std::vector<std::string> warnings = modelWarnings(r.model, language);
+    if (!r.designDisagrees.empty())
+        warnings.push_back(sayWith(Word::designDisagrees, language, {r.designDisagrees}));
+    for (std::string& w : detailingWarnings(runDetailing(r), language))
+        warnings.push_back(std::move(w));
+    return warnings;
 }
 
 std::vector<bool> shownTextColumns(const CheckRun& r) {

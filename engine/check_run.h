@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "design_check.h"
+#include "design_texts.h"
+#include "detailing.h"
 #include "key_points.h"
 #include "model_warnings.h"
 #include "section_texts.h"
@@ -81,6 +83,8 @@ struct CheckRun {
     int governingLayout = 1;
     std::optional<MemberMoments> member; // a case's member moments (i, d and e0 for json)
     std::vector<std::size_t> textWidths; // of the text table's columns (addTextWidths)
+    std::optional<DesignInput> design;   // the design data, when given
+    std::string designDisagrees;         // the model's inputs that differ from them (by name)
 
     void addCase(const LoadCase& load, const LoadRating& rating);
     // Takes in what a run of the later cases found.
@@ -88,6 +92,15 @@ struct CheckRun {
     // The widths of a case's cells in the text table, from a rating with member moments.
     void addTextWidths(const LoadCase& load, const LoadRating& memberRating);
 };
+
+// The detailing checks of a run with design data (As,min with the cases' NEd,max), none
+// without.
+std::vector<DetailingCheck> runDetailing(const CheckRun& run);
+
+// Every warning of a run: the model's (model_warnings.h), the model's numbers differing from
+// the design data, and each detailing check not met.
+std::vector<std::string> runWarnings(const CheckRun& run,
+                                     TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
 // Which of the text table's columns a run shows: the end moments when a case gives them, the
 // member figures with member moments.

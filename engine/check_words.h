@@ -123,6 +123,59 @@ enum class Word : std::size_t {
     titleCheckedBy,
     titleRevision,
     titleDate,
+    // The design data's fields as the check window labels them, in the order of DesignField.
+    designClass,
+    designAnnex,
+    designGammaC,
+    designGammaS,
+    designAlphaCC,
+    designFyk,
+    designBar,
+    designLink,
+    designCnom,
+    designExposure,
+    designStructuralClass,
+    designDeltaCdev,
+    designAggregate,
+    // Why a design field does not read, in the order of DesignFault: %1 its text (linkLarger:
+    // %1 the link, %2 the bar; barsOutside: %1 a, %2 D/2).
+    designMissing,
+    designNoCover,
+    designNotPositive,
+    designNegative,
+    designAlphaRange,
+    designUnknownClass,
+    designUnknownAnnex,
+    designUnknownExposure,
+    designUnknownStructural,
+    designLinkLarger,
+    designBarsOutside,
+    // The design data in the outputs (design_text.h).
+    designHeading,
+    designConcrete, // %1 class, %2 fck, %3 αcc, %4 γc, %5 annex, %6 fcd
+    designSteel,    // %1 fyk, %2 γs, %3 fyd
+    designBars,     // %1 count, %2 Ø, %3 Ølink, %4 cnom, %5 how, %6 a
+    designCoverGiven,
+    designCoverWorked, // %1 exposure, %2 S, %3 cmin,b, %4 cmin,dur, %5 cmin, %6 Δcdev
+    annexEn,
+    annexPl,
+    annexUk,
+    designDisagrees, // %1 the inputs
+    // The detailing checks in the order of DetailingRule: %1 the figure, %2 the limit (link
+    // spacing: %2 0,6 of it).
+    detailingHeading,
+    detailBarDiameter,
+    detailBarCount,
+    detailMinimumSteel,
+    detailMaximumSteel,
+    detailBarSpacing,
+    detailLinkDiameter,
+    detailLinkSpacing,
+    detailDurabilityCover,
+    detailBarCover,
+    detailMet,
+    detailNotMet,
+    detailingWarning, // %1 the check's line
     count
 };
 

@@ -123,7 +123,6 @@ ModelNumbers modelNumbers(const DesignData& d) {
     m.fck = d.fck;
     m.gammaC = d.factors.gammaC / d.factors.alphaCC;
     m.fyd = d.fyk / d.factors.gammaS;
-    m.es = d.es;
     m.a0 = static_cast<double>(kPi * d.bar * d.bar / 4.0L / 100.0L); // mm² to cm²
     m.cover = (d.cnom + d.link + d.bar / 2.0) / 1000.0;
     return m;
@@ -133,7 +132,6 @@ void writeModelTexts(const ModelNumbers& n, SectionTexts& texts) {
     texts[Input::fck] = sixDigits(n.fck);
     texts[Input::gammaC] = sixDigits(n.gammaC);
     texts[Input::fyd] = sixDigits(n.fyd);
-    texts[Input::es] = sixDigits(n.es);
     texts[Input::a0] = sixDigits(n.a0);
     texts[Input::cover] = sixDigits(n.cover);
 }

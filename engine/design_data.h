@@ -3,7 +3,7 @@
 // cover, given or worked out from the exposure (4.4.1). They give the model's numbers as the
 // texts of the main window's fields, which stay what the calculation reads.
 //
-// Units: fck, fyk MPa; Es GPa; diameters and covers mm; A0 cm²; the cover a m.
+// Units: fck, fyk MPa; diameters and covers mm; A0 cm²; the cover a m.
 #pragma once
 
 #include <optional>
@@ -54,7 +54,6 @@ NominalCover nominalCover(Exposure exposure, int structuralClass, double deltaCd
 struct DesignData {
     double fck = 0;   // MPa, of the class
     double fyk = 500; // MPa
-    double es = 200;  // GPa
     NationalFactors factors;
     double bar = 0;  // Ø, mm
     double link = 0; // Ølink, mm
@@ -65,7 +64,7 @@ struct DesignData {
 // 0,9·αcc·fck/γc, the block of 3.1.7(3)), fyd = fyk/γs, A0 = π·Ø²/4 and
 // a = cnom + Ølink + Ø/2, as exact doubles.
 struct ModelNumbers {
-    double gammaC = 0, fck = 0, fyd = 0, es = 0;
+    double gammaC = 0, fck = 0, fyd = 0;
     double a0 = 0;    // cm²
     double cover = 0; // m, surface to the bar centres
 };
@@ -73,7 +72,7 @@ ModelNumbers modelNumbers(const DesignData& data);
 
 // The texts for the main window's fields, in six significant digits ("3,14159", "1,76471"):
 // short, and what the calculation then reads, so that a rating of the data and of the texts
-// written are one. Only the six texts the data give are set.
+// written are one. Only the five texts the data give are set: Es stays the model's own.
 void writeModelTexts(const ModelNumbers& numbers, SectionTexts& texts);
 
 } // namespace varnela

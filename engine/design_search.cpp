@@ -51,7 +51,7 @@ class Rater {
         : texts_(section), loads_(loads), given_(options), options_(options), places_(places),
           state_(new SectionState), order_(loads.size()), etas_(loads.size()) {
         // The arrangement's own texts are named by the arrangement.
-        for (const Input own : {Input::diameter, Input::a0, Input::bars})
+        for (const Input own : {Input::diameter, Input::a0, Input::bars, Input::cover})
             places_.names.section[static_cast<std::size_t>(own)].clear();
         for (std::size_t k = 0; k < order_.size(); ++k)
             order_[k] = k;
@@ -117,7 +117,8 @@ class Rater {
 
     SectionCheck calculate(const Arrangement& a) {
         texts_[Input::diameter] = a.diameterText;
-        texts_[Input::a0] = formatShortest(a.a0);
+        texts_[Input::a0] = a.a0Text.empty() ? formatShortest(a.a0) : a.a0Text;
+        if (!a.coverText.empty()) texts_[Input::cover] = a.coverText;
         texts_[Input::bars] = std::to_string(a.bars);
         state_->Oblicz(texts_);
         SectionCheck check(*state_);
@@ -149,8 +150,11 @@ void keepCoverFitting(std::vector<Arrangement>& all, const std::string& coverTex
     for (const Arrangement& a : all)
         largestHalf = std::max(largestHalf, a.diameter / 2);
     std::vector<Arrangement> fitting;
-    for (const Arrangement& a : all)
-        if (coverFits(cover, a.diameter / 2)) fitting.push_back(a);
+    for (const Arrangement& a : all) {
+        const double own =
+            a.coverText.empty() ? cover : static_cast<double>(parseFloatText(a.coverText));
+        if (coverFits(own, a.diameter / 2)) fitting.push_back(a);
+    }
     if (fitting.empty()) {
         rater.calculateOnly(all.front());
         throw CoverOutsideSection(largestHalf);
@@ -210,28 +214,70 @@ std::vector<Arrangement> designArrangements(const DesignCatalogue& catalogue) {
             for (const double d : bars) {
                 const long double dd = d;
                 const double a0 = toDouble(kPi * dd * dd / 400.0L); // mm² / 100
-                all.push_back({text, D, n, d, a0, toDouble(n * static_cast<long double>(a0))});
+                all.push_back(
+                    {text, D, n, d, a0, toDouble(n * static_cast<long double>(a0)), {}, {}, {}});
             }
-    std::stable_sort(all.begin(), all.end(), [](const Arrangement& x, const Arrangement& y) {
-        if (x.as != y.as) return x.as < y.as;
-        if (x.bars != y.bars) return x.bars < y.bars;
-        return x.diameter < y.diameter;
-    });
+    std::stable_sort(all.begin(), all.end(), searchedBefore);
     return all;
 }
 
+bool searchedBefore(const Arrangement& x, const Arrangement& y) {
+    if (x.as != y.as) return x.as < y.as;
+    if (x.bars != y.bars) return x.bars < y.bars;
+    return x.diameter < y.diameter;
+}
+
+namespace {
+
+// Gives each arrangement the texts and the detailing checks of its bar's design data, and
+// keeps those that meet every check (As,min and As,max are the search's own limits); the
+// others are passed over.
+std::vector<PassedOver> keepDetailed(std::vector<Arrangement>& all, const DesignInput& design,
+                                     const SectionTexts& section, double NEdMax, double fyd) {
+    std::vector<PassedOver> passedOver;
+    std::vector<Arrangement> kept;
+    for (Arrangement a : all) {
+        const DesignInput own = withBar(design, a.barDiameter);
+        SectionTexts texts = section;
+        writeModelTexts(modelNumbers(own.data), texts);
+        a.a0Text = texts[Input::a0];
+        a.coverText = texts[Input::cover];
+        const double cover = static_cast<double>(parseFloatText(a.coverText));
+        if (!coverFits(cover, a.diameter / 2)) continue; // bars outside the concrete
+        a.detailing = columnDetailing(own, a.diameter, a.bars, NEdMax, fyd);
+        const auto unmet =
+            std::find_if(a.detailing.begin(), a.detailing.end(), [](const DetailingCheck& c) {
+                return !c.pass && c.rule != DetailingRule::minimumSteel &&
+                       c.rule != DetailingRule::maximumSteel;
+            });
+        if (unmet != a.detailing.end())
+            passedOver.push_back({a, *unmet});
+        else
+            kept.push_back(std::move(a));
+    }
+    all = std::move(kept);
+    return passedOver;
+}
+
+} // namespace
+
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
-                          std::size_t listed, const FaultPlaces& places) {
+                          std::size_t listed, const FaultPlaces& places,
+                          const DesignInput* design) {
     if (loads.empty()) throw EngineError("No load cases");
     std::vector<Arrangement> all = designArrangements(catalogue);
-    Rater rater(section, loads, options, places);
-    keepCoverFitting(all, section[Input::cover], rater);
     DesignResult result;
-    result.arrangements = all.size();
     for (const LoadCase& c : loads)
         result.NEdMax = std::max(result.NEdMax, c.NEd);
     result.fyd = toDouble(parseFloatText(section[Input::fyd]));
+    if (design) {
+        result.passedOver = keepDetailed(all, *design, section, result.NEdMax, result.fyd);
+        if (all.empty()) return result; // every arrangement turned down by its detailing
+    }
+    Rater rater(section, loads, options, places);
+    keepCoverFitting(all, section[Input::cover], rater);
+    result.arrangements = all.size();
     std::vector<ReinforcementLimits> limits;
     std::vector<bool> inside;
     for (const Arrangement& a : all) {
@@ -249,7 +295,13 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
          i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i)
         if (inside[i])
             if (auto rated = rater.ratePassing(all[i])) result.passing.push_back(*rated);
-    if (!result.passing.empty()) return result;
+    if (!result.passing.empty()) {
+        // Only the lighter ones than the choice were passed over on the way to it.
+        const Arrangement& choice = result.passing.front().arrangement;
+        std::erase_if(result.passedOver,
+                      [&](const PassedOver& p) { return !searchedBefore(p.arrangement, choice); });
+        return result;
+    }
 
     // Nothing passes: the closest within the limits, and whether a bar area outside them
     // would have carried the loads (the larger areas first, as they are likelier to pass).

@@ -11,6 +11,8 @@
 
 #include "bar_count.h"
 #include "design_check.h"
+#include "design_texts.h"
+#include "detailing.h"
 #include "fault_cause.h"
 #include "section_texts.h"
 
@@ -32,6 +34,10 @@ struct Arrangement {
     double barDiameter = 0; // mm
     double a0 = 0;          // cm², pi·d²/4
     double as = 0;          // cm², bars·a0
+    // With design data: the texts of A0 and of the bar's own cover a that the design data give
+    // for this bar (design_texts.h), handed to the calculation as Use writes them.
+    std::string a0Text, coverText;
+    std::vector<DetailingCheck> detailing; // with design data: its detailing checks
 };
 
 // An arrangement with its governing case: the first case with the largest eta (as summarize).
@@ -40,6 +46,13 @@ struct RatedArrangement {
     double eta = 0;
     std::size_t governing = 0;        // index into the load cases
     bool constantMomentAtC10 = false; // a case asks for a lower c (model_warnings.h)
+};
+
+// A lighter arrangement than the choice that the detailing checks turned down, with the first
+// check it does not meet.
+struct PassedOver {
+    Arrangement arrangement;
+    DetailingCheck check;
 };
 
 // EN 1992-1-1, 9.5.2(2) and (3), cm².
@@ -55,6 +68,10 @@ ReinforcementLimits reinforcementLimits(double diameter, double NEdMax, double f
 // As within the limits, an area equal to a limit within rounding counting as within (4 bars
 // of 40 mm on D = 0,4 m are exactly 0,04·Ac).
 bool withinLimits(double as, const ReinforcementLimits& limits);
+
+// Whether x comes before y in the order of the search: the least As first, then the fewer
+// bars, then the smaller column.
+bool searchedBefore(const Arrangement& x, const Arrangement& y);
 
 // Every arrangement of the catalogue in the order of the search: the least As first, then the
 // fewer bars, then the smaller column. Repeated entries of the catalogue count once. The
@@ -75,6 +92,9 @@ struct DesignResult {
     std::optional<RatedArrangement> best; // the lowest eta within the limits (first on a tie)
     bool carriesAboveMaximum = false;     // an arrangement above 0,04·Ac would pass
     bool carriesBelowMinimum = false;     // an arrangement below the minimum would pass
+    // With design data: the arrangements before the choice (every one, when nothing passes)
+    // that a detailing check turned down.
+    std::vector<PassedOver> passedOver;
 };
 
 // The search. The section texts give cover, gamma_C, fck, fyd and Es; the diameter, A0 and
@@ -87,9 +107,14 @@ struct DesignResult {
 // not a positive number, a calculation that fails (its message after the arrangement,
 // "8 x 16 mm on D = 0,5 m: ...", naming its cause by `places`: fault_cause.h), or a cover that no
 // column can take (CoverOutsideSection, naming the largest D/2).
+// With design data each bar diameter has its own cover a = cnom + Ølink + Ø/2 (cnom worked out
+// for it when it comes from the exposure) and A0 of six digits, as Use writes them, and an
+// arrangement that does not meet every detailing check (detailing.h) is no candidate: it is
+// listed in passedOver instead.
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
-                          std::size_t listed = 4, const FaultPlaces& places = {});
+                          std::size_t listed = 4, const FaultPlaces& places = {},
+                          const DesignInput* design = nullptr);
 
 // "8 x 16 mm on D = 0,5 m".
 std::string arrangementText(const Arrangement& arrangement);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "checked_math.h"
+#include "design_search.h"
 
 namespace varnela {
 
@@ -33,6 +34,74 @@ std::vector<DetailingCheck> detailingChecks(const DetailingInput& in) {
     if (in.cnomNeeded) atLeast(DetailingRule::durabilityCover, in.cnom, *in.cnomNeeded);
     atLeast(DetailingRule::barCover, in.cnom + in.link, in.bar + in.deltaCdev);
     return checks;
+}
+
+std::vector<DetailingCheck> columnDetailing(const DesignInput& design, double diameter, int bars,
+                                            double NEdMax, double fyd) {
+    DetailingInput in;
+    in.diameter = diameter * 1000;
+    in.bars = bars;
+    in.bar = design.data.bar;
+    in.link = design.data.link;
+    in.cnom = design.data.cnom;
+    in.aggregate = design.aggregate;
+    in.deltaCdev = design.deltaCdev;
+    if (design.required && design.cnomGiven) in.cnomNeeded = design.required->cnom;
+    // An fyd that is not a positive number leaves out 0,10·NEd,max/fyd, as the warnings do.
+    const bool fydReads = fyd > 0 && std::isfinite(fyd);
+    const ReinforcementLimits limits =
+        reinforcementLimits(diameter, fydReads ? NEdMax : 0, fydReads ? fyd : 1);
+    in.asMin = limits.minimum;
+    in.asMax = limits.maximum;
+    return detailingChecks(in);
+}
+
+const char* detailingClause(DetailingRule rule) {
+    switch (rule) {
+    case DetailingRule::barDiameter:
+        return "9.5.2(1)";
+    case DetailingRule::barCount:
+        return "9.5.2(4)";
+    case DetailingRule::minimumSteel:
+        return "9.5.2(2)";
+    case DetailingRule::maximumSteel:
+        return "9.5.2(3)";
+    case DetailingRule::barSpacing:
+        return "8.2(2)";
+    case DetailingRule::linkDiameter:
+        return "9.5.3(1)";
+    case DetailingRule::linkSpacing:
+        return "9.5.3(3)";
+    case DetailingRule::durabilityCover:
+        return "4.4.1.2";
+    case DetailingRule::barCover:
+        return "4.4.1.2(3)";
+    }
+    return "";
+}
+
+const char* detailingKey(DetailingRule rule) {
+    switch (rule) {
+    case DetailingRule::barDiameter:
+        return "bar_diameter";
+    case DetailingRule::barCount:
+        return "bar_count";
+    case DetailingRule::minimumSteel:
+        return "minimum_steel";
+    case DetailingRule::maximumSteel:
+        return "maximum_steel";
+    case DetailingRule::barSpacing:
+        return "bar_spacing";
+    case DetailingRule::linkDiameter:
+        return "link_diameter";
+    case DetailingRule::linkSpacing:
+        return "link_spacing";
+    case DetailingRule::durabilityCover:
+        return "durability_cover";
+    case DetailingRule::barCover:
+        return "bar_cover";
+    }
+    return "";
 }
 
 } // namespace varnela

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design_data.h"
+#include "design_texts.h"
 
 namespace varnela {
 
@@ -52,5 +53,14 @@ std::vector<DetailingCheck> detailingChecks(const DetailingInput& input);
 // The clear distance between neighbouring bars on the circle of their centres, mm:
 // 2·(D/2 − a)·sin(π/n) − Ø, a = cnom + Ølink + Ø/2.
 double clearBarDistance(const DetailingInput& input);
+
+// The checks of a column of diameter D [m] and `bars` bars with its design data, As,min for
+// the cases' largest compressive NEd [kN] and the model's fyd [MPa] (9.5.2(2)).
+std::vector<DetailingCheck> columnDetailing(const DesignInput& design, double diameter, int bars,
+                                            double NEdMax, double fyd);
+
+// The clause of a rule as its line cites it ("9.5.2(1)"), and its key in the JSON output.
+const char* detailingClause(DetailingRule rule);
+const char* detailingKey(DetailingRule rule);
 
 } // namespace varnela

@@ -125,7 +125,7 @@ CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool min
 
 SectionInput projectInput(const ProjectData& project, const std::string& place,
                           CasesRequired required) {
-    SectionInput in{project.section, {}, {}, place, {}, {}};
+    SectionInput in{project.section, {}, {}, place, {}, {}, {}};
     in.fromProject.fill(true);
     for (const InputDescription& d : kInputs) {
         const bool diagram = d.input == Input::ned || d.input == Input::med;
@@ -149,6 +149,13 @@ SectionInput projectInput(const ProjectData& project, const std::string& place,
         in.places.names.l0y = place + (from.l0y ? ": member.l0y_from" : ": member.l0y");
         in.places.names.l0z = place + (from.l0z ? ": member.l0z_from" : ": member.l0z");
         in.places.names.phiEf = place + (from.phiEf ? ": member.phi_ef_from" : ": member.phi_ef");
+    }
+    if (project.design && project.design->given()) {
+        try {
+            in.design = readDesignTexts(*project.design);
+        } catch (const DesignDatumError& e) {
+            throw EngineError(place + ": " + e.what());
+        }
     }
     if (in.loads.empty() && required == CasesRequired::yes)
         throw EngineError(place + ": no load cases");
@@ -199,6 +206,8 @@ SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& st
         throw EngineError(sectionFaultMessage(e, texts, input.places.names));
     }
     run.options = optionsForSection(input.options, run.memberSection);
+    run.design = input.design;
+    if (input.design) run.designDisagrees = disagreeingInputs(*input.design, texts);
     return std::move(*check);
 }
 

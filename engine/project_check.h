@@ -12,6 +12,7 @@
 #include "check_run.h"
 #include "check_words.h"
 #include "design_check.h"
+#include "design_texts.h"
 #include "engine_error.h"
 #include "fault_cause.h"
 #include "member_moments.h"
@@ -69,12 +70,15 @@ struct SectionInput {
     std::array<bool, kInputCount> fromProject{}; // texts the command line did not replace
     // The names of the texts and column data, the places of the cases ("FILE: loads[2]").
     FaultPlaces places;
+    // The design data, when given: the detailing checks, and the model's texts compared.
+    std::optional<DesignInput> design;
 };
 
-// The input of a project alone: its texts, cases, minimum-eccentricity switch and column data,
-// named `place` in messages. Raises EngineError "PLACE: loads[2].NEd: ..." for the first case
-// that does not read, "PLACE: member.c: ..." for column data, "PLACE: no load cases".
-// With CasesRequired::no a project without cases is no error (the command line gives them).
+// The input of a project alone: its texts, cases, minimum-eccentricity switch, column data and
+// design data (read, "PLACE: design.bar: ..." when they do not), named `place` in messages. Raises
+// EngineError "PLACE: loads[2].NEd: ..." for the first case that does not read, "PLACE: member.c:
+// ..." for column data, "PLACE: no load cases". With CasesRequired::no a project without cases is
+// no error (the command line gives them).
 enum class CasesRequired { yes, no };
 SectionInput projectInput(const ProjectData& project, const std::string& place,
                           CasesRequired required = CasesRequired::yes);

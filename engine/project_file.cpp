@@ -224,6 +224,14 @@ ProjectData readProject(std::string_view json) {
     }
     if (version >= 2 && root.has("member"))
         p.member = readMember(root.member("member", JsonValue::Type::object));
+    if (version >= 4 && root.has("design")) {
+        // Texts as typed, read when the project is checked; a key left out is an untouched field.
+        const Node design = root.member("design", JsonValue::Type::object);
+        DesignTexts texts = DesignTexts::start();
+        for (const DesignFieldDescription& d : kDesignFields)
+            if (design.has(d.key)) texts[d.field] = design.text(d.key);
+        p.design = texts;
+    }
     const std::vector<Node> loads = root.member("loads", JsonValue::Type::array).elements();
     for (std::size_t k = 0; k < loads.size(); ++k) {
         if (version >= 2)
@@ -276,6 +284,11 @@ std::string writeProject(const ProjectData& p) {
         if (m->l0zFrom) writeLengthInput(member, "l0z_from", *m->l0zFrom);
         if (m->phiEfFrom) writeCreepInput(member, *m->phiEfFrom);
     }
+    if (p.design) {
+        JsonValue& design = root.set("design", JsonValue::Object{});
+        for (const DesignFieldDescription& d : kDesignFields)
+            design.set(std::string(d.key), (*p.design)[d.field]);
+    }
     JsonValue& loads = root.set("loads", JsonValue::Array{});
     for (const ProjectLoad& load : p.loads) {
         if (isBlankCase(load)) continue;
@@ -297,6 +310,7 @@ int projectVersionOf(const ProjectData& p) {
     const std::optional<ProjectMember>& m = p.member;
     const bool newer = m && ((!m->method.empty() && m->method != "curvature") || m->l0yFrom ||
                              m->l0zFrom || m->phiEfFrom);
+    if (p.design) return 4;
     return newer ? 3 : 2;
 }
 

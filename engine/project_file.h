@@ -24,6 +24,10 @@
 // optional): a file is written as version 3 only when it holds nominal stiffness or a worked-out
 // datum, which a program reading version 2 would rate otherwise (by nominal curvature, or with
 // the "l0y" and "phi_ef" texts); any other file is written as version 2, byte for byte as before.
+// Version 4 added "design": the design data as typed ({"class", "annex", "gamma_c", "gamma_s",
+// "alpha_cc", "fyk", "bar", "link", "cnom", "exposure", "structural_class", "dcdev",
+// "aggregate"}, a key left out an untouched field). A file is written as version 4 only when it
+// holds design data, whose detailing checks a program reading version 3 would leave out.
 #pragma once
 
 #include <optional>
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "column_data.h"
+#include "design_texts.h"
 #include "engine_error.h"
 #include "member_data_text.h"
 #include "member_moments.h"
@@ -46,7 +51,7 @@ class ProjectError : public EngineError {
 };
 
 inline constexpr std::string_view kProjectFormat = "varnela-project";
-inline constexpr int kProjectVersion = 3; // the newest read; see projectVersionOf
+inline constexpr int kProjectVersion = 4; // the newest read; see projectVersionOf
 
 // The end moments of a case in two planes as typed, kNm.
 struct ProjectEndMoments {
@@ -133,6 +138,7 @@ struct ProjectData {
     bool showOnDiagram = false;
     DiagramView view;
     std::optional<ProjectMember> member; // none: no column data
+    std::optional<DesignTexts> design;   // the design data as typed, when given
     std::vector<ProjectLoad> loads;
     bool operator==(const ProjectData&) const = default;
 };
@@ -153,8 +159,8 @@ ProjectData readProject(std::string_view json);
 // other than "pl" and "en".
 std::string writeProject(const ProjectData& project);
 
-// The version a project is written as: 3 when its column data hold a method other than
-// curvature or a datum worked out from its inputs, 2 otherwise.
+// The version a project is written as: 4 with design data, 3 when its column data hold a
+// method other than curvature or a datum worked out from its inputs, 2 otherwise.
 int projectVersionOf(const ProjectData& project);
 
 // A column datum of a project that does not read: which one (its key, "phi_ef") and its text,

@@ -50,7 +50,7 @@ bool SectionSources::take(const Argument& a) {
 }
 
 SectionInput SectionSources::read(bool withLoadOptions) const {
-    SectionInput in{SectionTexts::start(), {}, {}, {}, {}, {}};
+    SectionInput in{SectionTexts::start(), {}, {}, {}, {}, {}, {}};
     std::string place;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;

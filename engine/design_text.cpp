@@ -1,0 +1,99 @@
+// The design data and the detailing checks in words (see design_text.h).
+#include "design_text.h"
+
+#include <cmath>
+
+#include "check_words.h"
+#include "number_format.h"
+
+namespace varnela {
+namespace {
+
+Word wordOf(DetailingRule rule) {
+    return static_cast<Word>(static_cast<std::size_t>(Word::detailBarDiameter) +
+                             static_cast<std::size_t>(rule));
+}
+
+// A figure the engineer typed or the tables give: every digit it has.
+std::string exact(double value) {
+    return formatShortest(value);
+}
+
+} // namespace
+
+std::string roundedText(double value, int decimals, bool up) {
+    const double scale = std::pow(10.0, decimals);
+    double steps = std::nearbyint(value * scale);
+    if (up ? steps / scale < value : steps / scale > value) steps += up ? 1 : -1;
+    const double rounded = steps / scale;
+    return std::fmod(steps, scale) == 0 ? exact(rounded) : formatFixed(rounded, decimals);
+}
+
+namespace {
+
+// A check's figures against its limit, without the verdict.
+std::string checkText(const DetailingCheck& c, TOznacz_Jezyk language) {
+    const bool most = c.rule == DetailingRule::maximumSteel;
+    const bool areas = c.rule == DetailingRule::minimumSteel || most;
+    const int decimals = areas ? 2 : 1;
+    std::string value, limit;
+    if (c.rule == DetailingRule::barCount) {
+        value = std::to_string(static_cast<int>(c.value));
+        limit = std::to_string(static_cast<int>(c.limit));
+    } else if (c.rule == DetailingRule::linkSpacing) {
+        // Spacings at most: rounded down, on the safe side.
+        value = roundedText(c.value, decimals, false);
+        limit = roundedText(c.reduced, decimals, false);
+    } else {
+        value = roundedText(c.value, decimals, most);
+        limit = roundedText(c.limit, decimals, !most);
+    }
+    return sayWith(wordOf(c.rule), language, {value, limit});
+}
+
+} // namespace
+
+std::vector<std::string> designDataLines(const DesignInput& d, int bars, TOznacz_Jezyk language) {
+    const NationalFactors& f = d.data.factors;
+    const Word annex = d.annex == NationalAnnex::pl   ? Word::annexPl
+                       : d.annex == NationalAnnex::uk ? Word::annexUk
+                                                      : Word::annexEn;
+    std::vector<std::string> lines;
+    lines.push_back(sayWith(Word::designConcrete, language,
+                            {std::string(d.concreteClass), exact(d.data.fck), exact(f.alphaCC),
+                             exact(f.gammaC), std::string(say(annex, language)),
+                             formatFixed(f.alphaCC * d.data.fck / f.gammaC, 2)}));
+    lines.push_back(
+        sayWith(Word::designSteel, language,
+                {exact(d.data.fyk), exact(f.gammaS), formatFixed(d.data.fyk / f.gammaS, 2)}));
+    std::string how(say(Word::designCoverGiven, language));
+    if (!d.cnomGiven && d.required)
+        how = sayWith(Word::designCoverWorked, language,
+                      {std::string(exposureName(*d.exposure)),
+                       "S" + std::to_string(d.structuralClass), exact(d.required->cminB),
+                       exact(d.required->cminDur), exact(d.required->cmin),
+                       exact(d.required->deltaCdev)});
+    lines.push_back(
+        sayWith(Word::designBars, language,
+                {std::to_string(bars), exact(d.data.bar), exact(d.data.link), exact(d.data.cnom),
+                 how, exact(d.data.cnom + d.data.link + d.data.bar / 2)}));
+    return lines;
+}
+
+std::string detailingLine(const DetailingCheck& c, TOznacz_Jezyk language) {
+    std::string line = checkText(c, language);
+    if (c.rule == DetailingRule::linkSpacing) return line; // a statement, always met
+    return line + ": " + std::string(say(c.pass ? Word::detailMet : Word::detailNotMet, language));
+}
+
+std::vector<std::string> detailingWarnings(const std::vector<DetailingCheck>& checks,
+                                           TOznacz_Jezyk language) {
+    std::vector<std::string> warnings;
+    for (const DetailingCheck& c : checks)
+        if (!c.pass && c.rule != DetailingRule::minimumSteel &&
+            c.rule != DetailingRule::maximumSteel)
+            warnings.push_back(sayWith(Word::detailingWarning, language, {checkText(c, language)}));
+    return warnings;
+}
+
+} // namespace varnela
