@@ -21,33 +21,31 @@ std::string exact(double value) {
 
 } // namespace
 
-std::string roundedText(double value, int decimals, bool up) {
-    const double scale = std::pow(10.0, decimals);
-    double steps = std::nearbyint(value * scale);
-    if (up ? steps / scale < value : steps / scale > value) steps += up ? 1 : -1;
-    const double rounded = steps / scale;
-    return std::fmod(steps, scale) == 0 ? exact(rounded) : formatFixed(rounded, decimals);
+std::pair<std::string, std::string> figureTexts(double value, double limit, int decimals) {
+    auto text = [decimals](double x) {
+        std::string t = formatFixed(x, decimals);
+        if (t.find(',') != std::string::npos) {
+            while (t.back() == '0')
+                t.pop_back();
+            if (t.back() == ',') t.pop_back();
+        }
+        return t;
+    };
+    std::pair<std::string, std::string> texts{text(value), text(limit)};
+    if (texts.first == texts.second && value != limit)
+        texts = {formatShortest(value), formatShortest(limit)};
+    return texts;
 }
 
 namespace {
 
 // A check's figures against its limit, without the verdict.
 std::string checkText(const DetailingCheck& c, TOznacz_Jezyk language) {
-    const bool most = c.rule == DetailingRule::maximumSteel;
-    const bool areas = c.rule == DetailingRule::minimumSteel || most;
-    const int decimals = areas ? 2 : 1;
-    std::string value, limit;
-    if (c.rule == DetailingRule::barCount) {
-        value = std::to_string(static_cast<int>(c.value));
-        limit = std::to_string(static_cast<int>(c.limit));
-    } else if (c.rule == DetailingRule::linkSpacing) {
-        // Spacings at most: rounded down, on the safe side.
-        value = roundedText(c.value, decimals, false);
-        limit = roundedText(c.reduced, decimals, false);
-    } else {
-        value = roundedText(c.value, decimals, most);
-        limit = roundedText(c.limit, decimals, !most);
-    }
+    const bool areas =
+        c.rule == DetailingRule::minimumSteel || c.rule == DetailingRule::maximumSteel;
+    const auto [value, limit] = c.rule == DetailingRule::linkSpacing
+                                    ? figureTexts(c.value, c.reduced, 1)
+                                    : figureTexts(c.value, c.limit, areas ? 2 : 1);
     return sayWith(wordOf(c.rule), language, {value, limit});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design_texts.h"
@@ -16,9 +17,7 @@ namespace varnela {
 std::vector<std::string> designDataLines(const DesignInput& design, int bars,
                                          TOznacz_Jezyk language);
 
-// A check's line with its verdict: "9.5.2(1) bar diameter 20 mm, at least 8 mm: met". A
-// figure is rounded towards failing (down for a least, up for a most) so that a line never
-// shows a check met that is not.
+// A check's line with its verdict: "9.5.2(1) bar diameter 20 mm, at least 8 mm: met".
 std::string detailingLine(const DetailingCheck& check, TOznacz_Jezyk language);
 
 // The warning of each check not met, but those of As,min and As,max, which the model's
@@ -26,7 +25,9 @@ std::string detailingLine(const DetailingCheck& check, TOznacz_Jezyk language);
 std::vector<std::string> detailingWarnings(const std::vector<DetailingCheck>& checks,
                                            TOznacz_Jezyk language);
 
-// The text in mm with at most one decimal, rounded down (or up) to it: "130,2", "20".
-std::string roundedText(double value, int decimals, bool up);
+// A check's figure and its limit rounded to nearest with at most `decimals` decimals, no
+// trailing zeros ("130,7", "21"); when the two would read equal but differ, every digit of
+// both, so that a line never shows a figure at its limit that is not.
+std::pair<std::string, std::string> figureTexts(double value, double limit, int decimals);
 
 } // namespace varnela

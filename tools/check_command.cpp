@@ -25,7 +25,7 @@ namespace {
 const char* const kUsage =
     "usage: varnela-nm check [SECTION OPTIONS]\n"
     "                        (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
-    "                        [MEMBER OPTIONS] [--no-min-eccentricity]\n"
+    "                        [MEMBER OPTIONS] [DESIGN DATA] [--no-min-eccentricity]\n"
     "                        [--format text|csv|json] [-o FILE]";
 
 std::string help() {
@@ -40,7 +40,10 @@ std::string help() {
            "Member options, the column as a member (EN 1992-1-1, 5.8; numbers with a decimal\n"
            "comma or point). With an effective length, or with end moments, MEd used is the\n"
            "resultant of both planes with the imperfection and the second-order moments:\n" +
-           kMemberOptionsHelp + kReportOptionsHelp +
+           kMemberOptionsHelp +
+           "Design data, the column in the engineer's terms, with the detailing checks listed\n"
+           "and a check not met warned of (numbers with a decimal comma or point):\n" +
+           kDesignOptionsHelp + kReportOptionsHelp +
            "\n"
            "The ratios, per layout:\n"
            "  eta_ray  the load's distance from the origin over the distance to the curve\n"

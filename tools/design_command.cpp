@@ -13,6 +13,7 @@
 #include "csv_cells.h"
 #include "decimal_point.h"
 #include "design_search.h"
+#include "design_text.h"
 #include "load_options.h"
 #include "member_options.h"
 #include "model_warnings.h"
@@ -30,7 +31,7 @@ const char* const kUsage =
     "                         (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
     "                         [--bar-counts N:N:...] [--bar-diameters D:D:...]\n"
     "                         [--diameter D | --diameters FROM:TO:STEP]\n"
-    "                         [MEMBER OPTIONS] [--no-min-eccentricity]\n"
+    "                         [MEMBER OPTIONS] [DESIGN DATA] [--no-min-eccentricity]\n"
     "                         [--format text|csv|json] [-o FILE]";
 
 // Listed arrangements: the choice and the next three.
@@ -73,7 +74,12 @@ std::string help() {
            kLoadOptionsHelp +
            "Member options, the column as a member (EN 1992-1-1, 5.8), applied to every\n"
            "arrangement with its own reinforcement (see 'varnela-nm check --help'):\n" +
-           kMemberOptionsHelp + kReportOptionsHelp +
+           kMemberOptionsHelp +
+           "Design data, the column in the engineer's terms: each bar diameter of the catalogue\n"
+           "with its own cover, and only arrangements that meet the detailing checks (bar\n"
+           "spacing, link diameter, covers) are candidates; the lighter ones passed over are\n"
+           "listed with the check they do not meet:\n" +
+           kDesignOptionsHelp + kReportOptionsHelp +
            "\n"
            "Exit status: 0 when an arrangement is chosen, 3 when none passes, 1 on an error\n"
            "(the message is the last line of standard error), 2 on a usage error.\n";
@@ -165,7 +171,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
     bool diameter = false;
     for (const Argument& a : parsed.items) {
         diameter = diameter || a.name == "--diameter";
-        if (q.sources.take(a)) continue;
+        if (a.name != "--bar-mm" && q.sources.take(a)) continue;
         if (a.name == "--diameters") {
             q.catalogue.diameters = parseDiameterRange(a.value);
             q.diameterRange = true;
@@ -175,6 +181,9 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
             q.catalogue.barDiameters = parseBarDiameters(a.value);
         } else if (a.name == "--format") {
             q.format = parseReportFormat(a.value);
+        } else if (a.name == "--bar-mm") {
+            throw UsageError("--bar-mm: design chooses the bar diameter; give the candidates "
+                             "with --bar-diameters");
         } else if (a.name == "-o") {
             q.outputFile = a.value;
         } else {
@@ -183,6 +192,8 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
     }
     if (diameter && q.diameterRange) throw UsageError("give --diameter or --diameters, not both");
     q.sources.checkTaken();
+    // The design data read with the first candidate; each arrangement then has its own.
+    q.sources.setSearchedBar(formatShortest(q.catalogue.barDiameters.front()));
     if (!q.sources.hasLoadSource())
         throw UsageError("no load cases: give --load, --loads or --project");
     refuseOutputNamingAnInput(q.outputFile, q.sources.inputFiles());
@@ -198,7 +209,37 @@ struct Report {
     RatedSection section; // the choice's column, A0 and bars, none without a choice
     std::optional<MemberSection> creepSection; // what Annex B reads of that column, if any
     std::vector<std::string> warnings;
+    std::optional<DesignInput> design; // the design data, when given
 };
+
+// With design data: an arrangement's cover a [m] and the link spacing scl,tmax [mm] of 9.5.3(3).
+double coverOf(const Arrangement& a) {
+    return static_cast<double>(parseFloatText(a.coverText));
+}
+double linkSpacingOf(const Arrangement& a) {
+    for (const DetailingCheck& c : a.detailing)
+        if (c.rule == DetailingRule::linkSpacing) return c.value;
+    return 0;
+}
+
+// The choice's design data and detailing checks, and the lighter arrangements passed over, as
+// lines after `prefix` ("" for the text report, "# " for the spreadsheet).
+std::vector<std::string> designLines(const Report& r) {
+    std::vector<std::string> lines;
+    const DesignResult& d = r.result;
+    if (!d.passing.empty()) {
+        const Arrangement& a = d.passing[0].arrangement;
+        const DesignInput own = withBar(*r.design, a.barDiameter);
+        for (const std::string& line : designDataLines(own, a.bars, TOznacz_Jezyk::en))
+            lines.push_back("design data: " + line);
+        for (const DetailingCheck& c : a.detailing)
+            lines.push_back("detailing: " + detailingLine(c, TOznacz_Jezyk::en));
+    }
+    for (const PassedOver& p : d.passedOver)
+        lines.push_back("passed over: " + arrangementText(p.arrangement) + ": " +
+                        detailingLine(p.check, TOznacz_Jezyk::en));
+    return lines;
+}
 
 // The section of the report: the texts' materials with the choice, if any; a single column
 // diameter given stays named without one.
@@ -212,6 +253,8 @@ RatedSection designSection(const SectionTexts& texts, const DesignCatalogue& cat
         s.diameter = a.diameter;
         s.a0 = a.a0;
         s.bars = a.bars;
+        // With design data the choice's bar has its own cover.
+        if (!a.coverText.empty()) s.cover = static_cast<double>(parseFloatText(a.coverText));
     } else if (catalogue.diameters.size() == 1) {
         if (const auto d = tryParseFloatText(catalogue.diameters[0]))
             s.diameter = static_cast<double>(*d);
@@ -275,7 +318,11 @@ std::string arrangementJson(const Report& r, const RatedArrangement& x) {
     return "{\"diameter\": " + jsonNumber(a.diameter) + ", \"bars\": " + std::to_string(a.bars) +
            ", \"bar_mm\": " + jsonNumber(a.barDiameter) + ", \"A0_cm2\": " + jsonNumber(a.a0) +
            ", \"As_cm2\": " + jsonNumber(a.as) + ", \"eta\": " + jsonNumber(x.eta) +
-           ", \"governing\": " + jsonString(r.loads[x.governing].name) + "}";
+           ", \"governing\": " + jsonString(r.loads[x.governing].name) +
+           (r.design ? ", \"a\": " + jsonNumber(coverOf(a)) +
+                           ", \"link_spacing_mm\": " + jsonNumber(linkSpacingOf(a))
+                     : std::string()) +
+           "}";
 }
 
 std::string designJson(const Report& r) {
@@ -287,13 +334,30 @@ std::string designJson(const Report& r) {
         out += (k > 1 ? ", " : "") + arrangementJson(r, p[k]);
     out += "]";
     if (p.empty()) out += ", \"reason\": " + jsonString(reason(r));
+    if (r.design) {
+        out += ", \"passed_over\": [";
+        for (std::size_t k = 0; k < r.result.passedOver.size(); ++k) {
+            const PassedOver& o = r.result.passedOver[k];
+            out += std::string(k ? ", " : "") +
+                   "{\"diameter\": " + jsonNumber(o.arrangement.diameter) +
+                   ", \"bars\": " + std::to_string(o.arrangement.bars) +
+                   ", \"bar_mm\": " + jsonNumber(o.arrangement.barDiameter) + ", \"clause\": \"" +
+                   detailingClause(o.check.rule) + "\", \"check\": \"" +
+                   detailingKey(o.check.rule) + "\", \"value\": " + jsonNumber(o.check.value) +
+                   ", \"limit\": " + jsonNumber(o.check.limit) + "}";
+        }
+        out += "]";
+    }
     return out + "}\n";
 }
 
 std::string designCsv(const Report& r) {
-    std::string out = warningsCsv(r.warnings) +
-                      "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;"
-                      "governing\r\n";
+    std::string out = warningsCsv(r.warnings);
+    if (r.design)
+        for (const std::string& line : designLines(r))
+            out += "# " + line + "\r\n";
+    out += "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;governing" +
+           std::string(r.design ? ";a_m;link_spacing_mm" : "") + "\r\n";
     for (std::size_t k = 0; k < r.result.passing.size(); ++k) {
         const RatedArrangement& x = r.result.passing[k];
         const Arrangement& a = x.arrangement;
@@ -302,7 +366,10 @@ std::string designCsv(const Report& r) {
             std::to_string(k + 1) + ';' + formatShortest(a.diameter) + ';' + std::to_string(a.bars);
         for (const double v : {a.barDiameter, a.a0, a.as, limits.minimum, limits.maximum, x.eta})
             out += ';' + formatShortest(v);
-        out += ';' + csvCell(r.loads[x.governing].name) + "\r\n";
+        out += ';' + csvCell(r.loads[x.governing].name);
+        if (r.design)
+            out += ';' + formatShortest(coverOf(a)) + ';' + formatShortest(linkSpacingOf(a));
+        out += "\r\n";
     }
     return out;
 }
@@ -311,16 +378,22 @@ std::vector<std::string> tableRow(const Report& r, const std::string& label,
                                   const RatedArrangement& x) {
     const Arrangement& a = x.arrangement;
     const ReinforcementLimits limits = limitsOf(r, a);
-    return {label,
-            formatShortest(a.diameter),
-            std::to_string(a.bars),
-            formatShortest(a.barDiameter),
-            formatFixed(a.a0, 3),
-            formatFixed(a.as, 2),
-            formatFixed(limits.minimum, 2),
-            formatFixed(limits.maximum, 2),
-            formatRatio(x.eta),
-            r.loads[x.governing].name};
+    std::vector<std::string> row{label,
+                                 formatShortest(a.diameter),
+                                 std::to_string(a.bars),
+                                 formatShortest(a.barDiameter),
+                                 formatFixed(a.a0, 3),
+                                 formatFixed(a.as, 2),
+                                 formatFixed(limits.minimum, 2),
+                                 formatFixed(limits.maximum, 2),
+                                 formatRatio(x.eta),
+                                 r.loads[x.governing].name};
+    if (r.design) {
+        // Before the case's name, which stays last and left.
+        row.insert(row.end() - 1, formatShortest(coverOf(a) * 1000));
+        row.insert(row.end() - 1, formatShortest(linkSpacingOf(a)));
+    }
+    return row;
 }
 
 std::string count(std::size_t n, const char* what) {
@@ -355,7 +428,17 @@ std::string designText(const Report& r) {
              ? "minimum eccentricity e0 = max(D/30, 20 mm) (EN 1992-1-1, 6.1(4))"
              : "no minimum eccentricity") +
         ".\n" + column + "Areas in cm2; ratios rounded up to three decimals.\n" +
-        warningsText(r.warnings) + "\n";
+        warningsText(r.warnings);
+    if (r.design) {
+        // Each bar diameter with its own cover; an arrangement failing detailing is no candidate.
+        out += "With the design data each bar has its own cover a = cnom + link + bar/2, and an\n"
+               "arrangement must meet the detailing checks of EN 1992-1-1.\n";
+        for (std::string line : designLines(r)) {
+            line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+            out += line + "\n";
+        }
+    }
+    out += "\n";
     if (d.passing.empty()) {
         std::string why = reason(r);
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
@@ -368,8 +451,13 @@ std::string designText(const Report& r) {
     }
     if (d.passing.empty() && !d.best) return out;
     TextTable table(true); // the label and the case name left
-    table.add(
-        {"", "D [m]", "bars", "bar [mm]", "A0", "As", "As,min", "As,max", "eta", "governing case"});
+    std::vector<std::string> head{"",   "D [m]",  "bars",   "bar [mm]", "A0",
+                                  "As", "As,min", "As,max", "eta",      "governing case"};
+    if (r.design) {
+        head.insert(head.end() - 1, "a [mm]");
+        head.insert(head.end() - 1, "scl,max [mm]");
+    }
+    table.add(head);
     for (std::size_t k = 0; k < d.passing.size(); ++k)
         table.add(tableRow(r, k == 0 ? "choice" : "next " + std::to_string(k), d.passing[k]));
     if (d.best) table.add(tableRow(r, "best", *d.best));
@@ -396,8 +484,9 @@ int runDesign(const std::vector<std::string>& args) {
     Report report;
     report.loads = std::move(input.loads);
     report.options = input.options;
+    report.design = input.design;
     report.result = searchDesign(input.section, q->catalogue, report.loads, report.options, kListed,
-                                 input.places);
+                                 input.places, input.design ? &*input.design : nullptr);
     report.section = designSection(input.section, q->catalogue, report.result);
     report.creepSection = creepSectionOf(input.section, report.section);
     report.warnings = designWarnings(report.section, report.result);

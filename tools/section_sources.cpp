@@ -12,8 +12,11 @@
 namespace varnela::cli {
 namespace {
 
+// The project's input, and its design data as typed: when the command line gives design
+// data they are read over these by DesignOptions, not by the project's rule.
 SectionInput readProjectFile(const std::string& path, const std::string& place,
-                             const MemberOptions& member) {
+                             const MemberOptions& member, const DesignOptions& design,
+                             std::optional<DesignTexts>& projectDesign) {
     const std::string bytes = readInputFile(path);
     ProjectData project;
     try {
@@ -22,6 +25,8 @@ SectionInput readProjectFile(const std::string& path, const std::string& place,
         throw EngineError(place + ": " + e.what());
     }
     if (project.member) member.replaceIn(*project.member);
+    projectDesign = project.design;
+    if (design.given()) project.design.reset();
     return projectInput(project, place, CasesRequired::no); // --load may give them
 }
 
@@ -32,6 +37,8 @@ std::vector<KnownOption> SectionSources::knownOptions() {
     known.push_back({"--project", true});
     for (const KnownOption& m : memberOptions())
         known.push_back(m);
+    for (const KnownOption& d : designDataOptions())
+        known.push_back(d);
     return known;
 }
 
@@ -44,7 +51,7 @@ bool SectionSources::take(const Argument& a) {
         project_ = a.value;
     else if (a.name == "--no-min-eccentricity")
         noMinEccentricity_ = true;
-    else
+    else if (!design_.take(a))
         return member_.take(a);
     return true;
 }
@@ -52,11 +59,13 @@ bool SectionSources::take(const Argument& a) {
 SectionInput SectionSources::read(bool withLoadOptions) const {
     SectionInput in{SectionTexts::start(), {}, {}, {}, {}, {}, {}};
     std::string place;
+    std::optional<DesignTexts> projectDesign;
     if (project_) {
         place = *project_ == "-" ? "standard input" : *project_;
-        in = readProjectFile(*project_, place, member_);
+        in = readProjectFile(*project_, place, member_, design_, projectDesign);
     }
     for (const Argument& a : sectionArguments_) {
+        if (design_.given() && a.name == "--gamma-c") continue; // γc of the design data
         takeSectionOption(a, in.section, DecimalMark::commaOrPoint);
         for (const InputDescription& d : kInputs)
             if (a.name == d.option) {
@@ -71,6 +80,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     } else if (in.loads.empty()) {
         throw EngineError(place + ": no load cases");
     }
+    design_.applyTo(in, projectDesign, sectionArguments_, searchedBar_);
     if (noMinEccentricity_) in.options.minEccentricity = false;
     member_.applyTo(in.options);
     member_.nameIn(in.places.names);

@@ -3,7 +3,8 @@
 // --project FILE (a project file of the window, its "member" the column data). The section options
 // take a decimal point as well as a comma (withDecimalComma); a project's texts are read as the
 // window reads them. The command line wins: its section options over the project's texts, its cases
-// in place of the project's, --no-min-eccentricity over the project's switch.
+// in place of the project's, --no-min-eccentricity over the project's switch, its design data over
+// the project's (design_options.h).
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "cli_options.h"
 #include "design_check.h"
+#include "design_options.h"
 #include "engine_error.h"
 #include "member_options.h"
 #include "project_check.h"
@@ -30,8 +32,14 @@ class SectionSources {
     // Takes --project, --load, --loads, --no-min-eccentricity, a member option or a section
     // option; false for any other argument. Raises UsageError for a bad member option.
     bool take(const Argument& argument);
-    // Raises UsageError for member options that do not go together (MemberOptions::check).
-    void checkTaken() const { member_.check(); }
+    // Raises UsageError for member options that do not go together (MemberOptions::check), and
+    // for a model option beside the design data that give its input.
+    void checkTaken() const {
+        member_.check();
+        design_.checkAgainst(sectionArguments_);
+    }
+    // The bar diameter [mm] a search gives the design data, which then need no --bar-mm.
+    void setSearchedBar(std::string bar) { searchedBar_ = std::move(bar); }
 
     // The start texts under the command line's section options, for checks of the command
     // line alone.
@@ -53,6 +61,8 @@ class SectionSources {
     SectionTexts commandLine_ = SectionTexts::start();
     std::vector<Argument> sectionArguments_, loadArguments_;
     MemberOptions member_; // applied over the project's column data
+    DesignOptions design_; // read over the project's design data
+    std::optional<std::string> searchedBar_;
     std::optional<std::string> project_;
     bool noMinEccentricity_ = false;
 };

@@ -1,0 +1,50 @@
+// The design data on the command line, in the engineer's terms (design_texts.h): --class,
+// --annex, --gamma-c (γc once design data are given), --gamma-s, --alpha-cc, --fyk, --bar-mm,
+// --link-mm, --cnom or --exposure with --structural-class and --dcdev, and --aggregate. They
+// give the model's fck, gamma_C, fyd, A0 and a, so the model option of the same input is a
+// usage error beside them. Shared by check and design.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "design_texts.h"
+#include "project_check.h"
+
+namespace varnela::cli {
+
+// The design options (--gamma-c is a section option, read as γc with design data).
+std::vector<KnownOption> designDataOptions();
+
+class DesignOptions {
+  public:
+    // Takes a design option; false when the argument is not one.
+    bool take(const Argument& argument);
+    // A design option was given.
+    bool given() const;
+
+    // Raises UsageError naming both options for a model option among `sectionOptions` that the
+    // design data give (--fck beside --class, --cover beside --cnom ...).
+    void checkAgainst(const std::vector<Argument>& sectionOptions) const;
+
+    // Reads the design data of the command line over a project's (or over none) into the input
+    // and, when the command line gives any, writes the model's texts they give over the input's.
+    // --gamma-c among the section options is γc then. `searchedBar`: the bar diameter of a
+    // search (design), which has none of its own. A field that does not read raises UsageError
+    // naming its option when the command line gave it, EngineError naming the project's key
+    // otherwise.
+    void applyTo(SectionInput& input, const std::optional<DesignTexts>& project,
+                 const std::vector<Argument>& sectionOptions,
+                 const std::optional<std::string>& searchedBar = std::nullopt) const;
+
+  private:
+    std::array<std::optional<Argument>, kDesignFieldCount> given_;
+};
+
+// Help lines of the design options.
+extern const char* const kDesignOptionsHelp;
+
+} // namespace varnela::cli
