@@ -24,7 +24,7 @@ std::string exact(double value) {
 std::pair<std::string, std::string> figureTexts(double value, double limit, int decimals) {
     auto text = [decimals](double x) {
         std::string t = formatFixed(x, decimals);
-        if (t.find(',') != std::string::npos) {
+        if (decimals == 1 && t.find(',') != std::string::npos) { // mm: "21", not "21,0"
             while (t.back() == '0')
                 t.pop_back();
             if (t.back() == ',') t.pop_back();

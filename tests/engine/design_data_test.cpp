@@ -6,8 +6,13 @@
 #include <tuple>
 
 #include "design_data.h"
+#include "design_search.h"
+#include "design_text.h"
+#include "design_texts.h"
 #include "detailing.h"
 #include "engine_error.h"
+#include "number_format.h"
+#include "project_file.h"
 
 namespace varnela::test {
 namespace {
@@ -162,6 +167,194 @@ TEST(Detailing, EachCheckHoldsAtItsBound) {
         EXPECT_EQ(c.value, spacing);
         EXPECT_DOUBLE_EQ(c.reduced, 0.6 * spacing);
     }
+}
+
+DesignTexts typed(std::initializer_list<std::pair<DesignField, const char*>> fields) {
+    DesignTexts t = DesignTexts::start();
+    for (const auto& [field, text] : fields)
+        t[field] = text;
+    return t;
+}
+
+// C30/37 of the Polish annex, 20 mm bars over 8 mm links.
+DesignTexts column(std::initializer_list<std::pair<DesignField, const char*>> more = {}) {
+    DesignTexts t = typed({{DesignField::concreteClass, "C30/37"},
+                           {DesignField::annex, "pl"},
+                           {DesignField::bar, "20"},
+                           {DesignField::link, "8"},
+                           {DesignField::cnom, "35"}});
+    for (const auto& [field, text] : more)
+        t[field] = text;
+    return t;
+}
+
+// The texts as typed give the model's texts a hand calculation gives; the cover of the
+// exposure is cnom required, and a typed factor wins over the annex's.
+TEST(DesignTexts, ReadAsTyped) {
+    struct Case {
+        const char* what;
+        DesignTexts texts;
+        const char *fck, *gammaC, *fyd, *a0, *cover;
+    };
+    const Case cases[] = {
+        {"C30/37 PL, cnom 35", column(), "30", "1,4", "434,783", "3,14159", "0,053"},
+        {"UK", column({{DesignField::annex, "UK"}}), "30", "1,76471", "434,783", "3,14159",
+         "0,053"},
+        {"XC3 S4 Δcdev 10 gives cnom 35",
+         column({{DesignField::cnom, ""}, {DesignField::exposure, "xc3"}}), "30", "1,4", "434,783",
+         "3,14159", "0,053"},
+        {"γc and γs typed, decimal point",
+         column({{DesignField::gammaC, "1.6"},
+                 {DesignField::gammaS, "1,25"},
+                 {DesignField::fyk, "600"}}),
+         "30", "1,6", "480", "3,14159", "0,053"},
+        {"αcc typed over EN", column({{DesignField::annex, "en"}, {DesignField::alphaCC, "0,8"}}),
+         "30", "1,875", "434,783", "3,14159", "0,053"},
+        {"Ø32 over Ø10, cnom 40,5",
+         column({{DesignField::concreteClass, "C90/105"},
+                 {DesignField::bar, "32"},
+                 {DesignField::link, "10"},
+                 {DesignField::cnom, "40,5"}}),
+         "90", "1,4", "434,783", "8,04248", "0,0665"},
+    };
+    for (const Case& c : cases) {
+        SectionTexts texts = SectionTexts::start();
+        applyDesign(readDesignTexts(c.texts), texts);
+        EXPECT_EQ(texts[Input::fck], c.fck) << c.what;
+        EXPECT_EQ(texts[Input::gammaC], c.gammaC) << c.what;
+        EXPECT_EQ(texts[Input::fyd], c.fyd) << c.what;
+        EXPECT_EQ(texts[Input::a0], c.a0) << c.what;
+        EXPECT_EQ(texts[Input::cover], c.cover) << c.what;
+        EXPECT_EQ(texts[Input::es], "200") << c.what; // the model's own
+        EXPECT_EQ(disagreeingInputs(readDesignTexts(c.texts), texts), "") << c.what;
+    }
+    SectionTexts start = SectionTexts::start();
+    EXPECT_EQ(disagreeingInputs(readDesignTexts(column()), start), "fck, fyd, A0, a");
+    EXPECT_FALSE(DesignTexts::start().given());
+    EXPECT_TRUE(typed({{DesignField::exposure, "XC1"}}).given());
+}
+
+// A field that does not read names itself, in both languages.
+TEST(DesignTexts, RefuseWhatDoesNotRead) {
+    struct Case {
+        DesignTexts texts;
+        DesignField field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {column({{DesignField::concreteClass, "C31/37"}}), DesignField::concreteClass,
+         "design.class: must be a class of EN 1992-1-1 Table 3.1, C12/15 to C90/105, not "
+         "'C31/37'"},
+        {column({{DesignField::concreteClass, " "}}), DesignField::concreteClass,
+         "design.class: must be given"},
+        {column({{DesignField::annex, "de"}}), DesignField::annex,
+         "design.annex: must be en, pl or uk, not 'de'"},
+        {column({{DesignField::gammaS, "0"}}), DesignField::gammaS,
+         "design.gamma_s: must be a number more than 0, not '0'"},
+        {column({{DesignField::alphaCC, "1,01"}}), DesignField::alphaCC,
+         "design.alpha_cc: must be more than 0 and at most 1, not '1,01'"},
+        {column({{DesignField::link, "22"}}), DesignField::link,
+         "design.link: the link 22 mm must not be larger than the bar 20 mm"},
+        {column({{DesignField::cnom, "-1"}}), DesignField::cnom,
+         "design.cnom: must be a number of 0 or more, not '-1'"},
+        {column({{DesignField::cnom, ""}}), DesignField::cnom,
+         "design.cnom: give the nominal cover cnom or the exposure class"},
+        {column({{DesignField::exposure, "XF1"}}), DesignField::exposure,
+         "design.exposure: must be X0, XC1 to XC4, XD1 to XD3 or XS1 to XS3, not 'XF1'"},
+        {column({{DesignField::structuralClass, "S0"}}), DesignField::structuralClass,
+         "design.structural_class: must be S1 to S6, not 'S0'"},
+        {column({{DesignField::aggregate, "1e999"}}), DesignField::aggregate,
+         "design.aggregate: must be a number more than 0, not '1e999'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readDesignTexts(c.texts);
+            ADD_FAILURE() << c.message;
+        } catch (const DesignDatumError& e) {
+            EXPECT_EQ(e.what(), std::string(c.message));
+            EXPECT_EQ(e.field(), c.field) << c.message;
+        }
+    }
+    try {
+        readDesignTexts(column({{DesignField::bar, "x"}}));
+    } catch (const DesignDatumError& e) {
+        EXPECT_EQ(designFaultText(e, TOznacz_Jezyk::pl),
+                  "Ø [mm]: musi być liczbą większą od 0, nie 'x'");
+    }
+    // cnom that puts the bars outside the section names itself.
+    SectionTexts narrow = SectionTexts::start();
+    narrow[Input::diameter] = "0,1";
+    try {
+        applyDesign(readDesignTexts(column()), narrow);
+        ADD_FAILURE() << "bars outside";
+    } catch (const DesignDatumError& e) {
+        EXPECT_EQ(e.what(), std::string("design.cnom: puts the bars outside the section: a = cnom "
+                                        "+ link + bar/2 = 0,053 m reaches D/2 = 0,05 m"));
+        EXPECT_EQ(narrow, [] {
+            SectionTexts t = SectionTexts::start();
+            t[Input::diameter] = "0,1";
+            return t;
+        }()); // nothing written
+    }
+}
+
+// The design texts as typed in a project of version 4; a project without them keeps its bytes.
+TEST(DesignTexts, KeptInTheProjectAsTyped) {
+    ProjectData p;
+    const std::string before = writeProject(p);
+    p.design = column({{DesignField::exposure, "XC3"}, {DesignField::cnom, ""}});
+    const std::string written = writeProject(p);
+    EXPECT_EQ(projectVersionOf(p), 4);
+    EXPECT_NE(written.find("\"design\": {\n    \"class\": \"C30/37\",\n    \"annex\": \"pl\","),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(readProject(written), p);
+    p.design.reset();
+    EXPECT_EQ(writeProject(p), before);
+    // A key left out is an untouched field.
+    const ProjectData some =
+        readProject(std::string(written).replace(written.find("\"fyk\": \"500\","), 14, ""));
+    EXPECT_EQ((*some.design)[DesignField::fyk], "500");
+}
+
+// Figures read equal only when they are.
+TEST(DetailingText, FiguresNeverReadAtTheirLimitWhenTheyAreNot) {
+    using Texts = std::pair<std::string, std::string>;
+    EXPECT_EQ(figureTexts(130.777, 21, 1), Texts("130,8", "21"));
+    EXPECT_EQ(figureTexts(6.22, 6.25, 1), Texts("6,22", "6,25"));
+    EXPECT_EQ(figureTexts(25.132741, 3.926991, 2), Texts("25,13", "3,93"));
+    EXPECT_EQ(figureTexts(20, 20, 1), Texts("20", "20"));
+}
+
+// With design data the search proposes no arrangement that fails a detailing check, gives each
+// bar its own cover, and says why the lighter ones were passed over.
+TEST(DesignSearchWithDesignData, NeverProposesWhatFailsDetailing) {
+    DesignInput design =
+        readDesignTexts(column({{DesignField::cnom, ""}, {DesignField::exposure, "XC3"}}));
+    SectionTexts section = SectionTexts::start();
+    applyDesign(design, section);
+    // Bars of 6 mm are below 9.5.2(1), 40 mm ones need links of 10 mm (9.5.3(1)).
+    DesignCatalogue catalogue{{4, 6, 8, 10, 12}, {6, 12, 16, 20, 25, 32, 40}, {"0,3", "0,4"}};
+    const std::vector<LoadCase> loads{{"A", 1800, 160}};
+    const DesignResult r = searchDesign(section, catalogue, loads, CheckOptions{}, 4, {}, &design);
+    ASSERT_FALSE(r.passing.empty());
+    for (const RatedArrangement& x : r.passing) {
+        const Arrangement& a = x.arrangement;
+        for (const DetailingCheck& c : a.detailing)
+            EXPECT_TRUE(c.pass) << arrangementText(a) << " " << detailingLine(c, TOznacz_Jezyk::en);
+        // a = 35 (XC3, S4, bond below 25) + 8 + Ø/2, in six digits.
+        EXPECT_EQ(a.coverText, formatShortest((35 + 8 + a.barDiameter / 2) / 1000))
+            << arrangementText(a);
+    }
+    ASSERT_FALSE(r.passedOver.empty());
+    for (const PassedOver& p : r.passedOver) {
+        EXPECT_FALSE(p.check.pass);
+        EXPECT_TRUE(searchedBefore(p.arrangement, r.passing.front().arrangement));
+    }
+    // Without design data the search is as it was.
+    const DesignResult plain = searchDesign(section, catalogue, loads, CheckOptions{}, 4);
+    EXPECT_TRUE(plain.passedOver.empty());
+    EXPECT_TRUE(plain.passing.front().arrangement.coverText.empty());
 }
 
 } // namespace
