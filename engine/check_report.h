@@ -55,6 +55,10 @@ std::string memberText(const MemberData& member, const MemberInputs& inputs);
 // English), or nothing.
 std::string columnDataText(const WorkedMember& worked, const MemberInputs& inputs);
 
+// The fire check as a JSON object: every figure unrounded; the terms and R null, and the
+// reason a text, when method A does not apply.
+std::string fireJson(const FireResistance& fire, const FireDemand& demand);
+
 // The section's values as JSON and as the readable report's first line.
 std::string sectionJson(const RatedSection& section);
 std::string materialText(const RatedSection& section);

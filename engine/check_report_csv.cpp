@@ -26,10 +26,23 @@ std::string designCsv(const CheckRun& run) {
     return out;
 }
 
+// The fire check's lines as comment lines.
+std::string fireCsv(const CheckRun& run) {
+    const std::optional<RunFire> fire = runFire(run);
+    if (!fire) return {};
+    FireMu mu = run.fire->mu;
+    mu.eta = run.compressiveEta.value_or(0.0);
+    std::string out;
+    for (const std::string& line :
+         fireLines(fire->resistance, fire->demand, mu, run.bars, TOznacz_Jezyk::en))
+        out += "# fire: " + line + "\r\n";
+    return out;
+}
+
 } // namespace
 
 std::string csvBegin(const CheckRun& run) {
-    return warningsCsv(runWarnings(run)) + designCsv(run) + "name;NEd;MEd;" +
+    return warningsCsv(runWarnings(run)) + designCsv(run) + fireCsv(run) + "name;NEd;MEd;" +
            (run.options.memberMoments ? std::string(kMemberCsvHeader) : std::string()) +
            std::string(kRatingCsvHeader) + ";governing_case" +
            (showsMemberSteps(run) ? memberStepsCsvHeader(run.options.member.method)

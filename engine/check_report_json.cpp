@@ -141,9 +141,30 @@ void appendJsonRow(std::string& out, const CheckRun& run, std::size_t index, con
     out += "}";
 }
 
+std::string fireJson(const CheckRun& run) {
+    const std::optional<RunFire> fire = runFire(run);
+    return fire ? ", \"fire\": " + fireJson(fire->resistance, fire->demand) : std::string();
+}
+
 std::string jsonEnd(const CheckRun& run) {
     return "], \"governing\": {\"name\": " + jsonString(run.governingName) +
-           ", \"eta\": " + jsonNumber(run.governingEta) + "}}\n";
+           ", \"eta\": " + jsonNumber(run.governingEta) + "}" + fireJson(run) + "}\n";
+}
+
+std::string fireJson(const FireResistance& f, const FireDemand& demand) {
+    auto term = [&](double value) { return f.applies() ? jsonNumber(value) : std::string("null"); };
+    return "{\"R_required\": " + std::to_string(demand.required) +
+           ", \"l0_fi\": " + jsonNumber(demand.l0fi) + ", \"mu_fi\": " + jsonNumber(demand.muFi) +
+           ", \"omega\": " + jsonNumber(f.omega) + ", \"alpha_cc\": " + jsonNumber(f.alphaCC) +
+           ", \"a_mm\": " + jsonNumber(f.aMm) + ", \"b_mm\": " + jsonNumber(f.bMm) +
+           ", \"R_eta_fi\": " + term(f.RetaFi) + ", \"R_a\": " + term(f.Ra) +
+           ", \"R_l\": " + term(f.Rl) + ", \"R_b\": " + term(f.Rb) + ", \"R_n\": " + term(f.Rn) +
+           ", \"R\": " + term(f.R) + ", \"e_mm\": " + jsonNumber(f.eMm) +
+           ", \"e_max_mm\": " + jsonNumber(f.eMaxMm) +
+           ", \"applies\": " + (f.applies() ? "true" : "false") + ", \"reason\": " +
+           (f.applies() ? std::string("null")
+                        : jsonString(fireReasonText(f, demand, TOznacz_Jezyk::en))) +
+           ", \"pass\": " + (f.pass ? "true" : "false") + "}";
 }
 
 std::string sectionJson(const RatedSection& s) {

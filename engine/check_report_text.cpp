@@ -45,6 +45,20 @@ std::string designText(const CheckRun& r) {
     return out;
 }
 
+// The fire check's lines, or nothing without one.
+std::string fireText(const CheckRun& r) {
+    const std::optional<RunFire> fire = runFire(r);
+    if (!fire) return {};
+    FireMu mu = r.fire->mu;
+    mu.eta = r.compressiveEta.value_or(0.0);
+    const std::vector<std::string> lines =
+        fireLines(fire->resistance, fire->demand, mu, r.bars, TOznacz_Jezyk::en);
+    std::string out = "Fire (EN 1992-1-2, 5.3.2, method A): ";
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        out += (k ? ";\n  " : "") + lines[k];
+    return out + ".\n";
+}
+
 std::string textBegin(const CheckRun& r) {
     std::string column;
     if (r.options.memberMoments) {
@@ -58,7 +72,7 @@ std::string textBegin(const CheckRun& r) {
                            ? "minimum eccentricity e0 = " + formatFixed(r.eccentricity * 1000, 1) +
                                  " mm (EN 1992-1-1, 6.1(4))"
                            : std::string("no minimum eccentricity")) +
-                      ".\n" + column + designText(r) +
+                      ".\n" + column + designText(r) + fireText(r) +
                       "N in kN (compression positive), M in kNm; ratios rounded up to three "
                       "decimals.\n" +
                       warningsText(runWarnings(r)) + "\n";

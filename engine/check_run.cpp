@@ -125,6 +125,25 @@ std::vector<DetailingCheck> runDetailing(const CheckRun& r) {
     return columnDetailing(*r.design, r.diameter, r.bars, r.model.NEdMax, r.model.fyd);
 }
 
+std::optional<RunFire> runFire(const CheckRun& r) {
+    if (!r.fire) return std::nullopt;
+    FireDemand demand = r.fire->demand;
+    if (r.fire->mu.source == FireMu::Source::automatic)
+        demand.muFi = r.fire->mu.etaFi * r.compressiveEta.value_or(0.0);
+    FireColumn column;
+    column.diameter = r.diameter;
+    column.axis = r.section.cover;
+    column.bars = r.bars;
+    column.as = r.model.as;
+    column.fck = r.section.fck;
+    column.gammaC = r.section.gammaC;
+    column.fyd = r.section.fyd;
+    column.alphaCC = r.fire->alphaCC;
+    column.braced = r.options.member.braced;
+    column.eccentricity = r.fireEccentricity;
+    return RunFire{fireResistance(column, demand), demand};
+}
+
 std::vector<std::string> runWarnings(const CheckRun& r, TOznacz_Jezyk language) {
     std::vector<std::string> warnings = modelWarnings(r.model, language);
     if (!r.designDisagrees.empty())
@@ -165,6 +184,10 @@ void CheckRun::addCase(const LoadCase& load, const LoadRating& rating) {
     if (!member && rating.member) member = rating.member;
     if (rating.member && lowerCurvatureFactorAdvised(*rating.member))
         model.constantMomentAtC10 = true;
+    if (const std::optional<double> e = varnela::fireEccentricity(load)) {
+        fireEccentricity = std::max(fireEccentricity.value_or(0.0), *e);
+        compressiveEta = std::max(compressiveEta.value_or(0.0), rating.eta);
+    }
 }
 
 void CheckRun::merge(const CheckRun& later) {
@@ -180,6 +203,9 @@ void CheckRun::merge(const CheckRun& later) {
     failing += later.failing;
     ends = ends || later.ends;
     if (!member) member = later.member;
+    for (auto [mine, theirs] : {std::pair{&fireEccentricity, &later.fireEccentricity},
+                                std::pair{&compressiveEta, &later.compressiveEta}})
+        if (*theirs) *mine = std::max(mine->value_or(0.0), **theirs);
     textWidths.resize(std::max(textWidths.size(), later.textWidths.size()));
     for (std::size_t c = 0; c < later.textWidths.size(); ++c)
         textWidths[c] = std::max(textWidths[c], later.textWidths[c]);

@@ -12,6 +12,7 @@
 #include "design_check.h"
 #include "design_texts.h"
 #include "detailing.h"
+#include "fire_text.h"
 #include "key_points.h"
 #include "model_warnings.h"
 #include "section_texts.h"
@@ -62,6 +63,14 @@ std::vector<MemberStep> memberSteps(const PlaneMoments& plane, SecondOrderMethod
 // A key point as the tables print it: "M; N" with one decimal.
 std::string keyPointText(const PointNM& point);
 
+// The fire check asked of a run: the demand (μfi worked out when automatic), where μfi comes
+// from, and αcc (the design data's, or given, or 1).
+struct FireCheck {
+    FireDemand demand;
+    FireMu mu;
+    double alphaCC = 1;
+};
+
 // What a check report says besides its rows, found by a first pass over the cases
 // (addCase), so that the rows can be written as the cases come on a second pass.
 struct CheckRun {
@@ -85,6 +94,9 @@ struct CheckRun {
     std::vector<std::size_t> textWidths; // of the text table's columns (addTextWidths)
     std::optional<DesignInput> design;   // the design data, when given
     std::string designDisagrees;         // the model's inputs that differ from them (by name)
+    std::optional<FireCheck> fire;       // the fire check asked for, if any
+    // Of the compressive cases (addCase): the largest M02/NEd [m] and the largest eta.
+    std::optional<double> fireEccentricity, compressiveEta;
 
     void addCase(const LoadCase& load, const LoadRating& rating);
     // Takes in what a run of the later cases found.
@@ -96,6 +108,14 @@ struct CheckRun {
 // The detailing checks of a run with design data (As,min with the cases' NEd,max), none
 // without.
 std::vector<DetailingCheck> runDetailing(const CheckRun& run);
+
+// The fire resistance of a run asked for it, with its demand (μfi of the cases when automatic),
+// none otherwise.
+struct RunFire {
+    FireResistance resistance;
+    FireDemand demand;
+};
+std::optional<RunFire> runFire(const CheckRun& run);
 
 // Every warning of a run: the model's (model_warnings.h), the model's numbers differing from
 // the design data, and each detailing check not met.

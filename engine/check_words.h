@@ -176,6 +176,30 @@ enum class Word : std::size_t {
     detailMet,
     detailNotMet,
     detailingWarning, // %1 the check's line
+    // Fire resistance by EN 1992-1-2, 5.3.2, method A (fire_text.h).
+    fireHeading,
+    fireDemand, // %1 R class, %2 l0,fi, %3 μfi, %4 where μfi comes from
+    fireMuStandard,
+    fireMuGiven,
+    fireMuAuto, // %1 ηfi, %2 η
+    fireOmega,  // %1 ω, %2 αcc
+    fireRetaFi,
+    fireRa, // %1 Ra, %2 a
+    fireRl, // %1 Rl, %2 l0,fi
+    fireRb, // %1 Rb, %2 b'
+    fireRn, // %1 Rn, %2 bars
+    fireR,  // %1 R, %2 required
+    fireLengthRaised,
+    fireWidthCapped,
+    fireNotApplies, // %1 the reason, in the order of FireLimit from unbraced
+    fireUnbraced,
+    fireNoCompression,
+    fireLengthAbove3m, // %1 l0,fi
+    fireEccentricity,  // %1 e, %2 emax
+    fireSteelAboveMaximum,
+    fireAxisBelow25,      // %1 a
+    fireAxisAbove80,      // %1 a
+    fireDiameterBelow200, // %1 b'
     count
 };
 

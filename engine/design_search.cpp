@@ -110,9 +110,12 @@ class Rater {
                 constantMomentAtC10 || (r.member && lowerCurvatureFactorAdvised(*r.member));
         }
         std::size_t governing = 0;
-        for (std::size_t c = 1; c < etas_.size(); ++c)
+        std::optional<double> compressive;
+        for (std::size_t c = 0; c < etas_.size(); ++c) {
             if (etas_[c] > etas_[governing]) governing = c;
-        return RatedArrangement{a, etas_[governing], governing, constantMomentAtC10};
+            if (loads_[c].NEd > 0) compressive = std::max(compressive.value_or(0.0), etas_[c]);
+        }
+        return RatedArrangement{a, etas_[governing], governing, constantMomentAtC10, compressive};
     }
 
     SectionCheck calculate(const Arrangement& a) {
@@ -263,8 +266,8 @@ std::vector<PassedOver> keepDetailed(std::vector<Arrangement>& all, const Design
 
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
-                          std::size_t listed, const FaultPlaces& places,
-                          const DesignInput* design) {
+                          std::size_t listed, const FaultPlaces& places, const DesignInput* design,
+                          const ArrangementTest& test) {
     if (loads.empty()) throw EngineError("No load cases");
     std::vector<Arrangement> all = designArrangements(catalogue);
     DesignResult result;
@@ -294,7 +297,12 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
     for (std::size_t i = 0;
          i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i)
         if (inside[i])
-            if (auto rated = rater.ratePassing(all[i])) result.passing.push_back(*rated);
+            if (auto rated = rater.ratePassing(all[i])) {
+                if (!test || test(*rated))
+                    result.passing.push_back(*rated);
+                else if (result.passing.empty() && !result.refused)
+                    result.refused = rated;
+            }
     if (!result.passing.empty()) {
         // Only the lighter ones than the choice were passed over on the way to it.
         const Arrangement& choice = result.passing.front().arrangement;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +45,13 @@ struct Arrangement {
 struct RatedArrangement {
     Arrangement arrangement;
     double eta = 0;
-    std::size_t governing = 0;        // index into the load cases
-    bool constantMomentAtC10 = false; // a case asks for a lower c (model_warnings.h)
+    std::size_t governing = 0;            // index into the load cases
+    bool constantMomentAtC10 = false;     // a case asks for a lower c (model_warnings.h)
+    std::optional<double> compressiveEta; // the largest eta of the compressive cases
 };
+
+// A further condition an arrangement that carries the loads must meet (the fire resistance).
+using ArrangementTest = std::function<bool(const RatedArrangement&)>;
 
 // A lighter arrangement than the choice that the detailing checks turned down, with the first
 // check it does not meet.
@@ -95,6 +100,9 @@ struct DesignResult {
     // With design data: the arrangements before the choice (every one, when nothing passes)
     // that a detailing check turned down.
     std::vector<PassedOver> passedOver;
+    // With a further test: the lightest arrangement before the choice that carried the loads
+    // but failed it (the test then governs the choice).
+    std::optional<RatedArrangement> refused;
 };
 
 // The search. The section texts give cover, gamma_C, fck, fyd and Es; the diameter, A0 and
@@ -110,11 +118,12 @@ struct DesignResult {
 // With design data each bar diameter has its own cover a = cnom + Ølink + Ø/2 (cnom worked out
 // for it when it comes from the exposure) and A0 of six digits, as Use writes them, and an
 // arrangement that does not meet every detailing check (detailing.h) is no candidate: it is
-// listed in passedOver instead.
+// listed in passedOver instead. With a test, an arrangement that carries the loads must also
+// pass it to be listed.
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
                           std::size_t listed = 4, const FaultPlaces& places = {},
-                          const DesignInput* design = nullptr);
+                          const DesignInput* design = nullptr, const ArrangementTest& test = {});
 
 // "8 x 16 mm on D = 0,5 m".
 std::string arrangementText(const Arrangement& arrangement);

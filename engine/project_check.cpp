@@ -125,7 +125,7 @@ CheckOptions projectOptions(const std::optional<ProjectMember>& member, bool min
 
 SectionInput projectInput(const ProjectData& project, const std::string& place,
                           CasesRequired required) {
-    SectionInput in{project.section, {}, {}, place, {}, {}, {}};
+    SectionInput in{project.section, {}, {}, place, {}, {}, {}, {}};
     in.fromProject.fill(true);
     for (const InputDescription& d : kInputs) {
         const bool diagram = d.input == Input::ned || d.input == Input::med;
@@ -207,6 +207,7 @@ SectionCheck calculateCheckedSection(const SectionInput& input, SectionState& st
     }
     run.options = optionsForSection(input.options, run.memberSection);
     run.design = input.design;
+    run.fire = input.fire;
     if (input.design) run.designDisagrees = disagreeingInputs(*input.design, texts);
     return std::move(*check);
 }

@@ -72,6 +72,8 @@ struct SectionInput {
     FaultPlaces places;
     // The design data, when given: the detailing checks, and the model's texts compared.
     std::optional<DesignInput> design;
+    // The fire check asked for, when any.
+    std::optional<FireCheck> fire;
 };
 
 // The input of a project alone: its texts, cases, minimum-eccentricity switch, column data and

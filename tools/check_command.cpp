@@ -25,7 +25,7 @@ namespace {
 const char* const kUsage =
     "usage: varnela-nm check [SECTION OPTIONS]\n"
     "                        (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
-    "                        [MEMBER OPTIONS] [DESIGN DATA] [--no-min-eccentricity]\n"
+    "                        [MEMBER OPTIONS] [DESIGN DATA] [FIRE] [--no-min-eccentricity]\n"
     "                        [--format text|csv|json] [-o FILE]";
 
 std::string help() {
@@ -43,7 +43,10 @@ std::string help() {
            kMemberOptionsHelp +
            "Design data, the column in the engineer's terms, with the detailing checks listed\n"
            "and a check not met warned of (numbers with a decimal comma or point):\n" +
-           kDesignOptionsHelp + kReportOptionsHelp +
+           kDesignOptionsHelp +
+           "Fire resistance by EN 1992-1-2, 5.3.2, method A (exit status 3 when it is below\n"
+           "the required R or the method does not apply):\n" +
+           kFireOptionsHelp + kReportOptionsHelp +
            "\n"
            "The ratios, per layout:\n"
            "  eta_ray  the load's distance from the origin over the distance to the curve\n"
@@ -146,6 +149,7 @@ int runCheck(const std::vector<std::string>& args) {
         },
         [&](const CheckRun& piece) { run.merge(piece); });
     run.options.memberMoments = run.options.memberMoments || run.ends;
+    checkFireCases(run);
 
 #ifdef VARNELA_TEST_HOOKS
     // Test builds run this command between the passes, to change an input at a known moment.
@@ -170,7 +174,8 @@ int runCheck(const std::vector<std::string>& args) {
         [&](const std::string& rows) { out.write(rows); });
     out.write(report.end());
     out.commit();
-    return run.failing == 0 ? 0 : 3;
+    const std::optional<RunFire> fire = runFire(run);
+    return run.failing == 0 && (!fire || fire->resistance.pass) ? 0 : 3;
 }
 
 } // namespace varnela::cli

@@ -14,6 +14,7 @@
 #include "decimal_point.h"
 #include "design_search.h"
 #include "design_text.h"
+#include "fire_text.h"
 #include "load_options.h"
 #include "member_options.h"
 #include "model_warnings.h"
@@ -31,7 +32,7 @@ const char* const kUsage =
     "                         (--load \"NAME;NEd;MEd\" ... | --loads FILE | --project FILE)\n"
     "                         [--bar-counts N:N:...] [--bar-diameters D:D:...]\n"
     "                         [--diameter D | --diameters FROM:TO:STEP]\n"
-    "                         [MEMBER OPTIONS] [DESIGN DATA] [--no-min-eccentricity]\n"
+    "                         [MEMBER OPTIONS] [DESIGN DATA] [FIRE] [--no-min-eccentricity]\n"
     "                         [--format text|csv|json] [-o FILE]";
 
 // Listed arrangements: the choice and the next three.
@@ -79,7 +80,11 @@ std::string help() {
            "with its own cover, and only arrangements that meet the detailing checks (bar\n"
            "spacing, link diameter, covers) are candidates; the lighter ones passed over are\n"
            "listed with the check they do not meet:\n" +
-           kDesignOptionsHelp + kReportOptionsHelp +
+           kDesignOptionsHelp +
+           "Fire resistance by EN 1992-1-2, 5.3.2, method A: an arrangement must also reach\n"
+           "the required R (more steel raises omega, more than 4 bars gives R_n, a larger bar\n"
+           "with design data a larger a):\n" +
+           kFireOptionsHelp + kReportOptionsHelp +
            "\n"
            "Exit status: 0 when an arrangement is chosen, 3 when none passes, 1 on an error\n"
            "(the message is the last line of standard error), 2 on a usage error.\n";
@@ -210,6 +215,8 @@ struct Report {
     std::optional<MemberSection> creepSection; // what Annex B reads of that column, if any
     std::vector<std::string> warnings;
     std::optional<DesignInput> design; // the design data, when given
+    std::optional<FireCheck> fire;     // the fire check asked for, when any
+    SectionTexts texts;                // the section's texts the search started from
 };
 
 // With design data: an arrangement's cover a [m] and the link spacing scl,tmax [mm] of 9.5.3(3).
@@ -220,6 +227,42 @@ double linkSpacingOf(const Arrangement& a) {
     for (const DetailingCheck& c : a.detailing)
         if (c.rule == DetailingRule::linkSpacing) return c.value;
     return 0;
+}
+
+// An arrangement's fire resistance by method A, with its demand (μfi of its own ratios when
+// worked out).
+struct ArrangementFire {
+    FireResistance resistance;
+    FireDemand demand;
+};
+ArrangementFire fireOf(const Report& r, const RatedArrangement& x) {
+    const Arrangement& a = x.arrangement;
+    auto value = [&](Input input) { return static_cast<double>(parseFloatText(r.texts[input])); };
+    FireDemand demand = r.fire->demand;
+    if (r.fire->mu.source == FireMu::Source::automatic)
+        demand.muFi = r.fire->mu.etaFi * x.compressiveEta.value_or(0.0);
+    FireColumn column;
+    column.diameter = a.diameter;
+    column.axis = a.coverText.empty() ? value(Input::cover) : coverOf(a);
+    column.bars = a.bars;
+    column.as = a.as;
+    column.fck = value(Input::fck);
+    column.gammaC = value(Input::gammaC);
+    column.fyd = value(Input::fyd);
+    column.alphaCC = r.fire->alphaCC;
+    column.braced = r.options.member.braced;
+    for (const LoadCase& c : r.loads)
+        if (const std::optional<double> e = fireEccentricity(c))
+            column.eccentricity = std::max(column.eccentricity.value_or(0.0), *e);
+    return {fireResistance(column, demand), demand};
+}
+
+// The fire check's lines of an arrangement.
+std::vector<std::string> fireLinesOf(const Report& r, const RatedArrangement& x) {
+    const ArrangementFire f = fireOf(r, x);
+    FireMu mu = r.fire->mu;
+    mu.eta = x.compressiveEta.value_or(0.0);
+    return fireLines(f.resistance, f.demand, mu, x.arrangement.bars, TOznacz_Jezyk::en);
 }
 
 // The choice's design data and detailing checks, and the lighter arrangements passed over, as
@@ -238,6 +281,23 @@ std::vector<std::string> designLines(const Report& r) {
     for (const PassedOver& p : d.passedOver)
         lines.push_back("passed over: " + arrangementText(p.arrangement) + ": " +
                         detailingLine(p.check, TOznacz_Jezyk::en));
+    return lines;
+}
+
+// The choice's fire check, and whether fire governs the choice: the lightest arrangement that
+// carried the loads but not the fire.
+std::vector<std::string> fireReportLines(const Report& r) {
+    std::vector<std::string> lines;
+    if (!r.fire) return lines;
+    if (!r.result.passing.empty())
+        for (const std::string& line : fireLinesOf(r, r.result.passing[0]))
+            lines.push_back("fire: " + line);
+    if (const std::optional<RatedArrangement>& x = r.result.refused) {
+        const ArrangementFire f = fireOf(r, *x);
+        lines.push_back("fire governs: " + arrangementText(x->arrangement) +
+                        " carries the loads, but " +
+                        fireVerdictLine(f.resistance, f.demand, TOznacz_Jezyk::en));
+    }
     return lines;
 }
 
@@ -302,6 +362,11 @@ std::string stoppedBy(const DesignResult& r) {
 // Why nothing was chosen, as one sentence without its full stop.
 std::string reason(const Report& r) {
     const DesignResult& d = r.result;
+    if (d.refused)
+        return "no arrangement that carries the loads within the reinforcement limits reaches R" +
+               std::to_string(r.fire->demand.required) +
+               " in fire (EN 1992-1-2, 5.3.2, method A); the lightest that carries them, " +
+               arrangementText(d.refused->arrangement) + ", does not";
     const bool outside = d.carriesAboveMaximum || d.carriesBelowMinimum;
     if (!d.best)
         return "no arrangement lies within the reinforcement limits of EN 1992-1-1, 9.5.2" +
@@ -334,6 +399,17 @@ std::string designJson(const Report& r) {
         out += (k > 1 ? ", " : "") + arrangementJson(r, p[k]);
     out += "]";
     if (p.empty()) out += ", \"reason\": " + jsonString(reason(r));
+    if (r.fire) {
+        out += ", \"fire\": ";
+        if (p.empty()) {
+            out += "null";
+        } else {
+            const ArrangementFire f = fireOf(r, p[0]);
+            out += fireJson(f.resistance, f.demand);
+        }
+        out += ", \"fire_governs\": " +
+               (r.result.refused ? arrangementJson(r, *r.result.refused) : std::string("null"));
+    }
     if (r.design) {
         out += ", \"passed_over\": [";
         for (std::size_t k = 0; k < r.result.passedOver.size(); ++k) {
@@ -356,6 +432,8 @@ std::string designCsv(const Report& r) {
     if (r.design)
         for (const std::string& line : designLines(r))
             out += "# " + line + "\r\n";
+    for (const std::string& line : fireReportLines(r))
+        out += "# " + line + "\r\n";
     out += "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;governing" +
            std::string(r.design ? ";a_m;link_spacing_mm" : "") + "\r\n";
     for (std::size_t k = 0; k < r.result.passing.size(); ++k) {
@@ -429,6 +507,18 @@ std::string designText(const Report& r) {
              : "no minimum eccentricity") +
         ".\n" + column + "Areas in cm2; ratios rounded up to three decimals.\n" +
         warningsText(r.warnings);
+    bool firstFireLine = true;
+    for (std::string line : fireReportLines(r)) {
+        if (line.starts_with("fire: ")) {
+            // The choice's fire check under one heading, as check writes it.
+            out += (firstFireLine ? "Fire (EN 1992-1-2, 5.3.2, method A): " : "  ") +
+                   line.substr(6) + "\n";
+            firstFireLine = false;
+            continue;
+        }
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        out += line + ".\n";
+    }
     if (r.design) {
         // Each bar diameter with its own cover; an arrangement failing detailing is no candidate.
         out += "With the design data each bar has its own cover a = cnom + link + bar/2, and an\n"
@@ -485,8 +575,15 @@ int runDesign(const std::vector<std::string>& args) {
     report.loads = std::move(input.loads);
     report.options = input.options;
     report.design = input.design;
+    report.fire = input.fire;
+    report.texts = input.section;
+    ArrangementTest fireTest;
+    if (report.fire)
+        fireTest = [&report](const RatedArrangement& x) {
+            return fireOf(report, x).resistance.pass;
+        };
     report.result = searchDesign(input.section, q->catalogue, report.loads, report.options, kListed,
-                                 input.places, input.design ? &*input.design : nullptr);
+                                 input.places, input.design ? &*input.design : nullptr, fireTest);
     report.section = designSection(input.section, q->catalogue, report.result);
     report.creepSection = creepSectionOf(input.section, report.section);
     report.warnings = designWarnings(report.section, report.result);

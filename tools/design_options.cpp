@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "echoed_text.h"
 #include "engine_error.h"
+#include "load_table.h"
 
 namespace varnela::cli {
 namespace {
@@ -44,7 +46,19 @@ bool DesignOptions::take(const Argument& a) {
 }
 
 bool DesignOptions::given() const {
-    return std::any_of(given_.begin(), given_.end(), [](const auto& g) { return g.has_value(); });
+    for (std::size_t k = 0; k < given_.size(); ++k)
+        if (given_[k] && k != indexOf(DesignField::alphaCC)) return true;
+    return false;
+}
+
+std::optional<double> DesignOptions::alphaCC() const {
+    const std::optional<Argument>& a = given_[indexOf(DesignField::alphaCC)];
+    if (!a) return std::nullopt;
+    const std::optional<long double> v = tryParseTableNumber(a->value);
+    if (!v || !(*v > 0) || *v > 1)
+        throw UsageError(a->name + ": must be more than 0 and at most 1, not '" +
+                         echoedText(a->value) + "'");
+    return static_cast<double>(*v);
 }
 
 void DesignOptions::checkAgainst(const std::vector<Argument>& sectionOptions) const {

@@ -23,8 +23,10 @@ class DesignOptions {
   public:
     // Takes a design option; false when the argument is not one.
     bool take(const Argument& argument);
-    // A design option was given.
+    // A design option was given (--alpha-cc alone is the fire check's αcc: alphaCC).
     bool given() const;
+    // The value of --alpha-cc, when given. Raises UsageError for one that does not read.
+    std::optional<double> alphaCC() const;
 
     // Raises UsageError naming both options for a model option among `sectionOptions` that the
     // design data give (--fck beside --class, --cover beside --cnom ...).

@@ -39,6 +39,8 @@ std::vector<KnownOption> SectionSources::knownOptions() {
         known.push_back(m);
     for (const KnownOption& d : designDataOptions())
         known.push_back(d);
+    for (const KnownOption& f : fireOptions())
+        known.push_back(f);
     return known;
 }
 
@@ -51,13 +53,13 @@ bool SectionSources::take(const Argument& a) {
         project_ = a.value;
     else if (a.name == "--no-min-eccentricity")
         noMinEccentricity_ = true;
-    else if (!design_.take(a))
+    else if (!design_.take(a) && !fire_.take(a))
         return member_.take(a);
     return true;
 }
 
 SectionInput SectionSources::read(bool withLoadOptions) const {
-    SectionInput in{SectionTexts::start(), {}, {}, {}, {}, {}, {}};
+    SectionInput in{SectionTexts::start(), {}, {}, {}, {}, {}, {}, {}};
     std::string place;
     std::optional<DesignTexts> projectDesign;
     if (project_) {
@@ -81,8 +83,9 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
         throw EngineError(place + ": no load cases");
     }
     design_.applyTo(in, projectDesign, sectionArguments_, searchedBar_);
-    if (noMinEccentricity_) in.options.minEccentricity = false;
     member_.applyTo(in.options);
+    if (fire_.given()) in.fire = fire_.fireCheck(in, design_.alphaCC().value_or(1.0));
+    if (noMinEccentricity_) in.options.minEccentricity = false;
     member_.nameIn(in.places.names);
     in.options.memberMoments = hasMemberEffects(in.loads, in.options);
     return in;

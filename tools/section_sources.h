@@ -16,6 +16,7 @@
 #include "design_check.h"
 #include "design_options.h"
 #include "engine_error.h"
+#include "fire_options.h"
 #include "member_options.h"
 #include "project_check.h"
 #include "project_file.h"
@@ -36,7 +37,10 @@ class SectionSources {
     // for a model option beside the design data that give its input.
     void checkTaken() const {
         member_.check();
+        fire_.check();
         design_.checkAgainst(sectionArguments_);
+        if (design_.alphaCC() && !design_.given() && !fire_.given())
+            throw UsageError("--alpha-cc goes with the design data or with --fire");
     }
     // The bar diameter [mm] a search gives the design data, which then need no --bar-mm.
     void setSearchedBar(std::string bar) { searchedBar_ = std::move(bar); }
@@ -62,6 +66,7 @@ class SectionSources {
     std::vector<Argument> sectionArguments_, loadArguments_;
     MemberOptions member_; // applied over the project's column data
     DesignOptions design_; // read over the project's design data
+    FireOptions fire_;
     std::optional<std::string> searchedBar_;
     std::optional<std::string> project_;
     bool noMinEccentricity_ = false;

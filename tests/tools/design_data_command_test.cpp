@@ -122,7 +122,7 @@ TEST(DesignDataCommand, RefusesWhatDoesNotGoTogetherOrRead) {
         {{"--bar-mm", "20", "--link-mm", "8", "--cnom", "35"}, 1, "--class: must be given"},
         {designData({"--exposure", "XF1"}), 1, "--exposure: must be X0, XC1 to XC4"},
         {designData({"--structural-class", "S7"}), 1, "--structural-class: must be S1 to S6"},
-        {designData({"--alpha-cc", "1,2"}), 1, "--alpha-cc: must be more than 0 and at most 1"},
+        {designData({"--alpha-cc", "1,2"}), 2, "--alpha-cc: must be more than 0 and at most 1"},
     };
     for (const Case& c : cases) {
         const ToolRun run = runTool(with(with({"check"}, c.args), {"--load", "A;1;1"}));
