@@ -12,6 +12,11 @@ std::string decimals(double value, int places) {
     return formatFixed(value, places);
 }
 
+// A length in mm of metres' data (0,0555 m is 55,50000000000001 mm): one decimal at most.
+std::string mm(double value) {
+    return figureTexts(value, value, 1).first;
+}
+
 } // namespace
 
 std::string fireReasonText(const FireResistance& f, const FireDemand& d, TOznacz_Jezyk language) {
@@ -31,11 +36,11 @@ std::string fireReasonText(const FireResistance& f, const FireDemand& d, TOznacz
     case FireLimit::steelAboveMaximum:
         return std::string(say(Word::fireSteelAboveMaximum, language));
     case FireLimit::axisBelow25:
-        return sayWith(Word::fireAxisBelow25, language, {formatShortest(f.aMm)});
+        return sayWith(Word::fireAxisBelow25, language, {figureTexts(f.aMm, 25, 1).first});
     case FireLimit::axisAbove80:
-        return sayWith(Word::fireAxisAbove80, language, {formatShortest(f.aMm)});
+        return sayWith(Word::fireAxisAbove80, language, {figureTexts(f.aMm, 80, 1).first});
     case FireLimit::diameterBelow200:
-        return sayWith(Word::fireDiameterBelow200, language, {formatShortest(f.bMm)});
+        return sayWith(Word::fireDiameterBelow200, language, {figureTexts(f.bMm, 200, 1).first});
     }
     return {};
 }
@@ -69,14 +74,12 @@ std::vector<std::string> fireLines(const FireResistance& f, const FireDemand& d,
         lines.push_back(
             sayWith(Word::fireOmega, language, {decimals(f.omega, 3), formatShortest(f.alphaCC)}));
         lines.push_back(sayWith(Word::fireRetaFi, language, {decimals(f.RetaFi, 2)}));
-        lines.push_back(
-            sayWith(Word::fireRa, language, {decimals(f.Ra, 2), formatShortest(f.aMm)}));
+        lines.push_back(sayWith(Word::fireRa, language, {decimals(f.Ra, 2), mm(f.aMm)}));
         std::string rl =
             sayWith(Word::fireRl, language, {decimals(f.Rl, 2), formatShortest(d.l0fi)});
         if (f.l0Used > d.l0fi) rl += "; " + std::string(say(Word::fireLengthRaised, language));
         lines.push_back(rl);
-        std::string rb =
-            sayWith(Word::fireRb, language, {decimals(f.Rb, 2), formatShortest(f.bMm)});
+        std::string rb = sayWith(Word::fireRb, language, {decimals(f.Rb, 2), mm(f.bMm)});
         if (f.bUsed < f.bMm) rb += "; " + std::string(say(Word::fireWidthCapped, language));
         lines.push_back(rb);
         lines.push_back(

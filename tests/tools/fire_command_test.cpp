@@ -1,0 +1,132 @@
+// The fire check on the command line: the block of every format, mu_fi worked out from the
+// cases, the exit status, and the options refused.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tool_process.h"
+
+namespace varnela::test {
+namespace {
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// D 0,4 m, a 0,05 m, 8 bars of 2,02 cm2: R = 112,9 min at l0,fi = 3 m and mu_fi = 0,7.
+const std::vector<std::string> kColumn{"check",     "--diameter", "0,4",      "--cover",
+                                       "0,05",      "--bars",     "8",        "--load",
+                                       "A;2000;60", "--load",     "B;1500;40"};
+
+double jsonValue(const std::string& json, const std::string& key) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(json, m, std::regex("\"" + key + "\": ([-0-9.e]+)"))) << key;
+    return std::stod(m[1]);
+}
+
+TEST(FireCommand, EveryFormatAndTheExitStatus) {
+    const ToolRun text = runTool(with(kColumn, {"--fire", "R90", "--l0-fi", "3"}));
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("Fire (EN 1992-1-2, 5.3.2, method A): R90 required, l0,fi = 3 m, "
+                            "mu_fi = 0,700 (the simplification eta_fi = 0,7, on the safe side);\n"
+                            "  omega = As fyd/(Ac fcd) = 0,224, alpha_cc = 1;\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("R = 120 ((R_eta,fi + R_a + R_l + R_b + R_n)/120)^1,8 = 112,9 min, "
+                            "90 min required: met.\n"),
+              std::string::npos);
+
+    const ToolRun r120 =
+        runTool(with(kColumn, {"--fire", "R120", "--l0-fi", "3", "--format", "csv"}));
+    EXPECT_EQ(r120.exitCode, 3); // the cases pass, the fire resistance does not
+    EXPECT_NE(r120.out.find("# fire: R = 120 ((R_eta,fi + R_a + R_l + R_b + R_n)/120)^1,8 = 112,9 "
+                            "min, 120 min required: not met\r\n"),
+              std::string::npos)
+        << r120.out;
+
+    const ToolRun json =
+        runTool(with(kColumn, {"--fire", "R90", "--l0-fi", "3,5", "--format", "json"}));
+    EXPECT_EQ(json.exitCode, 3); // method A does not apply
+    EXPECT_NE(json.out.find("\"R_eta_fi\": null, \"R_a\": null, \"R_l\": null, \"R_b\": null, "
+                            "\"R_n\": null, \"R\": null, \"e_mm\": 30, \"e_max_mm\": 60, "
+                            "\"applies\": false, \"reason\": \"l0,fi = 3,5 m exceeds 3 m "
+                            "(5.3.2(2))\", \"pass\": false}}\n"),
+              std::string::npos)
+        << json.out;
+
+    // Without --fire nothing changes.
+    const ToolRun plain = runTool(kColumn);
+    EXPECT_EQ(plain.out.find("Fire"), std::string::npos);
+}
+
+// mu_fi = eta_fi x the largest eta of the compressive cases; l0,fi from the column data.
+TEST(FireCommand, WorksOutMuFiAndTakesL0FromTheColumnData) {
+    const ToolRun run =
+        runTool(with(kColumn, {"--fire", "R60", "--mu-fi", "auto", "--eta-fi", "0,6", "--l0y",
+                               "2,5", "--load", "T;-300;20", "--format", "json"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const double etaA = jsonValue(run.out.substr(run.out.find("\"name\": \"A\"")), "eta");
+    const double etaB = jsonValue(run.out.substr(run.out.find("\"name\": \"B\"")), "eta");
+    EXPECT_DOUBLE_EQ(jsonValue(run.out, "mu_fi"), 0.6 * std::max(etaA, etaB));
+    EXPECT_DOUBLE_EQ(jsonValue(run.out, "l0_fi"), 2.5);
+}
+
+TEST(FireCommand, RefusesWhatItCannotUse) {
+    TempDir dir;
+    const std::string out = dir.file("out.txt");
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--fire", "R75", "--l0-fi", "3"},
+         2,
+         "--fire: 'R75' is not R30, R60, R90, R120, R180 or R240"},
+        {{"--fire", "R90", "--l0-fi", "3", "--mu-fi", "1,2"},
+         2,
+         "--mu-fi: must be more than 0 and at most 1, not '1,2'"},
+        {{"--fire", "R90", "--l0-fi", "3", "--mu-fi", "auto", "--eta-fi", "0"},
+         2,
+         "--eta-fi: must be more than 0 and at most 1, not '0'"},
+        {{"--fire", "R90", "--l0-fi", "0"}, 2, "--l0-fi: must be a number more than 0, not '0'"},
+        {{"--fire", "R90", "--l0-fi", "3", "--eta-fi", "0,5"},
+         2,
+         "--eta-fi goes with --mu-fi auto"},
+        {{"--l0-fi", "3"}, 2, "--l0-fi, --mu-fi and --eta-fi go with --fire"},
+        {{"--alpha-cc", "0,85"}, 2, "--alpha-cc goes with the design data or with --fire"},
+        {{"--fire", "R90"}, 1, "--fire: give --l0-fi, the effective length in fire [m]"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(with(with(kColumn, c.args), {"-o", out}));
+        EXPECT_EQ(run.exitCode, c.exit) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    const ToolRun tension = runTool({"check", "--load", "T;-300;20", "--fire", "R90", "--l0-fi",
+                                     "3", "--mu-fi", "auto", "-o", out});
+    EXPECT_EQ(tension.exitCode, 1);
+    EXPECT_EQ(lastLine(tension.err), "--mu-fi auto: no case compresses the column, so there is no "
+                                     "NEd,fi to work mu_fi out from");
+    EXPECT_TRUE(dir.entries().empty()); // nothing written
+}
+
+// design: an arrangement must reach the required R, and the output says when fire governs.
+TEST(FireCommand, DesignAsksEachArrangementForTheResistance) {
+    const std::vector<std::string> args{"design",    "--diameter", "0,4", "--cover",
+                                        "0,04",      "--l0-fi",    "3",   "--load",
+                                        "A;2000;60", "--format",   "json"};
+    const ToolRun r60 = runTool(with(args, {"--fire", "R60"}));
+    ASSERT_EQ(r60.exitCode, 0) << r60.err;
+    EXPECT_NE(r60.out.find("\"fire_governs\": null"), std::string::npos) << r60.out;
+    // 4 bars give no R_n: R90 needs more than 4 bars, or more steel.
+    const ToolRun r90 = runTool(with(args, {"--fire", "R90"}));
+    ASSERT_EQ(r90.exitCode, 0) << r90.err;
+    EXPECT_NE(r90.out.find("\"fire_governs\": {\"diameter\": 0.4, \"bars\": 4"), std::string::npos)
+        << r90.out;
+    EXPECT_NE(r90.out.find("\"pass\": true}, \"fire_governs\""), std::string::npos);
+    EXPECT_EQ(r90.out.find("\"choice\": {\"diameter\": 0.4, \"bars\": 4,"), std::string::npos);
+}
+
+} // namespace
+} // namespace varnela::test
