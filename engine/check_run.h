@@ -63,14 +63,6 @@ std::vector<MemberStep> memberSteps(const PlaneMoments& plane, SecondOrderMethod
 // A key point as the tables print it: "M; N" with one decimal.
 std::string keyPointText(const PointNM& point);
 
-// The fire check asked of a run: the demand (μfi worked out when automatic), where μfi comes
-// from, and αcc (the design data's, or given, or 1).
-struct FireCheck {
-    FireDemand demand;
-    FireMu mu;
-    double alphaCC = 1;
-};
-
 // What a check report says besides its rows, found by a first pass over the cases
 // (addCase), so that the rows can be written as the cases come on a second pass.
 struct CheckRun {

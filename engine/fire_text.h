@@ -17,6 +17,14 @@ struct FireMu {
     double etaFi = 0.7, eta = 0; // automatic: ηfi and the ratio
 };
 
+// The fire check asked of a run: the demand (μfi worked out when automatic), where μfi comes
+// from, and αcc (the design data's, or given, or 1).
+struct FireCheck {
+    FireDemand demand;
+    FireMu mu;
+    double alphaCC = 1;
+};
+
 // Every line of the fire check: the demand, ω, each term, R against the required R and the
 // verdict ("met"), or the reason method A does not apply.
 std::vector<std::string> fireLines(const FireResistance& fire, const FireDemand& demand,

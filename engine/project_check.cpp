@@ -157,6 +157,14 @@ SectionInput projectInput(const ProjectData& project, const std::string& place,
             throw EngineError(place + ": " + e.what());
         }
     }
+    if (project.fire && project.fire->given()) {
+        try {
+            in.fire = readFireTexts(*project.fire, in.options.member,
+                                    in.design ? in.design->data.factors.alphaCC : 1.0);
+        } catch (const FireDatumError& e) {
+            throw EngineError(place + ": " + e.what());
+        }
+    }
     if (in.loads.empty() && required == CasesRequired::yes)
         throw EngineError(place + ": no load cases");
     return in;

@@ -232,6 +232,16 @@ ProjectData readProject(std::string_view json) {
             if (design.has(d.key)) texts[d.field] = design.text(d.key);
         p.design = texts;
     }
+    if (version >= 4 && root.has("fire")) {
+        const Node fire = root.member("fire", JsonValue::Type::object);
+        FireTexts texts;
+        for (auto [key, text] : {std::pair{"required", &texts.required},
+                                 {"l0_fi", &texts.l0fi},
+                                 {"mu_fi", &texts.muFi},
+                                 {"eta_fi", &texts.etaFi}})
+            if (fire.has(key)) *text = fire.text(key);
+        p.fire = texts;
+    }
     const std::vector<Node> loads = root.member("loads", JsonValue::Type::array).elements();
     for (std::size_t k = 0; k < loads.size(); ++k) {
         if (version >= 2)
@@ -289,6 +299,13 @@ std::string writeProject(const ProjectData& p) {
         for (const DesignFieldDescription& d : kDesignFields)
             design.set(std::string(d.key), (*p.design)[d.field]);
     }
+    if (p.fire) {
+        JsonValue& fire = root.set("fire", JsonValue::Object{});
+        fire.set("required", p.fire->required);
+        fire.set("l0_fi", p.fire->l0fi);
+        fire.set("mu_fi", p.fire->muFi);
+        fire.set("eta_fi", p.fire->etaFi);
+    }
     JsonValue& loads = root.set("loads", JsonValue::Array{});
     for (const ProjectLoad& load : p.loads) {
         if (isBlankCase(load)) continue;
@@ -310,7 +327,7 @@ int projectVersionOf(const ProjectData& p) {
     const std::optional<ProjectMember>& m = p.member;
     const bool newer = m && ((!m->method.empty() && m->method != "curvature") || m->l0yFrom ||
                              m->l0zFrom || m->phiEfFrom);
-    if (p.design) return 4;
+    if (p.design || p.fire) return 4;
     return newer ? 3 : 2;
 }
 

@@ -27,7 +27,8 @@
 // Version 4 added "design": the design data as typed ({"class", "annex", "gamma_c", "gamma_s",
 // "alpha_cc", "fyk", "bar", "link", "cnom", "exposure", "structural_class", "dcdev",
 // "aggregate"}, a key left out an untouched field). A file is written as version 4 only when it
-// holds design data, whose detailing checks a program reading version 3 would leave out.
+// holds design data, whose detailing checks a program reading version 3 would leave out, or a
+// fire check ("fire": {"required", "l0_fi", "mu_fi", "eta_fi"}, texts as typed).
 #pragma once
 
 #include <optional>
@@ -38,6 +39,7 @@
 #include "column_data.h"
 #include "design_texts.h"
 #include "engine_error.h"
+#include "fire_texts.h"
 #include "member_data_text.h"
 #include "member_moments.h"
 #include "section_texts.h"
@@ -139,6 +141,7 @@ struct ProjectData {
     DiagramView view;
     std::optional<ProjectMember> member; // none: no column data
     std::optional<DesignTexts> design;   // the design data as typed, when given
+    std::optional<FireTexts> fire;       // the fire check as typed, when asked for
     std::vector<ProjectLoad> loads;
     bool operator==(const ProjectData&) const = default;
 };
@@ -159,8 +162,8 @@ ProjectData readProject(std::string_view json);
 // other than "pl" and "en".
 std::string writeProject(const ProjectData& project);
 
-// The version a project is written as: 4 with design data, 3 when its column data hold a
-// method other than curvature or a datum worked out from its inputs, 2 otherwise.
+// The version a project is written as: 4 with design data or a fire check, 3 when its column data
+// hold a method other than curvature or a datum worked out from its inputs, 2 otherwise.
 int projectVersionOf(const ProjectData& project);
 
 // A column datum of a project that does not read: which one (its key, "phi_ef") and its text,

@@ -9,15 +9,27 @@
 namespace varnela::cli {
 namespace {
 
-// A number of (0; 1], or more than 0 without an upper bound.
-double optionNumber(const Argument& a, bool atMostOne) {
-    const std::optional<long double> v = tryParseTableNumber(a.value);
-    const double x = v && std::fabs(*v) < 1e300L ? static_cast<double>(*v) : NAN;
-    if (!(x > 0) || (atMostOne && x > 1))
-        throw UsageError(a.name + ": must be " +
-                         (atMostOne ? "more than 0 and at most 1" : "a number more than 0") +
-                         ", not '" + echoedText(a.value) + "'");
-    return x;
+const char* optionOf(FireField field) {
+    switch (field) {
+    case FireField::required:
+        return "--fire";
+    case FireField::l0fi:
+        return "--l0-fi";
+    case FireField::muFi:
+        return "--mu-fi";
+    case FireField::etaFi:
+        return "--eta-fi";
+    }
+    return "";
+}
+
+// The texts read by the one rule, a field that does not read named by its option.
+FireCheck readOptions(const FireTexts& texts, const MemberData& member, double alphaCC) {
+    try {
+        return readFireTexts(texts, member, alphaCC);
+    } catch (const FireDatumError& e) {
+        throw UsageError(std::string(optionOf(e.field())) + ": " + e.reason());
+    }
 }
 
 } // namespace
@@ -27,52 +39,35 @@ std::vector<KnownOption> fireOptions() {
 }
 
 bool FireOptions::take(const Argument& a) {
-    if (a.name == "--fire") {
-        required_ = fireClassMinutes(a.value);
-        if (!required_)
-            throw UsageError("--fire: '" + echoedText(a.value) +
-                             "' is not R30, R60, R90, R120, R180 or R240");
-    } else if (a.name == "--l0-fi") {
-        l0fi_ = optionNumber(a, false);
-    } else if (a.name == "--mu-fi") {
-        muAuto_ = a.value == "auto";
-        if (!muAuto_) muFi_ = optionNumber(a, true);
-    } else if (a.name == "--eta-fi") {
-        etaFi_ = optionNumber(a, true);
-    } else {
+    if (a.name == "--fire")
+        texts_.required = a.value;
+    else if (a.name == "--l0-fi")
+        texts_.l0fi = a.value;
+    else if (a.name == "--mu-fi")
+        texts_.muFi = a.value;
+    else if (a.name == "--eta-fi")
+        texts_.etaFi = a.value;
+    else
         return false;
-    }
     return true;
 }
 
 void FireOptions::check() const {
-    if (!required_ && (l0fi_ || muFi_ || muAuto_ || etaFi_))
-        throw UsageError("--l0-fi, --mu-fi and --eta-fi go with --fire");
-    if (etaFi_ && !muAuto_) throw UsageError("--eta-fi goes with --mu-fi auto");
+    if (!texts_.given()) {
+        if (!texts_.l0fi.empty() || !texts_.muFi.empty() || !texts_.etaFi.empty())
+            throw UsageError("--l0-fi, --mu-fi and --eta-fi go with --fire");
+        return;
+    }
+    // Every value read before anything is calculated; l0,fi from the column data comes later.
+    MemberData withLength;
+    withLength.l0y = 1;
+    readOptions(texts_, withLength, 1);
 }
 
 std::optional<FireCheck> FireOptions::fireCheck(const SectionInput& input, double alphaCC) const {
-    if (!required_) return std::nullopt;
-    FireCheck fire;
-    fire.demand.required = *required_;
-    const MemberData& member = input.options.member;
-    const double l0 = std::max(member.l0y, member.l0z);
-    if (l0fi_)
-        fire.demand.l0fi = *l0fi_;
-    else if (l0 > 0)
-        fire.demand.l0fi = l0;
-    else
-        throw UsageError("--fire: give --l0-fi, the effective length in fire [m]: the column "
-                         "data give no l0 to take it from");
-    if (muAuto_) {
-        fire.mu.source = FireMu::Source::automatic;
-        fire.mu.etaFi = etaFi_.value_or(0.7);
-    } else if (muFi_) {
-        fire.mu.source = FireMu::Source::given;
-        fire.demand.muFi = *muFi_;
-    }
-    fire.alphaCC = input.design ? input.design->data.factors.alphaCC : alphaCC;
-    return fire;
+    if (!texts_.given()) return std::nullopt;
+    return readOptions(texts_, input.options.member,
+                       input.design ? input.design->data.factors.alphaCC : alphaCC);
 }
 
 void checkFireCases(const CheckRun& run) {

@@ -8,6 +8,7 @@
 
 #include "check_run.h"
 #include "cli_options.h"
+#include "fire_texts.h"
 #include "project_check.h"
 
 namespace varnela::cli {
@@ -17,11 +18,11 @@ std::vector<KnownOption> fireOptions();
 class FireOptions {
   public:
     // Takes a fire option; false when the argument is not one. Raises UsageError naming the
-    // option for a value it does not take.
+    // option for a value it does not take (fire_texts.h).
     bool take(const Argument& argument);
     // Raises UsageError for a fire option without --fire, --eta-fi without --mu-fi auto.
     void check() const;
-    bool given() const { return required_.has_value(); }
+    bool given() const { return texts_.given(); }
 
     // The fire check of the input: l0,fi given or the larger of the column data's l0y and
     // l0z; αcc of the design data, else `alphaCC`. Raises UsageError when no l0,fi is given
@@ -29,9 +30,7 @@ class FireOptions {
     std::optional<FireCheck> fireCheck(const SectionInput& input, double alphaCC) const;
 
   private:
-    std::optional<int> required_;
-    std::optional<double> l0fi_, muFi_, etaFi_;
-    bool muAuto_ = false;
+    FireTexts texts_;
 };
 
 // Raises EngineError "--mu-fi auto: ..." when μfi is to be worked out and no case compresses

@@ -93,10 +93,12 @@ TEST(FireCommand, RefusesWhatItCannotUse) {
         {{"--fire", "R90", "--l0-fi", "0"}, 2, "--l0-fi: must be a number more than 0, not '0'"},
         {{"--fire", "R90", "--l0-fi", "3", "--eta-fi", "0,5"},
          2,
-         "--eta-fi goes with --mu-fi auto"},
+         "--eta-fi: eta_fi goes with mu_fi auto"},
         {{"--l0-fi", "3"}, 2, "--l0-fi, --mu-fi and --eta-fi go with --fire"},
         {{"--alpha-cc", "0,85"}, 2, "--alpha-cc goes with the design data or with --fire"},
-        {{"--fire", "R90"}, 1, "--fire: give --l0-fi, the effective length in fire [m]"},
+        {{"--fire", "R90"},
+         1,
+         "--l0-fi: give l0,fi, the effective length in fire [m]: the column data give no l0"},
     };
     for (const Case& c : cases) {
         const ToolRun run = runTool(with(with(kColumn, c.args), {"-o", out}));
@@ -126,6 +128,33 @@ TEST(FireCommand, DesignAsksEachArrangementForTheResistance) {
         << r90.out;
     EXPECT_NE(r90.out.find("\"pass\": true}, \"fire_governs\""), std::string::npos);
     EXPECT_EQ(r90.out.find("\"choice\": {\"diameter\": 0.4, \"bars\": 4,"), std::string::npos);
+}
+
+// A project's fire check, and one of its fields that does not read named by its key.
+TEST(FireCommand, ReadsAProjectsFireCheck) {
+    TempDir dir;
+    const std::string project = dir.file("p.varnela");
+    const std::string texts = R"({"format": "varnela-project", "version": 4,
+ "section": {"diameter": "0,4", "cover": "0,05", "gamma_C": "1,4", "fck": "35", "fyd": "435",
+             "Es": "200", "A0": "2,02", "bars": "8"},
+ "diagram": {"step_N": "1000", "step_M": "100", "NEd": "0", "MEd": "0"},
+ "language": "en", "check": {"min_eccentricity": true, "show_on_diagram": false},
+ "fire": {"required": "R90", "l0_fi": "3", "mu_fi": "MU", "eta_fi": ""},
+ "loads": [{"name": "A", "NEd": "2000", "MEd": "60"}]})";
+    writeFile(project, std::regex_replace(texts, std::regex("MU"), "0,7"));
+    const ToolRun ok = runTool({"check", "--project", project});
+    ASSERT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_NE(ok.out.find("mu_fi = 0,700 (given)"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("= 112,9 min, 90 min required: met"), std::string::npos) << ok.out;
+    // The command line's fire check replaces the project's.
+    const ToolRun over = runTool({"check", "--project", project, "--fire", "R120", "--l0-fi", "3"});
+    EXPECT_EQ(over.exitCode, 3);
+
+    writeFile(project, std::regex_replace(texts, std::regex("MU"), "1,5"));
+    const ToolRun bad = runTool({"check", "--project", project});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(lastLine(bad.err),
+              project + ": fire.mu_fi: must be more than 0 and at most 1, not '1,5'");
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+// Reading the fire check as typed (see fire_texts.h).
+#include "fire_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "echoed_text.h"
+#include "fire_resistance.h"
+#include "load_table.h"
+
+namespace varnela {
+namespace {
+
+// A number of (0; 1], or more than 0 without an upper bound.
+double number(FireField field, const std::string& text, bool atMostOne) {
+    const std::optional<long double> v = tryParseTableNumber(text);
+    const double x = v && std::fabs(*v) < 1e300L ? static_cast<double>(*v) : NAN;
+    if (!(x > 0) || (atMostOne && x > 1))
+        throw FireDatumError(
+            field, std::string("must be ") +
+                       (atMostOne ? "more than 0 and at most 1" : "a number more than 0") +
+                       ", not '" + echoedText(text) + "'");
+    return x;
+}
+
+} // namespace
+
+FireDatumError::FireDatumError(FireField field, const std::string& reason)
+    : EngineError("fire." + std::string(fireFieldKey(field)) + ": " + reason), field_(field),
+      reason_(reason) {}
+
+const char* fireFieldKey(FireField field) {
+    switch (field) {
+    case FireField::required:
+        return "required";
+    case FireField::l0fi:
+        return "l0_fi";
+    case FireField::muFi:
+        return "mu_fi";
+    case FireField::etaFi:
+        return "eta_fi";
+    }
+    return "";
+}
+
+FireCheck readFireTexts(const FireTexts& t, const MemberData& member, double alphaCC) {
+    FireCheck fire;
+    const std::optional<int> minutes = fireClassMinutes(t.required);
+    if (!minutes)
+        throw FireDatumError(FireField::required, "'" + echoedText(t.required) +
+                                                      "' is not R30, R60, R90, R120, R180 or R240");
+    fire.demand.required = *minutes;
+    const double l0 = std::max(member.l0y, member.l0z);
+    if (!t.l0fi.empty())
+        fire.demand.l0fi = number(FireField::l0fi, t.l0fi, false);
+    else if (l0 > 0)
+        fire.demand.l0fi = l0; // the effective length at normal temperature, the larger plane
+    else
+        throw FireDatumError(FireField::l0fi, "give l0,fi, the effective length in fire [m]: "
+                                              "the column data give no l0 to take it from");
+    if (t.muFi == "auto") {
+        fire.mu.source = FireMu::Source::automatic;
+        if (!t.etaFi.empty()) fire.mu.etaFi = number(FireField::etaFi, t.etaFi, true);
+    } else {
+        if (!t.etaFi.empty()) throw FireDatumError(FireField::etaFi, "eta_fi goes with mu_fi auto");
+        if (!t.muFi.empty()) {
+            fire.mu.source = FireMu::Source::given;
+            fire.demand.muFi = number(FireField::muFi, t.muFi, true);
+        }
+    }
+    fire.alphaCC = alphaCC;
+    return fire;
+}
+
+} // namespace varnela

@@ -1,0 +1,44 @@
+// The fire check as typed (the check window's group, the project's "fire", the tool's
+// options), read by one rule.
+#pragma once
+
+#include <string>
+
+#include "engine_error.h"
+#include "fire_text.h"
+#include "member_moments.h"
+
+namespace varnela {
+
+// The texts of the fire check: the required R ("R90"), l0,fi [m] (empty: the larger l0 of the
+// column data), μfi (empty: 0,7; "auto": ηfi times the largest ratio of the compressive cases)
+// and ηfi (empty: 0,7).
+struct FireTexts {
+    std::string required, l0fi, muFi, etaFi;
+    bool given() const { return !required.empty(); }
+    bool operator==(const FireTexts&) const = default;
+};
+
+enum class FireField { required, l0fi, muFi, etaFi };
+
+// A field that does not read; what() is "fire.KEY: reason".
+class FireDatumError : public EngineError {
+  public:
+    FireDatumError(FireField field, const std::string& reason);
+    FireField field() const { return field_; }
+    const std::string& reason() const { return reason_; }
+
+  private:
+    FireField field_;
+    std::string reason_;
+};
+
+// The project's key of a field ("l0_fi").
+const char* fireFieldKey(FireField field);
+
+// The fire check of the texts for a column of the given column data, αcc of the design data
+// or given. Raises FireDatumError: an unknown class (R75), μfi or ηfi outside (0; 1], l0,fi
+// not more than 0, no l0,fi given nor any in the column data, ηfi without μfi "auto".
+FireCheck readFireTexts(const FireTexts& texts, const MemberData& member, double alphaCC);
+
+} // namespace varnela
