@@ -246,6 +246,13 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"spełnione", "met"},
     {"niespełnione", "not met"},
     {"Konstrukcja zbrojenia niespełniona: %1", "Detailing not met: %1"},
+    {"pręty", "bars"},
+    {"Ø strzemion", "Ølink"},
+    {"cnom + Ø strzemion + Ø/2", "cnom + Ølink + Ø/2"},
+    {"strzemiona Ø%1", "links Ø%1"},
+    {"Przekrój w skali, pręty w układzie 1; wymiary w mm.",
+     "The section to scale, the bars in layout 1; dimensions in mm."},
+    {"konstrukcja zbrojenia niespełniona: %1", "detailing not met: %1"},
 }};
 
 constexpr bool everyWordHasBothTexts() {

@@ -176,6 +176,13 @@ enum class Word : std::size_t {
     detailMet,
     detailNotMet,
     detailingWarning, // %1 the check's line
+    // The calculation report with design data.
+    barsLabel,        // the bars by count and diameter
+    linkLabel,        // Ølink
+    coverToBars,      // cnom + Ølink + Ø/2
+    sketchLinks,      // %1 Ølink
+    sketchCaption,    // under the sketch
+    verdictDetailing, // %1 the clauses of the checks not met
     count
 };
 
