@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
-#include <sstream>
 
 #include "auto_grid.h"
 #include "check_words.h"
@@ -63,11 +62,7 @@ RatedCases rateProject(const ProjectData& project, const std::string& fileName) 
 // The model's A0 is that of the design data's bar (the texts agree), so that the bars read as
 // "8 Ø20".
 bool barsOfDesign(const CheckRun& run) {
-    if (!run.design) return false;
-    std::istringstream names(run.designDisagrees);
-    for (std::string name; std::getline(names, name, ',');)
-        if (name == "A0" || name == " A0") return false;
-    return true;
+    return run.design && (", " + run.designDisagrees + ",").find(", A0,") == std::string::npos;
 }
 
 // A length in mm to a tenth, every digit it has: "35", "12,5".
