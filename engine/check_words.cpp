@@ -274,6 +274,13 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"a = %1 mm poniżej 25 mm", "a = %1 mm is below 25 mm"},
     {"a = %1 mm ponad 80 mm", "a = %1 mm is above 80 mm"},
     {"b' = D = %1 mm poniżej 200 mm", "b' = D = %1 mm is below 200 mm"},
+    {"pręty", "bars"},
+    {"Ø strzemion", "Ølink"},
+    {"cnom + Ø strzemion + Ø/2", "cnom + Ølink + Ø/2"},
+    {"strzemiona Ø%1", "links Ø%1"},
+    {"Przekrój w skali, pręty w układzie 1; wymiary w mm.",
+     "The section to scale, the bars in layout 1; dimensions in mm."},
+    {"konstrukcja zbrojenia niespełniona: %1", "detailing not met: %1"},
 }};
 
 constexpr bool everyWordHasBothTexts() {

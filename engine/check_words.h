@@ -200,6 +200,13 @@ enum class Word : std::size_t {
     fireAxisBelow25,      // %1 a
     fireAxisAbove80,      // %1 a
     fireDiameterBelow200, // %1 b'
+    // The calculation report with design data.
+    barsLabel,        // the bars by count and diameter
+    linkLabel,        // Ølink
+    coverToBars,      // cnom + Ølink + Ø/2
+    sketchLinks,      // %1 Ølink
+    sketchCaption,    // under the sketch
+    verdictDetailing, // %1 the clauses of the checks not met
     count
 };
 

@@ -1,5 +1,6 @@
 #include "report_content.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "auto_grid.h"
 #include "check_words.h"
 #include "column_data.h"
+#include "design_text.h"
 #include "diagram_scale.h"
 #include "echoed_text.h"
 #include "member_moments.h"
@@ -57,12 +59,34 @@ RatedCases rateProject(const ProjectData& project, const std::string& fileName) 
     return r;
 }
 
+// The model's A0 is that of the design data's bar (the texts agree), so that the bars read as
+// "8 Ø20".
+bool barsOfDesign(const CheckRun& run) {
+    return run.design && (", " + run.designDisagrees + ",").find(", A0,") == std::string::npos;
+}
+
+// A length in mm to a tenth, every digit it has: "35", "12,5".
+std::string mmText(double value) {
+    return shortest(std::round(value * 10.0) / 10.0);
+}
+
+std::string barsText(const CheckRun& run) {
+    return std::to_string(run.bars) + " Ø" + mmText(run.design->data.bar);
+}
+
 ReportPart sectionPart(const RatedCases& r, const Words& say, TOznacz_Jezyk language) {
     const RatedSection& s = r.run.section;
     const double diameter = r.run.diameter;
     const double a0 = s.a0.value_or(0);                                     // cm²
     const double as = r.run.bars * a0;                                      // cm²
     const double ac = std::numbers::pi * diameter * diameter / 4.0 * 1.0e4; // cm²
+    // A0 as an engineer reads it: four decimals, never the tail of a double; the bar by its
+    // diameter where the design data give it.
+    const ReportField bars =
+        barsOfDesign(r.run)
+            ? ReportField{say(Word::barsLabel), barsText(r.run)}
+            : ReportField{say(Word::barsTimesA0),
+                          std::to_string(r.run.bars) + " × " + formatFixed(a0, 4) + " cm²"};
     ReportPart part;
     part.heading = "1. " + say(Word::sectionHeading);
     part.fields = {
@@ -73,8 +97,7 @@ ReportPart sectionPart(const RatedCases& r, const Words& say, TOznacz_Jezyk lang
         {"fcd = fck/γC", formatFixed(s.fck / s.gammaC, 2) + " MPa"},
         {"fyd", shortest(s.fyd) + " MPa"},
         {"Es", shortest(s.es) + " GPa"},
-        // A0 as an engineer reads it: four decimals, never the tail of a double.
-        {say(Word::barsTimesA0), std::to_string(r.run.bars) + " × " + formatFixed(a0, 4) + " cm²"},
+        bars,
         {"As", formatFixed(as, 2) + " cm²"},
         {say(Word::reinforcementRatio), formatFixed(100.0 * as / ac, 2) + " %"},
         {say(Word::minimumEccentricity),
@@ -86,7 +109,94 @@ ReportPart sectionPart(const RatedCases& r, const Words& say, TOznacz_Jezyk lang
     part.paragraphs = {
         say(Word::sectionModel),
     };
-    part.warnings = modelWarnings(r.run.model, language);
+    // The model's warnings, and with design data its numbers differing from them and the
+    // detailing checks not met.
+    part.warnings = runWarnings(r.run, language);
+    return part;
+}
+
+// The design data in the code's terms, laid out as the section's fields: the concrete with
+// fcd, the steel with fyd, the bars and links, and the cover with how it was reached
+// (EN 1992-1-1, 4.4.1).
+std::vector<ReportField> designFields(const DesignInput& d, const Words& say) {
+    const NationalFactors& f = d.data.factors;
+    const Word annex = d.annex == NationalAnnex::pl   ? Word::annexPl
+                       : d.annex == NationalAnnex::uk ? Word::annexUk
+                                                      : Word::annexEn;
+    std::vector<ReportField> fields = {
+        {say(Word::designClass),
+         std::string(d.concreteClass) + ": fck = " + shortest(d.data.fck) + " MPa"},
+        {say(Word::designAnnex), say(annex) + ": αcc = " + shortest(f.alphaCC) + ", γc = " +
+                                     shortest(f.gammaC) + ", γs = " + shortest(f.gammaS)},
+        {"fcd = αcc·fck/γc", formatFixed(f.alphaCC * d.data.fck / f.gammaC, 2) + " MPa"},
+        {"fyk", shortest(d.data.fyk) + " MPa"},
+        {"fyd = fyk/γs", formatFixed(d.data.fyk / f.gammaS, 2) + " MPa"},
+        {"Ø", shortest(d.data.bar) + " mm"},
+        {say(Word::linkLabel), shortest(d.data.link) + " mm"},
+    };
+    if (d.exposure) {
+        fields.push_back({say(Word::designExposure), std::string(exposureName(*d.exposure))});
+        fields.push_back(
+            {say(Word::designStructuralClass), "S" + std::to_string(d.structuralClass)});
+    }
+    if (!d.cnomGiven && d.required) {
+        const NominalCover& c = *d.required;
+        fields.push_back({"cmin", "max(cmin,b " + shortest(c.cminB) + " mm; cmin,dur " +
+                                      shortest(c.cminDur) + " mm; 10 mm) = " + shortest(c.cmin) +
+                                      " mm"});
+        fields.push_back({"Δcdev", shortest(c.deltaCdev) + " mm"});
+        fields.push_back({"cnom", "cmin + Δcdev = " + shortest(d.data.cnom) + " mm"});
+    } else {
+        fields.push_back(
+            {"cnom", shortest(d.data.cnom) + " mm (" + say(Word::designCoverGiven) + ")"});
+    }
+    fields.push_back({"a", say(Word::coverToBars) + " = " +
+                               shortest(d.data.cnom + d.data.link + d.data.bar / 2) + " mm"});
+    return fields;
+}
+
+// The sketch of the section with its design data, its labels in mm.
+ReportSketch sketchOf(const CheckRun& run, const Words& say) {
+    const DesignData& d = run.design->data;
+    ReportSketch s;
+    s.drawing.diameter = run.diameter * 1000.0;
+    s.drawing.bars = run.bars;
+    s.drawing.bar = d.bar;
+    s.drawing.link = d.link;
+    s.drawing.cnom = d.cnom;
+    s.drawing.diameterLabel = "D = " + mmText(s.drawing.diameter);
+    s.drawing.coverLabel = "cnom = " + mmText(d.cnom);
+    s.drawing.axisLabel = "a = " + mmText(d.cnom + d.link + d.bar / 2);
+    s.drawing.barsLabel = barsText(run);
+    s.drawing.linkLabel = say(Word::sketchLinks, {mmText(d.link)});
+    s.caption = say(Word::sketchCaption);
+    return s;
+}
+
+// The design data under the section's fields, the sketch, then the section's warnings, which
+// now speak of them too.
+ReportPart designPart(const RatedCases& r, ReportPart& section, const Words& say) {
+    ReportPart part;
+    part.subheading = say(Word::designHeading);
+    part.fields = designFields(*r.run.design, say);
+    part.sketch = true;
+    part.warnings = std::move(section.warnings);
+    section.warnings.clear();
+    return part;
+}
+
+// Every detailing check with its clause, figures and verdict; those not met in the failing
+// colour.
+ReportPart detailingPart(const CheckRun& run, const Words& say) {
+    ReportPart part;
+    for (const DetailingCheck& check : runDetailing(run)) {
+        const std::string clause = detailingClause(check.rule);
+        std::string line = detailingLine(check, say.language());
+        // The line starts with its clause, which stands in the clauses' column.
+        if (line.rfind(clause + " ", 0) == 0) line.erase(0, clause.size() + 1);
+        part.derivation.push_back({clause, line});
+        part.failingLines.push_back(!check.pass);
+    }
     return part;
 }
 
@@ -243,6 +353,13 @@ std::string outcomeText(const CheckRun& run, const Words& say) {
             break;
         }
     }
+    // The detailing checks not met by their clauses, but As,min and As,max, said above.
+    std::string clauses;
+    for (const DetailingCheck& c : runDetailing(run))
+        if (!c.pass && c.rule != DetailingRule::minimumSteel &&
+            c.rule != DetailingRule::maximumSteel)
+            clauses += (clauses.empty() ? "" : ", ") + std::string(detailingClause(c.rule));
+    if (!clauses.empty()) text += "; " + say(Word::verdictDetailing, {clauses});
     return text + ".";
 }
 
@@ -299,9 +416,15 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
     c.governingIndex = r.run.governingIndex;
 
     c.parts.push_back(sectionPart(r, say, language));
+    if (r.run.design) {
+        c.parts.push_back(designPart(r, c.parts.back(), say));
+        c.sketch = sketchOf(r.run, say);
+    }
     if (project.member) c.parts.push_back(columnPart(r, say));
     // The parts after the column data take their numbers in turn.
-    int number = static_cast<int>(c.parts.size()) + 1;
+    int number =
+        1 + static_cast<int>(std::count_if(c.parts.begin(), c.parts.end(),
+                                           [](const ReportPart& p) { return !p.heading.empty(); }));
     auto numbered = [&](Word heading) { return std::to_string(number++) + ". " + say(heading); };
 
     c.diagram = diagramOf(project, r, say);
@@ -337,6 +460,12 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
             derivationOf(r.loads[k], r.ratings[k], r.member, r.run.options.member,
                          r.run.options.minEccentricity, language, &r.run.keyPoints);
         c.parts.push_back(std::move(derivation));
+    }
+
+    if (r.run.design) {
+        ReportPart detailing = detailingPart(r.run, say);
+        detailing.heading = numbered(Word::detailingHeading);
+        c.parts.push_back(std::move(detailing));
     }
 
     ReportPart verdict;

@@ -11,6 +11,7 @@
 #include "check_markers.h"
 #include "derivation_text.h"
 #include "design_check.h"
+#include "design_sketch.h"
 #include "key_points.h"
 #include "project_file.h"
 #include "section_types.h"
@@ -55,16 +56,28 @@ struct ReportDiagram {
     std::string gridNote;            // why the grid is not the project's, or empty
 };
 
-// One numbered part of the report, drawn in this order: heading, paragraphs, fields, warnings,
-// diagram, table, derivation, notes. A part without a heading continues the part before it.
+// The section sketch of the design data, scaled onto the page as the diagram is, with the
+// line under it.
+inline constexpr int kSketchWidth = 420, kSketchHeight = 250;
+struct ReportSketch {
+    DesignSketch drawing;
+    std::string caption;
+};
+
+// One numbered part of the report, drawn in this order: heading, subheading, paragraphs,
+// fields, sketch, warnings, diagram, table, derivation, notes. A part without a heading
+// continues the part before it.
 struct ReportPart {
     std::string heading;
+    std::string subheading; // a heading within a part ("Design data")
     std::vector<std::string> paragraphs;
     std::vector<ReportField> fields;
+    bool sketch = false; // ReportContent::sketch here
     std::vector<std::string> warnings;
     bool diagram = false; // ReportContent::diagram here
     std::optional<ReportTable> table;
     std::vector<DerivationLine> derivation;
+    std::vector<bool> failingLines; // per derivation line, in the failing colour; empty: none
     std::vector<std::string> notes;
 };
 
@@ -80,6 +93,7 @@ struct ReportContent {
     std::string pageNumber; // "page %1 of %2", right
     std::vector<ReportPart> parts;
     ReportDiagram diagram;
+    std::optional<ReportSketch> sketch; // with design data
     // The outcome, for callers and tests.
     std::size_t cases = 0, failing = 0, governingIndex = 0;
 };

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "check_markers.h"
+#include "design_sketch.h"
 #include "diagram.h"
 #include "engine_error.h"
 #include "picture.h"
@@ -164,22 +165,24 @@ class Layout {
     }
 
     // Rows of a muted left column (labels, clauses) as wide as its widest text, and wrapped
-    // text beside it.
+    // text beside it; the rows marked failing (when given, one a row) in the failing colour.
     void besideLabels(const std::vector<std::pair<QString, QString>>& rows, const QFont& font,
-                      qreal gap, qreal spacing) {
+                      qreal gap, qreal spacing, const std::vector<bool>& failing = {}) {
         qreal labels = 0;
         for (const auto& [label, value] : rows)
             labels = std::max(labels, metrics(font).horizontalAdvance(label));
         const qreal x = labels + gap;
-        for (const auto& [label, value] : rows) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const auto& [label, value] = rows[k];
             const qreal h = wrappedHeight(font, value, width_ - x);
             ensure(h);
             if (painter_) {
                 painter_->setFont(font);
                 painter_->setPen(kMuted);
                 painter_->drawText(QRectF(0, y_, labels, h), Qt::AlignLeft, label);
-                painter_->setPen(Qt::black);
+                painter_->setPen(k < failing.size() && failing[k] ? failColour() : Qt::black);
                 painter_->drawText(QRectF(x, y_, width_ - x, h), Qt::TextWordWrap, value);
+                painter_->setPen(Qt::black);
             }
             y_ += h + spacing;
         }
@@ -206,12 +209,19 @@ class Layout {
         } else {
             ensure(pt(60));
         }
+        if (!p.subheading.empty()) {
+            const QFont subheadingFont = reportFont(10, true);
+            ensure(metrics(subheadingFont).height() + pt(60));
+            wrapped(subheadingFont, text(p.subheading), 0, width_);
+            y_ += pt(3);
+        }
         const QFont body = reportFont(9);
         for (const std::string& s : p.paragraphs) {
             wrapped(body, text(s), 0, width_);
             y_ += pt(3);
         }
         if (!p.fields.empty()) fields(p.fields, body);
+        if (p.sketch && content_.sketch) sketch(*content_.sketch);
         for (const std::string& w : p.warnings) {
             y_ += pt(3);
             wrapped(reportFont(9, true), QString::fromUtf8("⚠ ") + text(w) + '.', 0, width_,
@@ -219,7 +229,7 @@ class Layout {
         }
         if (p.diagram) diagram();
         if (p.table) table(*p.table);
-        if (!p.derivation.empty()) derivation(p.derivation);
+        if (!p.derivation.empty()) derivation(p.derivation, p.failingLines);
         for (const std::string& s : p.notes) {
             y_ += pt(3);
             wrapped(reportFont(8), text(s), 0, width_, kMuted);
@@ -258,6 +268,28 @@ class Layout {
         for (const std::string& s : d.legend)
             wrapped(reportFont(8), text(s), 0, width_, kMuted);
         y_ += pt(6);
+    }
+
+    // The sketch at the diagram's scale, so that their labels are of one size, centred, with
+    // its caption under it.
+    void sketch(const ReportSketch& s) {
+        const qreal scale = width_ * kDiagramWidthShare / kDiagramPixels.width();
+        const QSize pixels(kSketchWidth, kSketchHeight);
+        const qreal h = pixels.height() * scale;
+        ensure(h + pt(16));
+        y_ += pt(6);
+        if (painter_) {
+            painter_->save();
+            painter_->translate((width_ - pixels.width() * scale) / 2, y_);
+            painter_->scale(scale, scale);
+            painter_->setFont(diagramFont());
+            painter_->setRenderHint(QPainter::Antialiasing);
+            paintDesignSketch(*painter_, pixels, s.drawing);
+            painter_->restore();
+        }
+        y_ += h + pt(2);
+        wrapped(reportFont(8), text(s.caption), 0, width_, kMuted);
+        y_ += pt(3);
     }
 
     // A table's columns (indices into the table's) and their widths on the page.
@@ -463,12 +495,12 @@ class Layout {
         painter_->setPen(Qt::black);
     }
 
-    void derivation(const std::vector<DerivationLine>& lines) {
+    void derivation(const std::vector<DerivationLine>& lines, const std::vector<bool>& failing) {
         std::vector<std::pair<QString, QString>> rows;
         for (const DerivationLine& l : lines)
             rows.emplace_back(text(l.clause), text(l.text));
         y_ += pt(3);
-        besideLabels(rows, reportFont(8.5), pt(10), pt(1.5));
+        besideLabels(rows, reportFont(8.5), pt(10), pt(1.5), failing);
     }
 
     QPdfWriter& writer_;

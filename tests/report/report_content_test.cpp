@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "design_texts.h"
 #include "json.h"
 #include "number_format.h"
 #include "report_content.h"
@@ -269,6 +270,230 @@ TEST(ReportContent, GridStepsThatCannotDrawFallBackToTheAutomaticGrid) {
                                           "automatically.");
         EXPECT_EQ(c.parts[1].notes.back(), c.diagram.gridNote);
     }
+}
+
+std::vector<std::string> headings(const ReportContent& c) {
+    std::vector<std::string> out;
+    for (const ReportPart& p : c.parts)
+        if (!p.heading.empty()) out.push_back(p.heading);
+    return out;
+}
+
+const ReportPart& designPart(const ReportContent& c) {
+    return partWith(c, [](const ReportPart& p) { return p.sketch; });
+}
+const ReportPart& detailingPart(const ReportContent& c) {
+    return partWith(c, [](const ReportPart& p) { return !p.failingLines.empty(); });
+}
+
+// Every text of the content and where it stands, to tell two contents apart.
+std::string flat(const ReportContent& c) {
+    std::ostringstream out;
+    out << c.documentTitle << '|' << c.heading << '|' << c.title << '|' << c.footer << '|'
+        << c.pageNumber << '|' << c.diagram.stepN << '|' << c.diagram.stepM << '|'
+        << c.diagram.gridNote << '|' << c.diagram.cases.size() << '|' << c.sketch.has_value()
+        << '\n';
+    for (const report::ReportField& f : c.titleBlock)
+        out << f.label << '=' << f.value << '\n';
+    for (const ReportPart& p : c.parts) {
+        out << "[" << p.heading << "|" << p.subheading << "|" << p.sketch << p.diagram << "]\n";
+        for (const std::string& s : p.paragraphs)
+            out << "P " << s << '\n';
+        for (const report::ReportField& f : p.fields)
+            out << "F " << f.label << '=' << f.value << '\n';
+        for (const std::string& s : p.warnings)
+            out << "W " << s << '\n';
+        if (p.table)
+            for (const auto* lines : {&p.table->heads, &p.table->rows})
+                for (const auto& line : *lines) {
+                    out << "T";
+                    for (const std::string& cell : line)
+                        out << ' ' << cell;
+                    out << '\n';
+                }
+        for (std::size_t k = 0; k < p.derivation.size(); ++k)
+            out << "D " << p.derivation[k].clause << ' ' << p.derivation[k].text
+                << (k < p.failingLines.size() && p.failingLines[k] ? " !" : "") << '\n';
+        for (const std::string& s : p.notes)
+            out << "N " << s << '\n';
+    }
+    return out.str();
+}
+
+// Design data: in the section part the bars by their diameter, then the design data in the
+// code's terms with the cover worked out from the exposure, the sketch of the section, and a
+// numbered Detailing part before the verdict with check's lines.
+TEST(ReportContent, DesignDataSketchAndDetailing) {
+    const ProjectData project = designProject();
+    TempDir dir;
+    const std::string file = dir.file("design.varnela");
+    writeFile(file, writeProject(project));
+    const ToolRun text = runTool({"check", "--project", file});
+    ASSERT_NE(text.exitCode, 1) << text.err;
+    // check's detailing lines, in English.
+    std::vector<std::string> checkLines;
+    std::istringstream lines(text.out.substr(text.out.find("Detailing (EN 1992-1-1):\n")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.rfind("  ", 0) == 0)
+        checkLines.push_back(line.substr(2));
+    ASSERT_EQ(checkLines.size(), 8u) << text.out; // every rule but the cover given
+
+    const ReportContent en = report::reportContent(project, file, TOznacz_Jezyk::en, "d");
+    const ReportContent pl = report::reportContent(project, file, TOznacz_Jezyk::pl, "d");
+    EXPECT_EQ(en.parts[0].fields[7], (report::ReportField{"bars", "8 Ø20"}));
+    EXPECT_EQ(pl.parts[0].fields[7], (report::ReportField{"pręty", "8 Ø20"}));
+
+    // fcd = 30/1,4, fyd = 500/1,15; Table 4.4N gives XC3, S4 25 mm, over cmin,b =
+    // max(8; 20 - 8); a = 35 + 8 + 20/2.
+    const ReportPart& design = designPart(en);
+    EXPECT_EQ(&design, &en.parts[1]);
+    EXPECT_EQ(design.subheading, "Design data");
+    EXPECT_TRUE(design.heading.empty());
+    const std::vector<report::ReportField> fields = {
+        {"concrete class", "C30/37: fck = 30 MPa"},
+        {"national annex", "PL: αcc = 1, γc = 1,4, γs = 1,15"},
+        {"fcd = αcc·fck/γc", "21,43 MPa"},
+        {"fyk", "500 MPa"},
+        {"fyd = fyk/γs", "434,78 MPa"},
+        {"Ø", "20 mm"},
+        {"Ølink", "8 mm"},
+        {"exposure class", "XC3"},
+        {"structural class", "S4"},
+        {"cmin", "max(cmin,b 12 mm; cmin,dur 25 mm; 10 mm) = 25 mm"},
+        {"Δcdev", "10 mm"},
+        {"cnom", "cmin + Δcdev = 35 mm"},
+        {"a", "cnom + Ølink + Ø/2 = 53 mm"}};
+    EXPECT_EQ(design.fields, fields);
+    EXPECT_EQ(designPart(pl).subheading, "Dane projektowe");
+    EXPECT_EQ(designPart(pl).fields.back(),
+              (report::ReportField{"a", "cnom + Ø strzemion + Ø/2 = 53 mm"}));
+    EXPECT_TRUE(en.parts[0].warnings.empty());
+    EXPECT_TRUE(design.warnings.empty());
+
+    ASSERT_TRUE(en.sketch);
+    const DesignSketch& sketch = en.sketch->drawing;
+    EXPECT_EQ(sketch.diameter, 500);
+    EXPECT_EQ(sketch.bars, 8);
+    EXPECT_EQ(sketch.bar, 20);
+    EXPECT_EQ(sketch.link, 8);
+    EXPECT_EQ(sketch.cnom, 35);
+    EXPECT_EQ(std::vector<std::string>({sketch.diameterLabel, sketch.coverLabel, sketch.axisLabel,
+                                        sketch.barsLabel, sketch.linkLabel}),
+              std::vector<std::string>({"D = 500", "cnom = 35", "a = 53", "8 Ø20", "links Ø8"}));
+    EXPECT_EQ(pl.sketch->drawing.linkLabel, "strzemiona Ø8");
+    EXPECT_NE(pl.sketch->caption.find("układzie 1"), std::string::npos);
+
+    // The parts after the section keep their numbers; Detailing comes before the verdict.
+    EXPECT_EQ(headings(en),
+              std::vector<std::string>({"1. Section and materials", "2. N–M interaction diagram",
+                                        "3. Load cases", "4. Derivation",
+                                        "5. Detailing (EN 1992-1-1)", "6. Verdict"}));
+    EXPECT_EQ(headings(pl)[4], "5. Konstrukcja zbrojenia (EN 1992-1-1)");
+    const ReportPart& detailing = detailingPart(en);
+    std::vector<std::string> reportLines;
+    for (const DerivationLine& l : detailing.derivation)
+        reportLines.push_back(l.clause + " " + l.text);
+    EXPECT_EQ(reportLines, checkLines);
+    EXPECT_EQ(detailing.failingLines, std::vector<bool>(8, false));
+    EXPECT_EQ(detailingPart(pl).derivation[0].text,
+              "średnica pręta 20 mm, co najmniej 8 mm: spełnione");
+    EXPECT_EQ(en.parts.back().paragraphs[0].find("detailing"), std::string::npos);
+
+    // With column data, the column part stays second.
+    ProjectData slender = project;
+    slender.member = slenderProject().member;
+    EXPECT_EQ(headings(report::reportContent(slender, file, TOznacz_Jezyk::en, "d"))[1],
+              "2. Column data");
+}
+
+// A detailing check not met: its line in the failing colour, its warning after the design
+// data, and the verdict naming its clause; As,min and As,max, which the model's warnings give,
+// are not named twice.
+TEST(ReportContent, DetailingNotMetIsAWarning) {
+    DesignTexts texts = designProject().design.value();
+    texts[DesignField::cnom] = "20"; // XC3 asks 35 mm; 20 + 8 is less than 20 + 10
+    const ProjectData project = designProject(texts);
+    const struct {
+        TOznacz_Jezyk language;
+        std::string cnom, warning, verdictEnd;
+    } cases[] = {
+        {TOznacz_Jezyk::en, "20 mm (given)",
+         "Detailing not met: 4.4.1.2 cover cnom 20 mm, at least 35 mm required for the exposure",
+         "; detailing not met: 4.4.1.2, 4.4.1.2(3)."},
+        {TOznacz_Jezyk::pl, "20 mm (podane)",
+         "Konstrukcja zbrojenia niespełniona: 4.4.1.2 otulina cnom 20 mm, co najmniej 35 mm "
+         "wymagane dla ekspozycji",
+         "; konstrukcja zbrojenia niespełniona: 4.4.1.2, 4.4.1.2(3)."},
+    };
+    for (const auto& c : cases) {
+        const ReportContent r = report::reportContent(project, "p", c.language, "d");
+        const ReportPart& design = designPart(r);
+        std::vector<std::string> failing;
+        const ReportPart& detailing = detailingPart(r);
+        for (std::size_t k = 0; k < detailing.derivation.size(); ++k)
+            if (detailing.failingLines[k]) failing.push_back(detailing.derivation[k].clause);
+        EXPECT_EQ(failing, std::vector<std::string>({"4.4.1.2", "4.4.1.2(3)"}));
+        ASSERT_EQ(design.fields.size(), 11u); // no cmin nor Δcdev: the cover is given
+        EXPECT_EQ(design.fields[9], (report::ReportField{"cnom", c.cnom}));
+        ASSERT_EQ(design.warnings.size(), 2u);
+        EXPECT_EQ(design.warnings[0], c.warning);
+        EXPECT_TRUE(r.parts[0].warnings.empty());
+        const std::string& verdict = r.parts.back().paragraphs[0];
+        ASSERT_GE(verdict.size(), c.verdictEnd.size());
+        EXPECT_EQ(verdict.substr(verdict.size() - c.verdictEnd.size()), c.verdictEnd) << verdict;
+    }
+
+    // Too few bars of 12 mm: As,min fails, said once in the verdict by the model's words.
+    texts = designProject().design.value();
+    texts[DesignField::bar] = "12";
+    ProjectData few = designProject(texts);
+    few.section[Input::bars] = "4";
+    const ReportContent r = report::reportContent(few, "p", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(r.parts[0].fields[7].value, "4 Ø12");
+    ASSERT_EQ(designPart(r).warnings.size(), 1u);
+    EXPECT_EQ(designPart(r).warnings[0].rfind("As = 4,52 cm2 is below the minimum", 0), 0u);
+    const std::string& verdict = r.parts.back().paragraphs[0];
+    EXPECT_NE(verdict.find("below the minimum"), std::string::npos) << verdict;
+    EXPECT_EQ(verdict.find("detailing"), std::string::npos) << verdict;
+}
+
+// The model's numbers differing from the design data are what the calculation uses: the bars
+// read by A0 again where it differs, and the warning says so.
+TEST(ReportContent, ModelNumbersOtherThanTheDesignData) {
+    ProjectData project = designProject();
+    project.section[Input::a0] = "3,2";
+    const ReportContent c = report::reportContent(project, "p", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(c.parts[0].fields[7], (report::ReportField{"bars × A0", "8 × 3,2000 cm²"}));
+    ASSERT_EQ(designPart(c).warnings.size(), 1u);
+    EXPECT_EQ(designPart(c).warnings[0].rfind("The model's numbers (A0) differ", 0), 0u);
+    project = designProject();
+    project.section[Input::fck] = "35";
+    const ReportContent fck = report::reportContent(project, "p", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(fck.parts[0].fields[7].value, "8 Ø20"); // A0 is still the bar's
+    EXPECT_EQ(designPart(fck).warnings.at(0).rfind("The model's numbers (fck) differ", 0), 0u);
+}
+
+// Without design data (none, or a design object with nothing given) the report is what it
+// was: no design part, sketch or detailing, the warnings in the section part.
+TEST(ReportContent, WithoutDesignDataNothingChanges) {
+    ProjectData project = plainProject();
+    project.section[Input::fck] = "60";
+    const ReportContent none = report::reportContent(project, "p", TOznacz_Jezyk::en, "d");
+    project.design = DesignTexts::start();
+    const ReportContent untouched = report::reportContent(project, "p", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(flat(untouched), flat(none));
+    EXPECT_FALSE(none.sketch);
+    EXPECT_EQ(headings(none),
+              std::vector<std::string>({"1. Section and materials", "2. N–M interaction diagram",
+                                        "3. Load cases", "4. Derivation", "5. Verdict"}));
+    for (const ReportPart& p : none.parts) {
+        EXPECT_TRUE(p.subheading.empty());
+        EXPECT_FALSE(p.sketch);
+        EXPECT_TRUE(p.failingLines.empty());
+    }
+    EXPECT_EQ(none.parts[0].fields[7].label, "bars × A0");
+    EXPECT_EQ(none.parts[0].warnings.size(), 1u);
 }
 
 // What check refuses, the report refuses with check's message.

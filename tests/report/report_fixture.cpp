@@ -31,6 +31,25 @@ ProjectData slenderProject() {
     return p;
 }
 
+ProjectData designProject() {
+    DesignTexts design = DesignTexts::start();
+    design[DesignField::concreteClass] = "C30/37";
+    design[DesignField::annex] = "pl";
+    design[DesignField::bar] = "20";
+    design[DesignField::link] = "8";
+    design[DesignField::exposure] = "XC3";
+    return designProject(design);
+}
+
+ProjectData designProject(const DesignTexts& design) {
+    ProjectData p = plainProject();
+    p.section[Input::diameter] = "0,5";
+    p.section[Input::bars] = "8";
+    applyDesign(readDesignTexts(design), p.section);
+    p.design = design;
+    return p;
+}
+
 ReportRun runReportTool(const std::vector<std::string>& args, std::optional<long> fileSizeLimit,
                         StandardInput input) {
     int err[2];

@@ -13,6 +13,11 @@ namespace varnela::test {
 ProjectData plainProject();
 // A slender column: column data and a case with end moments in two planes.
 ProjectData slenderProject();
+// The plain project's cases on a column of 0,5 m with design data: C30/37 by the Polish annex,
+// 8 bars of 20 mm, links of 8 mm, the cover worked out for XC3 (cnom 35 mm, a 53 mm), or the
+// design texts given, with the section's texts written from them.
+ProjectData designProject();
+ProjectData designProject(const DesignTexts& design);
 
 struct ReportRun {
     int exitCode = -1;

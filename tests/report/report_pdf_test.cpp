@@ -219,6 +219,46 @@ TEST(ReportPdf, TablesFitThePageAtSevenAndAHalfPoints) {
         }
 }
 
+// With design data: the design data, the sketch as vectors with its labels read back, clear
+// of each other and of every other word of the page, and the Detailing part with the warning
+// of a check not met.
+TEST(ReportPdf, DesignDataSketchAndDetailing) {
+    DesignTexts texts = designProject().design.value();
+    texts[DesignField::cnom] = "20";
+    const ProjectData project = designProject(texts);
+    const struct {
+        TOznacz_Jezyk language;
+        std::vector<std::string> phrases;
+    } cases[] = {
+        {TOznacz_Jezyk::pl,
+         {"Dane projektowe", "8 Ø20", "cnom = 20", "a = 38", "D = 500", "strzemiona Ø8",
+          "Konstrukcja zbrojenia (EN 1992-1-1)", "Konstrukcja zbrojenia niespełniona: 4.4.1.2"}},
+        {TOznacz_Jezyk::en,
+         {"Design data", "8 Ø20", "cnom = 20", "a = 38", "D = 500", "links Ø8",
+          "Detailing (EN 1992-1-1)", "Detailing not met: 4.4.1.2(3)", "not met"}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string file = dir.file("design.pdf");
+        const QByteArray pdf = pdfOf(project, c.language);
+        EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+        writeFile(file, pdf.toStdString());
+        const std::optional<std::string> text = poppler("pdftotext", {"-enc", "UTF-8", file, "-"});
+        if (!text) GTEST_SKIP() << "pdftotext is not installed";
+        for (const std::string& phrase : c.phrases)
+            EXPECT_NE(text->find(phrase), std::string::npos) << phrase << "\n" << *text;
+        const auto pages = pageWords(file);
+        ASSERT_TRUE(pages && !pages->empty());
+        const std::vector<PageWord>& words = pages->front();
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const QRectF both = words[i].box.intersected(words[j].box);
+                EXPECT_FALSE(both.width() > 0.05 && both.height() > 0.05)
+                    << words[i].text.toStdString() << " meets " << words[j].text.toStdString();
+            }
+    }
+}
+
 // Every page numbered of the count, its footer filing it by job, element and revision.
 TEST(ReportPdf, EveryPageNumberedOfTheCount) {
     ProjectData project = plainProject();
