@@ -112,6 +112,7 @@ QGroupBox* CheckWindow::buildDesignGroup(QWidget* parent) {
             field = box;
         } else if (fixedChoice(d.field)) {
             auto* box = new QComboBox(designGroup_);
+            box->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the annex's words
             if (d.field == DesignField::annex) {
                 for (const auto& a : kAnnexes)
                     box->addItem(QString(), QString(a.text)); // the words: retranslateDesign

@@ -1,6 +1,7 @@
 // The check window's design data: Apply writing the model's fields and calculating, a field
 // that does not read named with nothing lost, the detailing checks and the warnings they bring,
 // and the design texts kept with the project.
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include "check_model.h"
 #include "check_window.h"
 #include "project_file.h"
+#include "tools/tool_process.h"
 #include "window_fixture.h"
 
 namespace varnela::test {
@@ -233,6 +235,38 @@ TEST_F(DesignDataTest, TheDesignTextsAreKeptWithTheProject) {
     EXPECT_EQ(project->check().design()[DesignField::exposure], "xc3");
     EXPECT_EQ(project->check().design()[DesignField::annex], "PL");
     EXPECT_TRUE(messages.empty());
+}
+
+// The window's results export of a project with design data is the tool's CSV of it, byte for
+// byte: the design data's lines, every detailing check with As,min of the cases' NEd,max, and
+// the warnings. Design data that do not read are refused, as the tool refuses them.
+TEST_F(DesignDataTest, TheResultsExportIsTheToolsWithTheDesignData) {
+    project->check().setCases({{"A", "2500", "150"}, {"B", "-300", "40"}});
+    typeDesign();
+    set(DesignField::link, "5"); // 9.5.3(1) not met
+    set(DesignField::exposure, "XC4");
+    apply();
+    type(ui().lbe_Fck_, "32"); // the model's fck typed over the class's
+    click(ui().btn_Oblicz_);
+    const QString projectFile = dir.filePath("column.varnela");
+    project->save(projectFile);
+    nextFile = dir.filePath("results.csv");
+    cw->exportResults();
+    const ToolRun csv =
+        runTool({"check", "--project", projectFile.toStdString(), "--format", "csv"});
+    EXPECT_EQ(contents(nextFile), csv.out) << csv.err;
+    EXPECT_NE(csv.out.find("# detailing: 9.5.3(1)"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("(fck) differ from the design data"), std::string::npos) << csv.out;
+
+    set(DesignField::bar, "x");
+    QFile::remove(nextFile);
+    messages.clear();
+    cw->findChild<QAction*>("exportResultsAction")->trigger();
+    settle();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("Dane projektowe: Ø [mm]"))
+        << messages[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(nextFile));
 }
 
 } // namespace
