@@ -705,7 +705,6 @@ void CheckWindow::chooseBars() {
     // would choose bars that their detailing checks might turn down.
     std::optional<DesignInput> design;
     if (model_.design().given()) {
-        takeDesignFields();
         if (const std::optional<DesignDatumError>& e = model_.designError())
             throw std::runtime_error(
                 caption(kDesignDataError).arg(fromUtf8(designFaultText(*e, jezyk_))).toStdString());

@@ -268,7 +268,6 @@ void CheckWindow::refreshDetailing() {
 }
 
 void CheckWindow::applyDesignData() {
-    takeDesignFields(); // the texts as they stand
     SectionTexts section = project_.data().section;
     try {
         applyDesign(readDesignTexts(model_.design()), section);
