@@ -73,6 +73,62 @@ std::string CheckModel::memberError(TOznacz_Jezyk language) {
                                 language);
 }
 
+void CheckModel::setDesign(DesignTexts design) {
+    if (design == design_) return;
+    design_ = std::move(design);
+    designReady_ = false; // the ratings stay: design data change none
+    emit changed();
+}
+
+void CheckModel::ensureDesign() {
+    ensureResults();
+    if (designReady_) return;
+    std::optional<DesignInput> input;
+    std::optional<DesignDatumError> error;
+    if (design_.given()) {
+        try {
+            input = readDesignTexts(design_);
+        } catch (const DesignDatumError& e) {
+            error = e;
+        }
+    }
+    // The run as `varnela-nm check --project` makes it of the project saved now: the design
+    // data read, and the model's texts of the calculation compared with them.
+    std::optional<CheckRun> run = run_;
+    if (run && input) {
+        run->design = input;
+        run->designDisagrees = disagreeingInputs(*input, calculatedTexts_);
+    }
+    designInput_ = std::move(input);
+    designError_ = std::move(error);
+    designedRun_ = std::move(run);
+    designReady_ = true;
+}
+
+const std::optional<DesignInput>& CheckModel::designInput() {
+    ensureDesign();
+    return designInput_;
+}
+
+const std::optional<DesignDatumError>& CheckModel::designError() {
+    ensureDesign();
+    return designError_;
+}
+
+std::vector<std::string> CheckModel::warningTexts(TOznacz_Jezyk language) {
+    ensureDesign();
+    if (designedRun_ && designedRun_->design) return runWarnings(*designedRun_, language);
+    std::vector<std::string> texts;
+    for (const ModelWarning& w : warnings_)
+        texts.push_back(warningText(w, language));
+    return texts;
+}
+
+std::vector<DetailingCheck> CheckModel::detailing() {
+    ensureDesign();
+    return designedRun_ ? runDetailing(*designedRun_) : std::vector<DetailingCheck>{};
+}
+
 void CheckModel::setMinEccentricity(bool on) {
     if (on == minEccentricity_) return;
     minEccentricity_ = on;
@@ -108,12 +164,14 @@ void CheckModel::setOutOfDate(bool outOfDate) {
 
 void CheckModel::resetCases() {
     resultsReady_ = false; // before anyone told of the new rows asks for their results
+    designReady_ = false;
     emit casesReset();
     emit changed();
 }
 
 void CheckModel::invalidate() {
     resultsReady_ = false;
+    designReady_ = false;
     emit changed();
 }
 
@@ -264,8 +322,8 @@ std::vector<LoadCase> CheckModel::designCases(const QString& lineError) const {
 }
 
 const std::optional<CheckRun>& CheckModel::run() {
-    ensureResults();
-    return run_;
+    ensureDesign();
+    return designedRun_;
 }
 
 } // namespace varnela

@@ -15,6 +15,8 @@
 #include "check_run.h"
 #include "derivation_text.h"
 #include "design_check.h"
+#include "design_texts.h"
+#include "detailing.h"
 #include "key_points.h"
 #include "model_warnings.h"
 #include "project_check.h"
@@ -64,6 +66,15 @@ class CheckModel : public QObject {
     // The message when the column data texts do not read (UTF-8, empty when they do), naming
     // the field in the language: then no case is rated.
     std::string memberError(TOznacz_Jezyk language);
+    // The design data as typed (the check window's group). Once given (DesignTexts::given)
+    // the check carries them: the detailing checks, and the model's numbers compared with
+    // them. They change no rating.
+    const DesignTexts& design() const { return design_; }
+    void setDesign(DesignTexts design);
+    // The design data read, when given and they read; the error of the first field that does
+    // not read, when given and one does not.
+    const std::optional<DesignInput>& designInput();
+    const std::optional<DesignDatumError>& designError();
 
     // --- Options ---
     bool minEccentricity() const { return minEccentricity_; }
@@ -103,6 +114,13 @@ class CheckModel : public QObject {
     // Where the section model stops for the calculation and the cases that read as numbers
     // (NEd,max of them); none before a calculation. They never change a rating.
     const std::vector<ModelWarning>& warnings();
+    // Every warning of the check in words: those of the run (runWarnings: the model's, the
+    // model's numbers differing from the design data, the detailing checks not met), or the
+    // model's alone while there is no run. Empty before a calculation.
+    std::vector<std::string> warningTexts(TOznacz_Jezyk language);
+    // The detailing checks of the run with the design data (runDetailing); none without
+    // either.
+    std::vector<DetailingCheck> detailing();
     // The rated cases as markers at MEd used, numbered by their rows from 1.
     std::vector<CaseMarker> markers();
     // How a rated case was rated, as the calculation report words it; empty for a row
@@ -110,7 +128,7 @@ class CheckModel : public QObject {
     std::vector<DerivationLine> derivation(std::size_t row, TOznacz_Jezyk language);
 
     // The check's summary over the rated cases, as the tool's reports have it (none before a
-    // calculation, or while the column data do not read).
+    // calculation, or while the column data do not read), with the design data that read.
     const std::optional<CheckRun>& run();
 
     // --- The design search (Choose bars…) ---
@@ -136,11 +154,13 @@ class CheckModel : public QObject {
     void resetCases();
     void ensureBasis();
     void ensureResults();
+    void ensureDesign();
 
     std::vector<ProjectLoad> cases_;
     std::string title_;
     TitleBlock titleBlock_;
     ProjectMember member_;
+    DesignTexts design_ = DesignTexts::start();
     bool minEccentricity_ = true;
     bool showOnDiagram_ = false;
     DiagramView diagramView_;
@@ -161,8 +181,15 @@ class CheckModel : public QObject {
     CheckOptions options_; // as the results were rated
     std::optional<MemberDatumError> memberError_;
     std::optional<Governing> governing_;
-    std::optional<CheckRun> run_;
+    std::optional<CheckRun> run_; // without the design data (ensureDesign adds them)
     std::vector<ModelWarning> warnings_;
+
+    // The design data read, and the run with them: worked out apart from the ratings, which
+    // they do not change.
+    bool designReady_ = false;
+    std::optional<DesignInput> designInput_;
+    std::optional<DesignDatumError> designError_;
+    std::optional<CheckRun> designedRun_;
 };
 
 } // namespace varnela

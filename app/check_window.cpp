@@ -33,6 +33,7 @@
 #include "check_words.h"
 #include "choose_bars_dialog.h"
 #include "column_data_dialogs.h"
+#include "design_texts.h"
 #include "key_points_model.h"
 #include "model_warning_texts.h"
 #include "project.h"
@@ -66,7 +67,7 @@ CheckWindow::CheckWindow(Project& project, QWidget* parent)
     setObjectName("frm_Sprawdzenie");
     buildMenus();
     buildContents();
-    resize(1040, 600);
+    resize(1040, 800); // the cases, and under them the column data and the design data
     connect(&model_, &CheckModel::changed, this, [this] { refresh(); });
     connect(&model_, &CheckModel::outOfDateChanged, this, [this] { refreshStatus(); });
     connect(&project_, &Project::languageChanged, this,
@@ -259,9 +260,19 @@ void CheckWindow::buildContents() {
     below->addWidget(buildColumnGroup(central), 0, Qt::AlignTop);
     below->addLayout(keyPointsColumn);
     below->addWidget(derivation_, 1);
+    // Under them the design data, and beside them their lines and the detailing checks.
+    detailing_ = new QTextEdit(central);
+    detailing_->setObjectName("detailingPane");
+    detailing_->setReadOnly(true);
+    detailing_->setLineWrapMode(QTextEdit::WidgetWidth);
+    auto* design = new QHBoxLayout;
+    design->addWidget(buildDesignGroup(central), 0, Qt::AlignTop);
+    design->addWidget(detailing_, 1);
     auto* belowPart = new QWidget(central);
-    belowPart->setLayout(below);
-    below->setContentsMargins(0, 0, 0, 0);
+    auto* belowRows = new QVBoxLayout(belowPart);
+    belowRows->setContentsMargins(0, 0, 0, 0);
+    belowRows->addLayout(below, 1);
+    belowRows->addLayout(design);
 
     splitter_ = new QSplitter(Qt::Vertical, central);
     splitter_->setObjectName("casesSplitter");
@@ -284,7 +295,14 @@ void CheckWindow::buildContents() {
     QWidget::setTabOrder(workOutPhiEf_, braced_);
     QWidget::setTabOrder(braced_, c_);
     QWidget::setTabOrder(c_, method_);
-    QWidget::setTabOrder(method_, cases_);
+    // The design data follow the column data: the inputs first, then the cases.
+    QWidget* previous = method_;
+    for (QWidget* field : designFields_) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    QWidget::setTabOrder(previous, designApply_);
+    QWidget::setTabOrder(designApply_, cases_);
     QWidget::setTabOrder(cases_, add_);
     QWidget::setTabOrder(add_, delete_);
     QWidget::setTabOrder(delete_, endMoments_);
@@ -459,6 +477,7 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     caseRows_->setLanguage(jezyk);
     keyPointsTitle_->setText(caption(kKeyPointsTitle));
     keyPointRows_->setLanguage(jezyk);
+    retranslateDesign();
     refresh();
 }
 
@@ -517,6 +536,8 @@ void CheckWindow::refresh() {
         showEndMoments(endMoments_->isChecked());
     }
     refreshColumnFields();
+    refreshDesignFields();
+    refreshDetailing();
     refreshSummary();
     refreshWarnings();
     refreshStatus();
@@ -606,7 +627,7 @@ void CheckWindow::refreshSummary() {
 }
 
 void CheckWindow::refreshWarnings() {
-    const QString line = modelWarningsLine(model_.warnings(), jezyk_);
+    const QString line = warningsLine(model_.warningTexts(jezyk_), jezyk_);
     warnings_->setText(line);
     warnings_->setVisible(!line.isEmpty());
 }
@@ -680,13 +701,36 @@ void CheckWindow::chooseBars() {
                 .arg(fromUtf8(memberDatumErrorText(e.key(), e.datum(), e.text(), jezyk_)))
                 .toStdString());
     }
-    const DesignResult result = searchBars(project_.data().section, loads, options);
-    ChooseBarsDialog dialog(result, loads, jezyk_, this);
+    // Design data given are the search's; if they do not read, the search is refused, as it
+    // would choose bars that their detailing checks might turn down.
+    std::optional<DesignInput> design;
+    if (model_.design().given()) {
+        if (const std::optional<DesignDatumError>& e = model_.designError())
+            throw std::runtime_error(
+                caption(kDesignDataError).arg(fromUtf8(designFaultText(*e, jezyk_))).toStdString());
+        design = model_.designInput();
+    }
+    const DesignResult result =
+        searchBars(project_.data().section, loads, options, design ? &*design : nullptr);
+    ChooseBarsDialog dialog(result, loads, jezyk_, this, design ? &*design : nullptr);
     const bool use =
         runChooseBarsDialog ? runChooseBarsDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!use) return;
-    if (const std::optional<Arrangement> a = dialog.selected())
+    const std::optional<Arrangement> a = dialog.selected();
+    if (!a) return;
+    if (!design) {
         project_.useBars(a->bars, shortestText(a->a0));
+        return;
+    }
+    // The bar diameter goes into the design data, which are applied with the bar count: A0 and
+    // a are then the texts of that bar, as the search rated it.
+    DesignTexts texts = model_.design();
+    texts[DesignField::bar] = shortestText(a->barDiameter);
+    SectionTexts section = project_.data().section;
+    section[Input::bars] = std::to_string(a->bars);
+    applyDesign(readDesignTexts(texts), section);
+    model_.setDesign(std::move(texts));
+    project_.useSection(section);
 }
 
 } // namespace varnela

@@ -7,10 +7,12 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 #include "case_table_model.h"
+#include "design_texts.h"
 #include "file_dialogs.h"
 #include "project_file.h"
 #include "section_types.h"
@@ -80,8 +82,15 @@ class CheckWindow : public QMainWindow {
     void pasteCases(const QString& text);
     void addCase();
     // The design search for the cases on the main window's column; "Use" puts the chosen
-    // arrangement into the main window, which calculates.
+    // arrangement into the main window, which calculates. With design data the search is theirs
+    // (their fck, gamma_C and fyd, each bar's own A0 and a, the detailing checks), and Use
+    // writes the bar diameter into them and applies them.
     void chooseBars();
+    // The Design data group's Apply: the model's texts the design data give written into the
+    // main window's fields (the bar count stays), which calculates, as typing them and pressing
+    // Calculate would. Design data that do not read raise a message naming the field, and no
+    // field changes.
+    void applyDesignData();
     // True when the curves are those of the section typed, or once the user had them
     // calculated on being asked.
     bool curvesCurrentOrCalculated();
@@ -110,6 +119,15 @@ class CheckWindow : public QMainWindow {
     QComboBox* methodBox() const { return method_; }
     QPushButton* workOutL0Button() const { return workOutL0_; }
     QPushButton* workOutPhiEfButton() const { return workOutPhiEf_; }
+    // The design data: the group, the field of each datum (a QComboBox for the class, the
+    // annex, the exposure and the structural class, a QLineEdit otherwise), Apply, and the
+    // pane of the design data's lines and the detailing checks.
+    QGroupBox* designGroup() const { return designGroup_; }
+    QWidget* designField(DesignField field) const {
+        return designFields_[static_cast<std::size_t>(field)];
+    }
+    QPushButton* designApplyButton() const { return designApply_; }
+    QTextEdit* detailingPane() const { return detailing_; }
     // The derivation of the current row's case, under the table.
     QTextEdit* derivationPane() const { return derivation_; }
     // Between the cases (with their buttons and summary) and the panes below them.
@@ -143,6 +161,11 @@ class CheckWindow : public QMainWindow {
     ProjectMember memberFromFields() const;
     // Shows a dialog of the column data and takes the data it hands back.
     void runColumnData(ColumnDataDialog& dialog);
+    QGroupBox* buildDesignGroup(QWidget* parent);
+    // The design data texts as the fields hold them, into the model.
+    DesignTexts designFromFields() const;
+    void takeDesignFields();
+    void retranslateDesign();
     void showEndMoments(bool on);
     void guarded(const std::function<void()>& handler);
     void refresh();
@@ -153,6 +176,8 @@ class CheckWindow : public QMainWindow {
     void refreshTitle();
     void refreshColumnFields();
     void refreshDerivation();
+    void refreshDesignFields();
+    void refreshDetailing();
     // Shows the dialog set up by the caller; an empty text when cancelled.
     QString chooseFile(QFileDialog& dialog);
     QString caption(int pair) const;
@@ -196,6 +221,11 @@ class CheckWindow : public QMainWindow {
     QPushButton* workOutL0_ = nullptr;
     QPushButton* workOutPhiEf_ = nullptr;
     QTextEdit* derivation_ = nullptr;
+    QGroupBox* designGroup_ = nullptr;
+    std::array<QLabel*, kDesignFieldCount> designLabels_{};
+    std::array<QWidget*, kDesignFieldCount> designFields_{};
+    QPushButton* designApply_ = nullptr;
+    QTextEdit* detailing_ = nullptr;
     QSplitter* splitter_ = nullptr;
     CaseTableModel* caseRows_ = nullptr;
     LoadCasesTable* cases_ = nullptr;

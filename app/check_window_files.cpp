@@ -150,6 +150,10 @@ void CheckWindow::exportResults() {
     // cases all read gives the tool's bytes. A case without a rating keeps its texts as typed
     // and says why in its verdict.
     if (!model_.checkError().isEmpty()) throw std::runtime_error(model_.checkError().toStdString());
+    // Design data given must read, as `varnela-nm check --project` reads them.
+    if (const std::optional<DesignDatumError>& e = model_.designError())
+        throw std::runtime_error(
+            caption(kDesignDataError).arg(fromUtf8(designFaultText(*e, jezyk_))).toStdString());
     const std::optional<CheckRun>& run = model_.run();
     if (!run) throw std::runtime_error(model_.memberError(jezyk_));
     const CheckReportWriter writer(*run, ReportFormat::csv);

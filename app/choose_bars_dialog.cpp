@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -13,18 +14,25 @@
 
 #include "bar_count.h"
 #include "check_texts.h"
+#include "design_text.h"
+#include "qt_files.h"
 #include "unt_language.h"
 
 namespace varnela {
 
 DesignResult searchBars(const SectionTexts& section, const std::vector<LoadCase>& loads,
-                        const CheckOptions& options) {
+                        const CheckOptions& options, const DesignInput* design) {
     DesignCatalogue catalogue;
     catalogue.barCounts.assign(kOfferedBarCounts.begin(), kOfferedBarCounts.end());
     catalogue.barDiameters.assign(std::begin(kDesignBarDiameters), std::end(kDesignBarDiameters));
     catalogue.diameters = {section[Input::diameter]};
     // The choice and the next three, as the command line lists them.
-    return searchDesign(section, catalogue, loads, options, 4);
+    if (!design) return searchDesign(section, catalogue, loads, options, 4);
+    // Rated on the numbers that Use writes: the design data's concrete and steel (the cover
+    // and A0 are each bar's own).
+    SectionTexts texts = section;
+    writeModelTexts(modelNumbers(design->data), texts);
+    return searchDesign(texts, catalogue, loads, options, 4, {}, design);
 }
 
 namespace {
@@ -50,24 +58,39 @@ QString summaryText(const DesignResult& r, const std::vector<LoadCase>& loads, T
 } // namespace
 
 ChooseBarsDialog::ChooseBarsDialog(const DesignResult& result, const std::vector<LoadCase>& loads,
-                                   TOznacz_Jezyk j, QWidget* parent)
+                                   TOznacz_Jezyk j, QWidget* parent, const DesignInput* design)
     : QDialog(parent) {
     setObjectName("chooseBarsDialog");
     setWindowTitle(napis(kChooseBarsTitle, j));
-    summary_ = new QLabel(summaryText(result, loads, j));
+    QString summary = summaryText(result, loads, j);
+    if (design) summary += "\n" + napis(kChooseBarsDesignNote, j);
+    summary_ = new QLabel(summary);
     summary_->setWordWrap(true);
 
-    rows_ = new QStandardItemModel(0, 6, this);
-    rows_->setHorizontalHeaderLabels(napis(kChooseBarsColumns, j).split(';'));
+    const QStringList heads =
+        napis(design ? kChooseBarsDesignColumns : kChooseBarsColumns, j).split(';');
+    rows_ = new QStandardItemModel(0, static_cast<int>(heads.size()), this);
+    rows_->setHorizontalHeaderLabels(heads);
     for (const RatedArrangement& r : result.passing) {
         const Arrangement& a = r.arrangement;
         candidates_.push_back(a);
+        QStringList texts{QString::number(a.bars), fixedText(a.barDiameter, 0)};
+        if (design) {
+            // The bar's own cover to its centre and the largest link spacing (9.5.3(3)).
+            const DesignData own = withBar(*design, a.barDiameter).data;
+            texts << fromUtf8(shortestText(own.cnom + own.link + own.bar / 2));
+            QString spacing;
+            for (const DetailingCheck& c : a.detailing)
+                if (c.rule == DetailingRule::linkSpacing)
+                    spacing = fromUtf8(roundedText(c.value, 1, false));
+            texts << spacing;
+        }
+        texts << fixedText(a.a0, 2) << fixedText(a.as, 2) << ratioText(r.eta)
+              << QString::fromStdString(loads[r.governing].name);
         QList<QStandardItem*> row;
-        for (const QString& text : {QString::number(a.bars), fixedText(a.barDiameter, 0),
-                                    fixedText(a.a0, 2), fixedText(a.as, 2), ratioText(r.eta),
-                                    QString::fromStdString(loads[r.governing].name)})
+        for (const QString& text : texts)
             row.push_back(new QStandardItem(text));
-        for (int k = 0; k < 5; ++k)
+        for (qsizetype k = 0; k + 1 < row.size(); ++k)
             row[k]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (QStandardItem* item : row)
             item->setEditable(false);
@@ -93,9 +116,26 @@ ChooseBarsDialog::ChooseBarsDialog(const DesignResult& result, const std::vector
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
-    layout->addWidget(table_);
+    layout->addWidget(table_, 1);
+    if (design && !result.passedOver.empty()) {
+        // Lighter than the choice (every one, when nothing passes), each with the first check
+        // it does not meet.
+        auto* title = new QLabel(napis(kChooseBarsPassedOver, j));
+        title->setWordWrap(true);
+        passedOver_ = new QListWidget;
+        passedOver_->setObjectName("passedOverList");
+        passedOver_->setWordWrap(true);
+        for (const PassedOver& p : result.passedOver)
+            passedOver_->addItem(napis(kChooseBarsPassedOverLine, j)
+                                     .arg(QString::number(p.arrangement.bars),
+                                          fromUtf8(shortestText(p.arrangement.barDiameter)),
+                                          fixedText(p.arrangement.as, 2),
+                                          fromUtf8(detailingLine(p.check, j))));
+        layout->addWidget(title);
+        layout->addWidget(passedOver_, 1);
+    }
     layout->addWidget(buttons);
-    resize(560, 300);
+    resize(design ? 760 : 560, design ? 480 : 300);
 }
 
 std::optional<Arrangement> ChooseBarsDialog::selected() const {

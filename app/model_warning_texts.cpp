@@ -11,11 +11,18 @@ QString modelWarningText(const ModelWarning& warning, TOznacz_Jezyk jezyk) {
 }
 
 QString modelWarningsLine(const std::vector<ModelWarning>& warnings, TOznacz_Jezyk jezyk) {
-    if (warnings.empty()) return {};
-    QStringList sentences;
+    std::vector<std::string> sentences;
     for (const ModelWarning& w : warnings)
-        sentences << modelWarningText(w, jezyk);
-    return napis(kModelWarningsLine, jezyk).arg(sentences.join(QStringLiteral(". ")));
+        sentences.push_back(warningText(w, jezyk));
+    return warningsLine(sentences, jezyk);
+}
+
+QString warningsLine(const std::vector<std::string>& sentences, TOznacz_Jezyk jezyk) {
+    if (sentences.empty()) return {};
+    QStringList texts;
+    for (const std::string& s : sentences)
+        texts << QString::fromStdString(s);
+    return napis(kModelWarningsLine, jezyk).arg(texts.join(QStringLiteral(". ")));
 }
 
 } // namespace varnela

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "model_warnings.h"
@@ -17,5 +18,8 @@ QString modelWarningText(const ModelWarning& warning, TOznacz_Jezyk jezyk);
 // The line above the check window's cases: "Warning: <first>. <second>."; empty when there
 // is no warning.
 QString modelWarningsLine(const std::vector<ModelWarning>& warnings, TOznacz_Jezyk jezyk);
+// The same line of sentences worded already (runWarnings: the model's, the design data's and
+// the detailing checks').
+QString warningsLine(const std::vector<std::string>& sentences, TOznacz_Jezyk jezyk);
 
 } // namespace varnela

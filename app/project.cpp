@@ -18,7 +18,8 @@ namespace {
 
 // What a project holds beyond the main window's fields and language.
 auto checkPart(const ProjectData& p) {
-    return std::tie(p.title, p.minEccentricity, p.showOnDiagram, p.view, p.member, p.loads);
+    return std::tie(p.title, p.minEccentricity, p.showOnDiagram, p.view, p.member, p.design,
+                    p.loads);
 }
 
 } // namespace
@@ -79,6 +80,9 @@ ProjectData Project::data() const {
     // Column data at their defaults give no member effects: written only when there are any,
     // so that a project without them stays as it was.
     if (check_->member() != ProjectMember{}) p.member = check_->member();
+    // Design data likewise, once given: a project without them keeps its bytes (version 2 or
+    // 3), and fields touched without a class, bar, link or cover are no design data yet.
+    if (check_->design().given()) p.design = check_->design();
     p.loads = check_->cases();
     return p;
 }
@@ -88,9 +92,15 @@ void Project::calculate() {
 }
 
 void Project::useBars(int bars, const std::string& a0) {
+    SectionTexts section = data().section;
+    section[Input::bars] = std::to_string(bars);
+    section[Input::a0] = a0;
+    useSection(section);
+}
+
+void Project::useSection(const SectionTexts& section) {
     ProjectData p = data();
-    p.section[Input::bars] = std::to_string(bars);
-    p.section[Input::a0] = a0;
+    p.section = section;
     if (fields_) fields_->applyProject(p);
 }
 

@@ -48,9 +48,9 @@ class Project : public QObject {
     QString windowTitle(const QString& caption) const;
 
     // Whether closing would lose work: data() differs from what was last opened or saved. Before
-    // either, only the check's part counts (title, column data, cases, options, view): the
-    // section's fields and the language alone are the window's as it always was, which closes
-    // without a question.
+    // either, only the check's part counts (title, column data, design data, cases, options,
+    // view): the section's fields and the language alone are the window's as it always was,
+    // which closes without a question.
     bool hasUnsavedChanges() const;
     // Looks again after an edit of the fields (the check's and the language's are followed
     // here); emits fileStateChanged when the answer changed.
@@ -65,6 +65,9 @@ class Project : public QObject {
     void calculate();
     // Puts a bar count and A0 (its text, cm²) into the section's fields and calculates.
     void useBars(int bars, const std::string& a0);
+    // Puts the section's texts into its fields and calculates, as typing them and pressing
+    // Calculate would.
+    void useSection(const SectionTexts& section);
     // Reads and applies a project file: on any error it raises, and nothing has changed.
     void open(const QString& fileName);
     // Writes data() whole or not at all; on success it is the project's file, with no unsaved

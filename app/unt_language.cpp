@@ -392,6 +392,60 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "Title block…",
     "Metryka obliczeń",
     "Title block of the calculation",
+    "Zastosuj",
+    "Apply",
+    "Wpisuje w pola okna głównego fck, gamma_C = γc/αcc, fyd = fyk/γs, A0 = πØ²/4 i "
+    "a = cnom + Ø strzemion + Ø/2 z danych projektowych (liczbę prętów zostawia) i oblicza",
+    "Writes fck, gamma_C = γc/αcc, fyd = fyk/γs, A0 = πØ²/4 and a = cnom + link + Ø/2 of the "
+    "design data into the main window's fields (the bar count stays) and calculates",
+    "Dane projektowe: %1",
+    "Design data: %1",
+    "z ekspozycji",
+    "from exposure",
+    "Dane projektowe i konstrukcja zbrojenia (EN 1992-1-1): podaj klasę betonu, pręty, "
+    "strzemiona i otulinę lub klasę ekspozycji",
+    "Design data and detailing (EN 1992-1-1): give the concrete class, the bar, the link and "
+    "the cover or the exposure class",
+    "Klasa betonu wg EN 1992-1-1, tablica 3.1: daje fck",
+    "Concrete class, EN 1992-1-1 Table 3.1: gives fck",
+    "Załącznik krajowy: γc, γs (2.4.2.4) i αcc (3.1.6(1)) pól pustych",
+    "National annex: γc, γs (2.4.2.4) and αcc (3.1.6(1)) of the empty fields",
+    "Częściowy współczynnik betonu γc; puste: wg załącznika krajowego",
+    "Partial factor of concrete γc; empty: the national annex's",
+    "Częściowy współczynnik stali γs; puste: wg załącznika krajowego",
+    "Partial factor of steel γs; empty: the national annex's",
+    "Współczynnik długotrwałości αcc (3.1.6(1)), większy od 0 i nie większy niż 1; puste: wg "
+    "załącznika krajowego",
+    "Long-term coefficient αcc (3.1.6(1)), more than 0 and at most 1; empty: the national "
+    "annex's",
+    "Charakterystyczna granica plastyczności stali fyk [MPa]",
+    "Characteristic yield strength of the steel fyk [MPa]",
+    "Średnica prętów podłużnych Ø [mm]: A0 = πØ²/4",
+    "Diameter of the longitudinal bars Ø [mm]: A0 = πØ²/4",
+    "Średnica strzemion [mm], co najmniej max(6 mm; Ø/4) (9.5.3(1))",
+    "Diameter of the links [mm], at least max(6 mm; Ø/4) (9.5.3(1))",
+    "Otulina nominalna strzemion cnom [mm]; puste: z klasy ekspozycji (4.4.1). "
+    "a = cnom + Ø strzemion + Ø/2",
+    "Nominal cover to the links cnom [mm]; empty: from the exposure class (4.4.1). "
+    "a = cnom + link + Ø/2",
+    "Klasa ekspozycji (tablica 4.1): cmin,dur wg tablicy 4.4N; puste: brak, podaj cnom",
+    "Exposure class (Table 4.1): cmin,dur by Table 4.4N; empty: none, give cnom",
+    "Klasa konstrukcji (4.4.1.2(5), tablica 4.3N), zalecana S4",
+    "Structural class (4.4.1.2(5), Table 4.3N), S4 recommended",
+    "Odchyłka wykonawcza Δcdev [mm] (4.4.1.3(1)), zalecana 10 mm",
+    "Allowance for deviation Δcdev [mm] (4.4.1.3(1)), 10 mm recommended",
+    "Największy wymiar ziaren kruszywa dg [mm]: odstęp prętów w świetle (8.2(2))",
+    "Largest nominal size of the aggregate dg [mm]: the clear distance between bars (8.2(2))",
+    "Pręty;ø [mm];a [mm];scl,tmax [mm];A0 [cm²];As [cm²];η;Przypadek decydujący",
+    "Bars;ø [mm];a [mm];scl,tmax [mm];A0 [cm²];As [cm²];η;Governing case",
+    "Lżejsze układy pominięte, bo nie spełniają warunków konstrukcji zbrojenia:",
+    "Lighter arrangements passed over, as they do not meet a detailing rule:",
+    "%1 × ø%2 mm, As = %3 cm²: %4",
+    "%1 × ø%2 mm, As = %3 cm²: %4",
+    "Z danymi projektowymi: każda średnica prętów ma swoje A0 i a (fck, gamma_C i fyd z "
+    "danych projektowych); układy niespełniające warunków konstrukcji zbrojenia są pomijane.",
+    "With the design data: each bar diameter has its own A0 and a (fck, gamma_C and fyd of the "
+    "design data); arrangements that do not meet a detailing rule are passed over.",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

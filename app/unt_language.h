@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 178;
+inline constexpr int kCaptionPairs = 200;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -222,6 +222,32 @@ enum CaptionPair : int {
     kDeriveAllOption = 175, // the report derives every case
     kTitleBlockButton = 176,
     kTitleBlockDialogTitle = 177,
+    // The design data (EN 1992-1-1 in code terms) and the detailing checks.
+    kDesignApplyButton = 178,
+    kDesignApplyHint = 179,
+    kDesignDataError = 180,  // %1: the field and why ("Ø [mm]: ...")
+    kCnomFromExposure = 181, // cnom's placeholder when it is not worked out yet
+    kDetailingPlaceholder = 182,
+    // The fields' hints, in the order of DesignField.
+    kDesignClassHint = 183,
+    kDesignAnnexHint = 184,
+    kDesignGammaCHint = 185,
+    kDesignGammaSHint = 186,
+    kDesignAlphaCCHint = 187,
+    kDesignFykHint = 188,
+    kDesignBarHint = 189,
+    kDesignLinkHint = 190,
+    kDesignCnomHint = 191,
+    kDesignExposureHint = 192,
+    kDesignStructuralHint = 193,
+    kDesignDeltaCdevHint = 194,
+    kDesignAggregateHint = 195,
+    // Choose bars with design data: the table's heads, and the lighter arrangements that a
+    // detailing check turned down.
+    kChooseBarsDesignColumns = 196, // separated by ';'
+    kChooseBarsPassedOver = 197,
+    kChooseBarsPassedOverLine = 198, // %1 bars, %2 Ø, %3 As, %4 the check's line
+    kChooseBarsDesignNote = 199,
 };
 
 // The text of a pair in a language.

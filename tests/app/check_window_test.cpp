@@ -170,12 +170,12 @@ TEST_F(CheckWindowTest, BeforeAnyCalculationThereIsNothingToCheck) {
     EXPECT_TRUE(cw.minEccentricityBox()->isChecked());
     EXPECT_FALSE(cw.showOnDiagramBox()->isChecked());
     // One window: the button shows the same one again, at its size and place.
-    cw.resize(700, 400);
+    cw.resize(700, 600);
     cw.move(40, 30);
     cw.close();
     click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkWindow(), &cw);
-    EXPECT_EQ(cw.size(), QSize(700, 400));
+    EXPECT_EQ(cw.size(), QSize(700, 600));
     EXPECT_EQ(rows(), 1);
 }
 
@@ -332,7 +332,7 @@ TEST_F(CheckWindowTest, OpensBesideTheMainWindowThenWhereItWasLeft) {
         mainFrame.right() - w->geometry().right(), mainFrame.bottom() - w->geometry().bottom());
     const QRect screen = w->screen()->availableGeometry();
     CheckWindow& cw = openCheck();
-    const SideBySide placed = placeBeside(mainFrame, QSize(1040, 600).grownBy(frame),
+    const SideBySide placed = placeBeside(mainFrame, QSize(1040, 800).grownBy(frame),
                                           cw.minimumSizeHint().grownBy(frame), screen);
     EXPECT_EQ(cw.frameGeometry(), placed.check);
     EXPECT_EQ(w->frameGeometry(), placed.main);
@@ -550,7 +550,7 @@ TEST_F(CheckWindowTest, ABrokenProjectChangesNothing) {
     const Case cases[] = {
         {"not JSON", "   0,000;    0,000\r\n", "not a JSON file: line 1, column 5"},
         {"not a project", R"({"format": "other"})", "not a Varnela project"},
-        {"newer", QByteArray::fromStdString(good).replace("\"version\": 2", "\"version\": 4"),
+        {"newer", QByteArray::fromStdString(good).replace("\"version\": 2", "\"version\": 5"),
          "made by a newer version of the program"},
         {"missing key", QByteArray::fromStdString(good).replace("\"fyd\"", "\"fy\""),
          "section.fyd missing"},

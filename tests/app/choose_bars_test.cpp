@@ -1,6 +1,9 @@
 // Choose bars: the design search for the check window's cases, its dialog, and "Use" putting
 // the chosen arrangement into the main window.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +36,10 @@ class ChooseBarsTest : public WindowTest {
                 shown << row.join('|');
             }
             summary = dialog.summaryLabel()->text();
+            passedOver.clear();
+            if (QListWidget* list = dialog.passedOverList())
+                for (int r = 0; r < list->count(); ++r)
+                    passedOver << list->item(r)->text();
             useEnabled = dialog.useButton()->isEnabled();
             if (selectRow >= 0) t->selectRow(selectRow);
             return answer;
@@ -45,6 +52,7 @@ class ChooseBarsTest : public WindowTest {
 
     CheckWindow* cw = nullptr;
     QStringList shown;
+    QStringList passedOver;
     QString summary;
     bool useEnabled = false;
     bool answer = true;
@@ -135,6 +143,115 @@ TEST_F(ChooseBarsTest, ACaseThatDoesNotReadIsRefusedNamingItsLine) {
     EXPECT_EQ(shown, QStringList{"not shown"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains("wierszu 3")) << messages[0].text.toStdString();
+}
+
+} // namespace
+} // namespace varnela::test
+
+namespace varnela::test {
+namespace {
+
+class ChooseBarsWithDesignDataTest : public ChooseBarsTest {
+  protected:
+    void setText(DesignField field, const QString& text) {
+        QWidget* widget = cw->designField(field);
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        type(edit ? edit : static_cast<QComboBox*>(widget)->lineEdit(), text);
+        settle();
+    }
+    // C30/37, Ø6 links at cnom = 35 mm: bars of 25 mm and more need links of 6,25 mm or more
+    // (9.5.3(1)).
+    void typeDesign() {
+        setText(DesignField::concreteClass, "C30/37");
+        setText(DesignField::bar, "12");
+        setText(DesignField::link, "6");
+        setText(DesignField::cnom, "35");
+    }
+};
+
+// With design data the search is theirs: no candidate fails a detailing check, the lighter
+// ones that do are listed with the check, and Use writes the bar into the design data and
+// applies them with the bar count.
+TEST_F(ChooseBarsWithDesignDataTest, NoCandidateFailsADetailingCheckAndUseAppliesTheData) {
+    Project& p = *project;
+    p.check().setCases({{"A", "3000", "250"}});
+    typeDesign();
+    const std::optional<DesignInput> design = p.check().designInput();
+    ASSERT_TRUE(design);
+    const std::vector<LoadCase> loads = {{"A", 3000, 250}};
+    const DesignResult expected = searchBars(p.data().section, loads, {}, &*design);
+    ASSERT_GE(expected.passing.size(), 2u);
+    ASSERT_FALSE(expected.passedOver.empty());
+
+    answer = false;
+    chooseBars();
+    ASSERT_EQ(shown.size(), static_cast<int>(expected.passing.size()));
+    for (const RatedArrangement& r : expected.passing) {
+        EXPECT_LT(r.arrangement.barDiameter, 25) << arrangementText(r.arrangement);
+        for (const DetailingCheck& c : r.arrangement.detailing)
+            EXPECT_TRUE(c.pass || c.rule == DetailingRule::minimumSteel ||
+                        c.rule == DetailingRule::maximumSteel)
+                << arrangementText(r.arrangement) << " " << detailingClause(c.rule);
+    }
+    // Bars, Ø, its cover a and scl,tmax = min(20 Ø; D; 400 mm) lead each row.
+    const Arrangement& first = expected.passing[0].arrangement;
+    const double bar = first.barDiameter;
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("%1|%2|%3|%4|")
+                                        .arg(first.bars)
+                                        .arg(bar)
+                                        .arg(QString::number(35 + 6 + bar / 2).replace('.', ','))
+                                        .arg(std::min(20 * bar, 400.0))))
+        << shown[0].toStdString();
+    ASSERT_EQ(passedOver.size(), static_cast<int>(expected.passedOver.size()));
+    EXPECT_TRUE(passedOver[0].startsWith(QStringLiteral("4 × ø25 mm, As = 19,63 cm²: 9.5.3(1)")))
+        << passedOver[0].toStdString();
+    EXPECT_TRUE(passedOver[0].endsWith(QStringLiteral("niespełnione")));
+
+    answer = true;
+    selectRow = 1;
+    chooseBars();
+    const Arrangement& used = expected.passing[1].arrangement;
+    EXPECT_EQ(p.check().design()[DesignField::bar], formatShortest(used.barDiameter));
+    EXPECT_EQ(static_cast<QLineEdit*>(cw->designField(DesignField::bar))->text(),
+              QString::fromStdString(formatShortest(used.barDiameter)));
+    EXPECT_EQ(ui().lbe_Lic_->text(), QString::number(used.bars));
+    EXPECT_EQ(ui().lbe_Pol_->text(), QString::fromStdString(used.a0Text));
+    EXPECT_EQ(ui().lbe_Otu_->text(), QString::fromStdString(used.coverText));
+    EXPECT_EQ(ui().lbe_Fck_->text(), "30");
+    EXPECT_EQ(ui().lbe_gammaC_->text(), "1,5");
+    EXPECT_EQ(ui().lbe_Fyd_->text(), "434,783");
+    EXPECT_EQ(p.check().calculatedTexts(), w->sectionTexts());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Fields touched without a class, bar, link or cover are no design data: the search is the
+// plain one. Design data given that do not read refuse the search, naming the field.
+TEST_F(ChooseBarsWithDesignDataTest, OnlyDesignDataGivenAndReadChangeTheSearch) {
+    Project& p = *project;
+    p.check().setCases({{"A", "3000", "150"}, {"B", "800", "250"}});
+    setText(DesignField::fyk, "600");
+    answer = false;
+    chooseBars();
+    const std::vector<LoadCase> loads = {{"A", 3000, 150}, {"B", 800, 250}};
+    const DesignResult plain = searchBars(p.data().section, loads, {});
+    ASSERT_EQ(shown.size(), static_cast<int>(plain.passing.size()));
+    for (std::size_t k = 0; k < plain.passing.size(); ++k) {
+        const Arrangement& a = plain.passing[k].arrangement;
+        const QStringList cells = shown[static_cast<int>(k)].split('|');
+        EXPECT_EQ(cells.size(), 6); // no cover nor link spacing
+        EXPECT_EQ(cells.mid(0, 2),
+                  QStringList({QString::number(a.bars), QString::number(a.barDiameter)}));
+    }
+    EXPECT_TRUE(passedOver.isEmpty());
+    EXPECT_FALSE(summary.contains(QStringLiteral("danymi projektowymi")));
+
+    setText(DesignField::concreteClass, "C30/37");
+    shown = QStringList{"not shown"};
+    chooseBars();
+    EXPECT_EQ(shown, QStringList{"not shown"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("Dane projektowe: Ø [mm]: należy podać"))
+        << messages[0].text.toStdString();
 }
 
 } // namespace
