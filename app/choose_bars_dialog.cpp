@@ -82,7 +82,7 @@ ChooseBarsDialog::ChooseBarsDialog(const DesignResult& result, const std::vector
             QString spacing;
             for (const DetailingCheck& c : a.detailing)
                 if (c.rule == DetailingRule::linkSpacing)
-                    spacing = fromUtf8(roundedText(c.value, 1, false));
+                    spacing = fromUtf8(figureTexts(c.value, c.value, 1).first);
             texts << spacing;
         }
         texts << fixedText(a.a0, 2) << fixedText(a.as, 2) << ratioText(r.eta)

@@ -43,7 +43,7 @@ std::string help() {
            kMemberOptionsHelp +
            "Design data, the column in the engineer's terms, with the detailing checks listed\n"
            "and a check not met warned of (numbers with a decimal comma or point):\n" +
-           kDesignOptionsHelp +
+           kBarOptionHelp + kDesignOptionsHelp +
            "Fire resistance by EN 1992-1-2, 5.3.2, method A (exit status 3 when it is below\n"
            "the required R or the method does not apply):\n" +
            kFireOptionsHelp + kReportOptionsHelp +

@@ -119,6 +119,9 @@ void DesignOptions::applyTo(SectionInput& input, const std::optional<DesignTexts
         }
 }
 
+const char* const kBarOptionHelp =
+    "  --bar-mm D             bar diameter [mm] (gives A0 = pi D^2/4)\n";
+
 const char* const kDesignOptionsHelp =
     "  --class C30/37         concrete class of EN 1992-1-1 Table 3.1 (gives fck)\n"
     "  --annex en|pl|uk       partial factors and alpha_cc: en recommended (1,5; 1,15;\n"
@@ -127,7 +130,6 @@ const char* const kDesignOptionsHelp =
     "  --gamma-s G            gamma_s of steel, over the annex's\n"
     "  --alpha-cc A           alpha_cc, over the annex's (more than 0, at most 1)\n"
     "  --fyk F                steel yield strength [MPa]                  (default 500)\n"
-    "  --bar-mm D             bar diameter [mm] (gives A0 = pi D^2/4)\n"
     "  --link-mm D            link diameter [mm]\n"
     "  --cnom C               nominal cover to the links [mm], or:\n"
     "  --exposure XC3         exposure class (X0, XC1-XC4, XD1-XD3, XS1-XS3): cnom by\n"

@@ -46,7 +46,8 @@ class DesignOptions {
     std::array<std::optional<Argument>, kDesignFieldCount> given_;
 };
 
-// Help lines of the design options.
+// Help lines of the design options but --bar-mm, and of --bar-mm (design chooses the bar).
 extern const char* const kDesignOptionsHelp;
+extern const char* const kBarOptionHelp;
 
 } // namespace varnela::cli
