@@ -281,6 +281,19 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"Przekrój w skali, pręty w układzie 1; wymiary w mm.",
      "The section to scale, the bars in layout 1; dimensions in mm."},
     {"konstrukcja zbrojenia niespełniona: %1", "detailing not met: %1"},
+    {"Odporność ogniowa (EN 1992-1-2, 5.3.2, metoda A)",
+     "Fire resistance (EN 1992-1-2, 5.3.2, method A)"},
+    {"wymagana odporność %1, l0,fi = %2 m, μfi = %3 (%4)",
+     "required %1, l0,fi = %2 m, μfi = %3 (%4)"},
+    {"uproszczenie μfi = ηfi = 0,7, bezpieczne",
+     "the simplification μfi = ηfi = 0,7, on the safe side"},
+    {"ηfi %1 · największe η przypadków ściskanych %2",
+     "ηfi %1 · the largest η of the cases in compression %2"},
+    {"R = 120·((Rηfi + Ra + Rl + Rb + Rn)/120)^1,8 = %1 min, wymagane %2 min: %3",
+     "R = 120·((Rηfi + Ra + Rl + Rb + Rn)/120)^1,8 = %1 min, %2 min required: %3"},
+    {"odporność ogniowa %1 niespełniona", "fire resistance %1 not met"},
+    {"odporność ogniowa %1 niewykazana: metoda A nie ma zastosowania",
+     "fire resistance %1 not shown: method A does not apply"},
 }};
 
 constexpr bool everyWordHasBothTexts() {

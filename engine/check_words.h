@@ -207,6 +207,14 @@ enum class Word : std::size_t {
     sketchLinks,      // %1 Ølink
     sketchCaption,    // under the sketch
     verdictDetailing, // %1 the clauses of the checks not met
+    // The calculation report's fire resistance (EN 1992-1-2, 5.3.2, method A).
+    fireReportHeading,
+    fireReportDemand, // %1 R class, %2 l0,fi, %3 μfi, %4 where μfi comes from
+    fireReportMuStandard,
+    fireReportMuAuto,      // %1 ηfi, %2 η
+    fireReportR,           // %1 R, %2 required, %3 met or not met
+    verdictFireNotMet,     // %1 R class
+    verdictFireNotApplies, // %1 R class
     count
 };
 

@@ -200,6 +200,51 @@ ReportPart detailingPart(const CheckRun& run, const Words& say) {
     return part;
 }
 
+// The fire resistance by EN 1992-1-2, 5.3.2, method A: the demand with where μfi comes from,
+// ω, each term of expression (5.7) by its own expression (5.8a)–(5.8e), then R against the
+// required R; or why the method does not apply. The verdict's line in the failing colour when
+// the resistance is not met or not shown.
+ReportPart firePart(const CheckRun& run, const RunFire& fire, const Words& say) {
+    const FireResistance& f = fire.resistance;
+    const FireDemand& d = fire.demand;
+    const FireMu& mu = run.fire->mu;
+    const std::string from =
+        mu.source == FireMu::Source::standard ? say(Word::fireReportMuStandard)
+        : mu.source == FireMu::Source::given
+            ? say(Word::fireMuGiven)
+            : say(Word::fireReportMuAuto,
+                  {shortest(mu.etaFi), formatRatio(run.compressiveEta.value_or(0.0))});
+    auto fixed = [](double value, int places) { return formatFixed(value, places); };
+    ReportPart part;
+    auto add = [&](std::string clause, std::string text, bool failing = false) {
+        part.derivation.push_back({std::move(clause), std::move(text)});
+        part.failingLines.push_back(failing);
+    };
+    add("", say(Word::fireReportDemand,
+                {"R" + std::to_string(d.required), shortest(d.l0fi), fixed(d.muFi, 3), from}));
+    if (!f.applies()) {
+        add("5.3.2(2)", fireVerdictLine(f, d, say.language()), true);
+        return part;
+    }
+    add("(5.8a)", "ω = As·fyd/(Ac·fcd) = " + fixed(f.omega, 3) + ", αcc = " + shortest(f.alphaCC));
+    add("(5.8a)", "Rηfi = 83·(1 − μfi·(1 + ω)/(0,85/αcc + ω)) = " + fixed(f.RetaFi, 2));
+    add("(5.8b)", "Ra = 1,60·(a − 30) = " + fixed(f.Ra, 2) + " (a = " + mmText(f.aMm) + " mm)");
+    std::string rl =
+        "Rl = 9,60·(5 − l0,fi) = " + fixed(f.Rl, 2) + " (l0,fi = " + shortest(d.l0fi) + " m)";
+    if (f.l0Used > d.l0fi) rl += "; " + say(Word::fireLengthRaised);
+    add("(5.8c)", std::move(rl));
+    std::string rb = "Rb = 0,09·b' = " + fixed(f.Rb, 2) + " (b' = D = " + mmText(f.bMm) + " mm)";
+    if (f.bUsed < f.bMm) rb += "; " + say(Word::fireWidthCapped);
+    add("(5.8d)", std::move(rb));
+    add("(5.8e)", "Rn = " + shortest(f.Rn) + " (n = " + std::to_string(run.bars) +
+                      (run.bars > 4 ? " > 4)" : ")"));
+    const auto [R, required] = figureTexts(f.R, d.required, 1);
+    add("(5.7)",
+        say(Word::fireReportR, {R, required, say(f.pass ? Word::detailMet : Word::detailNotMet)}),
+        !f.pass);
+    return part;
+}
+
 ReportPart columnPart(const RatedCases& r, const Words& say) {
     // The data the cases were rated with: l0 and phi_ef as worked out from their inputs.
     const MemberData& member = r.run.options.member;
@@ -360,6 +405,12 @@ std::string outcomeText(const CheckRun& run, const Words& say) {
             c.rule != DetailingRule::maximumSteel)
             clauses += (clauses.empty() ? "" : ", ") + std::string(detailingClause(c.rule));
     if (!clauses.empty()) text += "; " + say(Word::verdictDetailing, {clauses});
+    if (const std::optional<RunFire> fire = runFire(run); fire && !fire->resistance.pass) {
+        const std::string required = "R" + std::to_string(fire->demand.required);
+        text += "; " + say(fire->resistance.applies() ? Word::verdictFireNotMet
+                                                      : Word::verdictFireNotApplies,
+                           {required});
+    }
     return text + ".";
 }
 
@@ -466,6 +517,12 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
         ReportPart detailing = detailingPart(r.run, say);
         detailing.heading = numbered(Word::detailingHeading);
         c.parts.push_back(std::move(detailing));
+    }
+
+    if (const std::optional<RunFire> fire = runFire(r.run)) {
+        ReportPart part = firePart(r.run, *fire, say);
+        part.heading = numbered(Word::fireReportHeading);
+        c.parts.push_back(std::move(part));
     }
 
     ReportPart verdict;

@@ -496,6 +496,120 @@ TEST(ReportContent, WithoutDesignDataNothingChanges) {
     EXPECT_EQ(none.parts[0].warnings.size(), 1u);
 }
 
+const ReportPart& firePart(const ReportContent& c) {
+    return partWith(
+        c, [](const ReportPart& p) { return p.heading.find("5.3.2") != std::string::npos; });
+}
+
+// The fire resistance by method A: a numbered part before the verdict with the demand, ω, each
+// term of (5.7) under its clause and R against the required R; or why the method does not
+// apply. What is not met is in the failing colour and named by the verdict.
+TEST(ReportContent, FireResistanceByMethodA) {
+    // ω = 16,16·435/(1256,6·25) = 0,224; Rηfi = 83·(1 − 0,7·1,224/1,074); Ra = 1,6·(50 − 30);
+    // Rl = 9,6·(5 − 3); Rb = 0,09·400; R = 120·(115,98/120)^1,8.
+    const ReportContent met = report::reportContent(fireProject(), "f", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(headings(met),
+              std::vector<std::string>({"1. Section and materials", "2. N–M interaction diagram",
+                                        "3. Load cases", "4. Derivation",
+                                        "5. Fire resistance (EN 1992-1-2, 5.3.2, method A)",
+                                        "6. Verdict"}));
+    const std::vector<DerivationLine> lines = {
+        {"", "required R90, l0,fi = 3 m, μfi = 0,700 (the simplification μfi = ηfi = 0,7, on "
+             "the safe side)"},
+        {"(5.8a)", "ω = As·fyd/(Ac·fcd) = 0,224, αcc = 1"},
+        {"(5.8a)", "Rηfi = 83·(1 − μfi·(1 + ω)/(0,85/αcc + ω)) = 16,78"},
+        {"(5.8b)", "Ra = 1,60·(a − 30) = 32,00 (a = 50 mm)"},
+        {"(5.8c)", "Rl = 9,60·(5 − l0,fi) = 19,20 (l0,fi = 3 m)"},
+        {"(5.8d)", "Rb = 0,09·b' = 36,00 (b' = D = 400 mm)"},
+        {"(5.8e)", "Rn = 12 (n = 8 > 4)"},
+        {"(5.7)", "R = 120·((Rηfi + Ra + Rl + Rb + Rn)/120)^1,8 = 112,9 min, 90 min required: "
+                  "met"}};
+    EXPECT_EQ(firePart(met).derivation, lines);
+    EXPECT_EQ(firePart(met).failingLines, std::vector<bool>(lines.size(), false));
+    EXPECT_EQ(met.parts.back().paragraphs[0], "The section passes: its one case passes.");
+
+    const struct {
+        std::string required, l0fi;
+        TOznacz_Jezyk language;
+        std::string lastLine, verdictEnd;
+    } cases[] = {
+        {"R120", "3", TOznacz_Jezyk::en,
+         "R = 120·((Rηfi + Ra + Rl + Rb + Rn)/120)^1,8 = 112,9 min, 120 min required: not met",
+         "; fire resistance R120 not met."},
+        {"R120", "3", TOznacz_Jezyk::pl,
+         "R = 120·((Rηfi + Ra + Rl + Rb + Rn)/120)^1,8 = 112,9 min, wymagane 120 min: "
+         "niespełnione",
+         "; odporność ogniowa R120 niespełniona."},
+        {"R90", "3,5", TOznacz_Jezyk::en,
+         "method A does not apply: l0,fi = 3,5 m exceeds 3 m (5.3.2(2))",
+         "; fire resistance R90 not shown: method A does not apply."},
+        {"R90", "3,5", TOznacz_Jezyk::pl,
+         "metoda A nie ma zastosowania: l0,fi = 3,5 m przekracza 3 m (5.3.2(2))",
+         "; odporność ogniowa R90 niewykazana: metoda A nie ma zastosowania."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.required + " " + c.l0fi);
+        const ReportContent r =
+            report::reportContent(fireProject(c.required, c.l0fi), "f", c.language, "d");
+        const ReportPart& fire = firePart(r);
+        EXPECT_EQ(&fire, &r.parts[r.parts.size() - 2]);
+        ASSERT_FALSE(fire.derivation.empty());
+        EXPECT_EQ(fire.derivation.back().text, c.lastLine);
+        std::vector<bool> failing(fire.derivation.size(), false);
+        failing.back() = true;
+        EXPECT_EQ(fire.failingLines, failing);
+        const std::string& verdict = r.parts.back().paragraphs[0];
+        ASSERT_GE(verdict.size(), c.verdictEnd.size());
+        EXPECT_EQ(verdict.substr(verdict.size() - c.verdictEnd.size()), c.verdictEnd) << verdict;
+    }
+    const ReportContent pl =
+        report::reportContent(fireProject("R90", "3,5"), "f", TOznacz_Jezyk::pl, "d");
+    EXPECT_EQ(firePart(pl).heading, "5. Odporność ogniowa (EN 1992-1-2, 5.3.2, metoda A)");
+    ASSERT_EQ(firePart(pl).derivation.size(), 2u); // the demand and the reason: no terms
+    EXPECT_EQ(firePart(pl).derivation[0].text,
+              "wymagana odporność R90, l0,fi = 3,5 m, μfi = 0,700 (uproszczenie μfi = ηfi = 0,7, "
+              "bezpieczne)");
+
+    // μfi given or worked out from the cases is said so; a short column's l0,fi is raised to 2 m.
+    ProjectData automatic = fireProject("R90", "1,5");
+    automatic.fire->muFi = "auto";
+    automatic.fire->etaFi = "0,6";
+    const ReportContent a = report::reportContent(automatic, "f", TOznacz_Jezyk::en, "d");
+    const std::vector<DerivationLine>& steps = firePart(a).derivation;
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_NE(steps[0].text.find("(ηfi 0,6 · the largest η of the cases in compression "),
+              std::string::npos)
+        << steps[0].text;
+    EXPECT_EQ(steps[4].text, "Rl = 9,60·(5 − l0,fi) = 28,80 (l0,fi = 1,5 m); l0,fi below 2 m "
+                             "taken as 2 m");
+    ProjectData given = fireProject();
+    given.fire->muFi = "0,5";
+    EXPECT_NE(firePart(report::reportContent(given, "f", TOznacz_Jezyk::pl, "d"))
+                  .derivation[0]
+                  .text.find("μfi = 0,500 (podane)"),
+              std::string::npos);
+}
+
+// Without a fire check (none, or one with no required R) the report is what it was, and a fire
+// check that is met adds its part and nothing else.
+TEST(ReportContent, WithoutAFireCheckNothingChanges) {
+    ProjectData project = fireProject();
+    project.fire.reset();
+    for (const TOznacz_Jezyk language : {TOznacz_Jezyk::pl, TOznacz_Jezyk::en}) {
+        const ReportContent none = report::reportContent(project, "p", language, "d");
+        ProjectData unasked = project;
+        unasked.fire = FireTexts{};
+        EXPECT_EQ(flat(report::reportContent(unasked, "p", language, "d")), flat(none));
+        ReportContent met = report::reportContent(fireProject(), "p", language, "d");
+        ASSERT_EQ(met.parts.size(), none.parts.size() + 1);
+        met.parts.erase(met.parts.end() - 2);
+        met.parts.back().heading = none.parts.back().heading; // one number less
+        EXPECT_EQ(flat(met), flat(none));
+        for (const ReportPart& p : none.parts)
+            EXPECT_EQ(p.heading.find("5.3.2"), std::string::npos) << p.heading;
+    }
+}
+
 // What check refuses, the report refuses with check's message.
 TEST(ReportContent, RefusesWhatCheckRefuses) {
     ProjectData project = plainProject();

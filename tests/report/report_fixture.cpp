@@ -50,6 +50,21 @@ ProjectData designProject(const DesignTexts& design) {
     return p;
 }
 
+ProjectData fireProject(const std::string& required, const std::string& l0fi) {
+    ProjectData p;
+    p.title = "Fire";
+    p.section[Input::diameter] = "0,4";
+    p.section[Input::cover] = "0,05";
+    p.section[Input::bars] = "8";
+    p.section[Input::a0] = "2,02";
+    p.section[Input::fck] = "35";
+    p.section[Input::gammaC] = "1,4";
+    p.section[Input::fyd] = "435";
+    p.loads = {{"F1", "2000", "60"}};
+    p.fire = FireTexts{required, l0fi, "", ""};
+    return p;
+}
+
 ReportRun runReportTool(const std::vector<std::string>& args, std::optional<long> fileSizeLimit,
                         StandardInput input) {
     int err[2];

@@ -19,6 +19,10 @@ ProjectData slenderProject();
 ProjectData designProject();
 ProjectData designProject(const DesignTexts& design);
 
+// A column of 0,4 m (cover 0,05 m, 8 bars of 2,02 cm², fck 35, gamma_C 1,4, fyd 435) with one
+// case of 2000 kN and 60 kNm, asked for the fire resistance given (μfi the simplification 0,7).
+ProjectData fireProject(const std::string& required = "R90", const std::string& l0fi = "3");
+
 struct ReportRun {
     int exitCode = -1;
     std::string err;

@@ -259,6 +259,32 @@ TEST(ReportPdf, DesignDataSketchAndDetailing) {
     }
 }
 
+// The fire resistance part read back: its heading, the terms with their clauses, the verdict.
+TEST(ReportPdf, FireResistance) {
+    const struct {
+        TOznacz_Jezyk language;
+        std::vector<std::string> phrases;
+    } cases[] = {
+        {TOznacz_Jezyk::pl,
+         {"Odporność ogniowa (EN 1992-1-2, 5.3.2, metoda A)", "(5.8a)", "Rηfi = 83·(1 − μfi",
+          "(5.8e)", "Rn = 12 (n = 8 > 4)", "(5.7)", "wymagane 120 min: niespełnione",
+          "odporność ogniowa R120 niespełniona"}},
+        {TOznacz_Jezyk::en,
+         {"Fire resistance (EN 1992-1-2, 5.3.2, method A)", "(5.8b)", "Ra = 1,60·(a − 30)",
+          "(5.8d)", "Rb = 0,09·b' = 36,00", "120 min required: not met",
+          "fire resistance R120 not met"}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string file = dir.file("fire.pdf");
+        writeFile(file, pdfOf(fireProject("R120"), c.language).toStdString());
+        const std::optional<std::string> text = poppler("pdftotext", {"-enc", "UTF-8", file, "-"});
+        if (!text) GTEST_SKIP() << "pdftotext is not installed";
+        for (const std::string& phrase : c.phrases)
+            EXPECT_NE(text->find(phrase), std::string::npos) << phrase << "\n" << *text;
+    }
+}
+
 // Every page numbered of the count, its footer filing it by job, element and revision.
 TEST(ReportPdf, EveryPageNumberedOfTheCount) {
     ProjectData project = plainProject();
