@@ -80,6 +80,13 @@ void CheckModel::setDesign(DesignTexts design) {
     emit changed();
 }
 
+void CheckModel::setFire(FireTexts fire) {
+    if (fire == fire_) return;
+    fire_ = std::move(fire);
+    designReady_ = false; // the ratings stay: the fire check changes none
+    emit changed();
+}
+
 void CheckModel::ensureDesign() {
     ensureResults();
     if (designReady_) return;
@@ -92,15 +99,29 @@ void CheckModel::ensureDesign() {
             error = e;
         }
     }
+    // The fire check as projectInput reads it: of the column data as the cases were rated
+    // with them, αcc of the design data.
+    std::optional<FireCheck> fire;
+    std::optional<FireDatumError> fireError;
+    if (fire_.given()) {
+        try {
+            fire = readFireTexts(fire_, options_.member, input ? input->data.factors.alphaCC : 1.0);
+        } catch (const FireDatumError& e) {
+            fireError = e;
+        }
+    }
     // The run as `varnela-nm check --project` makes it of the project saved now: the design
-    // data read, and the model's texts of the calculation compared with them.
+    // data read, the model's texts of the calculation compared with them, the fire check.
     std::optional<CheckRun> run = run_;
     if (run && input) {
         run->design = input;
         run->designDisagrees = disagreeingInputs(*input, calculatedTexts_);
     }
+    if (run) run->fire = fire;
     designInput_ = std::move(input);
     designError_ = std::move(error);
+    fireCheck_ = std::move(fire);
+    fireError_ = std::move(fireError);
     designedRun_ = std::move(run);
     designReady_ = true;
 }
@@ -113,6 +134,16 @@ const std::optional<DesignInput>& CheckModel::designInput() {
 const std::optional<DesignDatumError>& CheckModel::designError() {
     ensureDesign();
     return designError_;
+}
+
+const std::optional<FireCheck>& CheckModel::fireCheck() {
+    ensureDesign();
+    return fireCheck_;
+}
+
+const std::optional<FireDatumError>& CheckModel::fireError() {
+    ensureDesign();
+    return fireError_;
 }
 
 std::vector<std::string> CheckModel::warningTexts(TOznacz_Jezyk language) {

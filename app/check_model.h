@@ -17,6 +17,7 @@
 #include "design_check.h"
 #include "design_texts.h"
 #include "detailing.h"
+#include "fire_texts.h"
 #include "key_points.h"
 #include "model_warnings.h"
 #include "project_check.h"
@@ -75,6 +76,16 @@ class CheckModel : public QObject {
     // not read, when given and one does not.
     const std::optional<DesignInput>& designInput();
     const std::optional<DesignDatumError>& designError();
+    // The fire check as typed (the check window's Fire group). Once given (FireTexts::given)
+    // the run carries it, read as `varnela-nm check --project` reads the project's "fire":
+    // l0,fi of the column data when empty, αcc of the design data that read, else 1. It
+    // changes no rating.
+    const FireTexts& fire() const { return fire_; }
+    void setFire(FireTexts fire);
+    // The fire check read, when given and it reads; the error of the field that does not
+    // read, when given and one does not.
+    const std::optional<FireCheck>& fireCheck();
+    const std::optional<FireDatumError>& fireError();
 
     // --- Options ---
     bool minEccentricity() const { return minEccentricity_; }
@@ -161,6 +172,7 @@ class CheckModel : public QObject {
     TitleBlock titleBlock_;
     ProjectMember member_;
     DesignTexts design_ = DesignTexts::start();
+    FireTexts fire_;
     bool minEccentricity_ = true;
     bool showOnDiagram_ = false;
     DiagramView diagramView_;
@@ -181,14 +193,16 @@ class CheckModel : public QObject {
     CheckOptions options_; // as the results were rated
     std::optional<MemberDatumError> memberError_;
     std::optional<Governing> governing_;
-    std::optional<CheckRun> run_; // without the design data (ensureDesign adds them)
+    std::optional<CheckRun> run_; // without the design data and the fire check (ensureDesign)
     std::vector<ModelWarning> warnings_;
 
-    // The design data read, and the run with them: worked out apart from the ratings, which
-    // they do not change.
+    // The design data and the fire check read, and the run with them: worked out apart from
+    // the ratings, which they do not change.
     bool designReady_ = false;
     std::optional<DesignInput> designInput_;
     std::optional<DesignDatumError> designError_;
+    std::optional<FireCheck> fireCheck_;
+    std::optional<FireDatumError> fireError_;
     std::optional<CheckRun> designedRun_;
 };
 

@@ -67,7 +67,7 @@ CheckWindow::CheckWindow(Project& project, QWidget* parent)
     setObjectName("frm_Sprawdzenie");
     buildMenus();
     buildContents();
-    resize(1040, 800); // the cases, and under them the column data and the design data
+    resize(1040, 800); // the cases, and under them the column data, the design data and fire
     connect(&model_, &CheckModel::changed, this, [this] { refresh(); });
     connect(&model_, &CheckModel::outOfDateChanged, this, [this] { refreshStatus(); });
     connect(&project_, &Project::languageChanged, this,
@@ -265,8 +265,13 @@ void CheckWindow::buildContents() {
     detailing_->setObjectName("detailingPane");
     detailing_->setReadOnly(true);
     detailing_->setLineWrapMode(QTextEdit::WidgetWidth);
+    // The fire check under the design data: their lines share the pane.
+    auto* groups = new QVBoxLayout;
+    groups->addWidget(buildDesignGroup(central));
+    groups->addWidget(buildFireGroup(central));
+    groups->addStretch(1);
     auto* design = new QHBoxLayout;
-    design->addWidget(buildDesignGroup(central), 0, Qt::AlignTop);
+    design->addLayout(groups);
     design->addWidget(detailing_, 1);
     auto* belowPart = new QWidget(central);
     auto* belowRows = new QVBoxLayout(belowPart);
@@ -302,7 +307,12 @@ void CheckWindow::buildContents() {
         previous = field;
     }
     QWidget::setTabOrder(previous, designApply_);
-    QWidget::setTabOrder(designApply_, cases_);
+    previous = designApply_;
+    for (QWidget* field : fireFields_) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    QWidget::setTabOrder(previous, cases_);
     QWidget::setTabOrder(cases_, add_);
     QWidget::setTabOrder(add_, delete_);
     QWidget::setTabOrder(delete_, endMoments_);
@@ -478,6 +488,7 @@ void CheckWindow::retranslate(TOznacz_Jezyk jezyk) {
     keyPointsTitle_->setText(caption(kKeyPointsTitle));
     keyPointRows_->setLanguage(jezyk);
     retranslateDesign();
+    retranslateFire();
     refresh();
 }
 
@@ -537,6 +548,7 @@ void CheckWindow::refresh() {
     }
     refreshColumnFields();
     refreshDesignFields();
+    refreshFireFields();
     refreshDetailing();
     refreshSummary();
     refreshWarnings();

@@ -14,6 +14,7 @@
 #include "case_table_model.h"
 #include "design_texts.h"
 #include "file_dialogs.h"
+#include "fire_texts.h"
 #include "project_file.h"
 #include "section_types.h"
 
@@ -128,6 +129,13 @@ class CheckWindow : public QMainWindow {
     }
     QPushButton* designApplyButton() const { return designApply_; }
     QTextEdit* detailingPane() const { return detailing_; }
+    // The fire check: the group, and the field of each text (a QComboBox for the required class
+    // and for μfi, which is editable, a QLineEdit otherwise). Its lines follow the design
+    // data's in their pane.
+    QGroupBox* fireGroup() const { return fireGroup_; }
+    QWidget* fireField(FireField field) const {
+        return fireFields_[static_cast<std::size_t>(field)];
+    }
     // The derivation of the current row's case, under the table.
     QTextEdit* derivationPane() const { return derivation_; }
     // Between the cases (with their buttons and summary) and the panes below them.
@@ -166,6 +174,20 @@ class CheckWindow : public QMainWindow {
     DesignTexts designFromFields() const;
     void takeDesignFields();
     void retranslateDesign();
+    QGroupBox* buildFireGroup(QWidget* parent);
+    // The fire check's texts as the fields hold them, into the model.
+    FireTexts fireFromFields() const;
+    void takeFireFields();
+    void retranslateFire();
+    void refreshFireFields();
+    QString fireLabel(FireField field) const;
+    // "Fire: μfi: must be ..." in the window's language.
+    QString fireFaultText(const FireDatumError& error) const;
+    // Once a field's editing ends: raises the message naming it when it does not read.
+    void checkFireField(FireField field);
+    // A line of the pane of the design data: its text, red, bold.
+    using LineAdder = std::function<void(const std::string&, bool, bool)>;
+    void addFireLines(const LineAdder& add);
     void showEndMoments(bool on);
     void guarded(const std::function<void()>& handler);
     void refresh();
@@ -226,6 +248,10 @@ class CheckWindow : public QMainWindow {
     std::array<QWidget*, kDesignFieldCount> designFields_{};
     QPushButton* designApply_ = nullptr;
     QTextEdit* detailing_ = nullptr;
+    QGroupBox* fireGroup_ = nullptr;
+    std::array<QLabel*, 4> fireLabels_{};
+    std::array<QWidget*, 4> fireFields_{};
+    std::optional<FireTexts> fireNamed_; // the texts of the last field named (checkFireField)
     QSplitter* splitter_ = nullptr;
     CaseTableModel* caseRows_ = nullptr;
     LoadCasesTable* cases_ = nullptr;

@@ -235,7 +235,7 @@ void CheckWindow::refreshDesignFields() {
 
 void CheckWindow::refreshDetailing() {
     // The design data's lines and every detailing check of the run, a check not met in red;
-    // design data that do not read say why in their place.
+    // design data that do not read say why in their place. The fire check's lines follow.
     QStringList lines;
     std::vector<bool> red, bold;
     auto add = [&](const std::string& line, bool isRed, bool isBold) {
@@ -254,6 +254,7 @@ void CheckWindow::refreshDetailing() {
         for (const DetailingCheck& c : model_.detailing())
             add(detailingLine(c, jezyk_), !c.pass, false);
     }
+    addFireLines(add); // the fire check after them, as the tool's reports have it
     // The same text has the same colours: kept, and with it where the pane was scrolled.
     if (detailing_->toPlainText() == lines.join('\n')) return;
     detailing_->clear();

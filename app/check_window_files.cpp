@@ -154,6 +154,9 @@ void CheckWindow::exportResults() {
     if (const std::optional<DesignDatumError>& e = model_.designError())
         throw std::runtime_error(
             caption(kDesignDataError).arg(fromUtf8(designFaultText(*e, jezyk_))).toStdString());
+    // A fire check likewise.
+    if (const std::optional<FireDatumError>& e = model_.fireError())
+        throw std::runtime_error(fireFaultText(*e).toStdString());
     const std::optional<CheckRun>& run = model_.run();
     if (!run) throw std::runtime_error(model_.memberError(jezyk_));
     const CheckReportWriter writer(*run, ReportFormat::csv);

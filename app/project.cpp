@@ -18,7 +18,7 @@ namespace {
 
 // What a project holds beyond the main window's fields and language.
 auto checkPart(const ProjectData& p) {
-    return std::tie(p.title, p.minEccentricity, p.showOnDiagram, p.view, p.member, p.design,
+    return std::tie(p.title, p.minEccentricity, p.showOnDiagram, p.view, p.member, p.design, p.fire,
                     p.loads);
 }
 
@@ -83,6 +83,8 @@ ProjectData Project::data() const {
     // Design data likewise, once given: a project without them keeps its bytes (version 2 or
     // 3), and fields touched without a class, bar, link or cover are no design data yet.
     if (check_->design().given()) p.design = check_->design();
+    // The fire check once a class is required: texts typed without one ask for none.
+    if (check_->fire().given()) p.fire = check_->fire();
     p.loads = check_->cases();
     return p;
 }

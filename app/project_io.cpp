@@ -29,6 +29,7 @@ void Tfrm_varnela::applyProject(const ProjectData& p) {
         check_->setTitleBlock(p.titleBlock);
         check_->setMember(p.member.value_or(ProjectMember{}));
         check_->setDesign(p.design.value_or(DesignTexts::start()));
+        check_->setFire(p.fire.value_or(FireTexts{}));
         check_->setCases(p.loads);
         check_->setMinEccentricity(p.minEccentricity);
         check_->setShowOnDiagram(p.showOnDiagram);

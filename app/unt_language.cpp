@@ -446,6 +446,38 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "danych projektowych); układy niespełniające warunków konstrukcji zbrojenia są pomijane.",
     "With the design data: each bar diameter has its own A0 and a (fck, gamma_C and fyd of the "
     "design data); arrangements that do not meet a detailing rule are passed over.",
+    "Wymagane R",
+    "Required R",
+    "Wymagana klasa odporności ogniowej słupa wg EN 1992-1-2, 5.3.2, metoda A; puste: bez "
+    "sprawdzenia w pożarze",
+    "Fire resistance class required of the column, EN 1992-1-2, 5.3.2, method A; empty: no "
+    "fire check",
+    "Długość efektywna słupa w pożarze l0,fi [m], metoda A do 3 m (5.3.2(2)); puste: większa z "
+    "l0 danych słupa",
+    "Effective length of the column in fire l0,fi [m], method A up to 3 m (5.3.2(2)); empty: "
+    "the larger l0 of the column data",
+    "Stopień wykorzystania w pożarze μfi = NEd,fi/NRd (5.3.2(3)), większy od 0 i nie większy "
+    "niż 1; puste: 0,7 (ηfi = 0,7, po stronie bezpiecznej); auto: ηfi × największe η przypadków "
+    "ściskających",
+    "Degree of utilisation in fire μfi = NEd,fi/NRd (5.3.2(3)), more than 0 and at most 1; "
+    "empty: 0,7 (ηfi = 0,7, on the safe side); auto: ηfi × the largest η of the compressive "
+    "cases",
+    "Współczynnik redukcyjny obciążeń w pożarze ηfi (2.4.2) dla μfi auto, większy od 0 i nie "
+    "większy niż 1; puste: 0,7",
+    "Reduction factor of the loads in fire ηfi (2.4.2) for μfi auto, more than 0 and at most 1; "
+    "empty: 0,7",
+    "Pożar: %1",
+    "Fire: %1",
+    "'%1' nie jest klasą R30, R60, R90, R120, R180 ani R240",
+    "'%1' is not R30, R60, R90, R120, R180 or R240",
+    "musi być większe od 0 i nie większe niż 1, nie '%1'",
+    "must be more than 0 and at most 1, not '%1'",
+    "musi być liczbą większą od 0, nie '%1'",
+    "must be a number more than 0, not '%1'",
+    "podaj l0,fi, długość efektywną w pożarze [m]: dane słupa nie dają l0",
+    "give l0,fi, the effective length in fire [m]: the column data give no l0 to take it from",
+    "ηfi podaje się tylko z μfi auto",
+    "ηfi goes with μfi auto",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -170,12 +170,12 @@ TEST_F(CheckWindowTest, BeforeAnyCalculationThereIsNothingToCheck) {
     EXPECT_TRUE(cw.minEccentricityBox()->isChecked());
     EXPECT_FALSE(cw.showOnDiagramBox()->isChecked());
     // One window: the button shows the same one again, at its size and place.
-    cw.resize(700, 600);
+    cw.resize(700, 700);
     cw.move(40, 30);
     cw.close();
     click(ui().btn_Sprawdzenie_);
     EXPECT_EQ(w->checkWindow(), &cw);
-    EXPECT_EQ(cw.size(), QSize(700, 600));
+    EXPECT_EQ(cw.size(), QSize(700, 700));
     EXPECT_EQ(rows(), 1);
 }
 
