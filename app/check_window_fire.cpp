@@ -14,7 +14,6 @@
 #include "check_texts.h"
 #include "check_window.h"
 #include "check_words.h"
-#include "echoed_text.h"
 #include "fire_resistance.h"
 #include "project.h"
 #include "qt_files.h"
@@ -32,10 +31,6 @@ constexpr std::size_t index(FireField field) {
 constexpr const char* kFireClasses[] = {"", "R30", "R60", "R90", "R120", "R180", "R240"};
 
 constexpr const char* kAutomatic = "auto"; // μfi worked out from the cases, as readFireTexts
-
-QString echoed(const std::string& text) {
-    return fromUtf8(echoedText(text));
-}
 
 } // namespace
 
@@ -127,26 +122,9 @@ QString CheckWindow::fireLabel(FireField field) const {
 }
 
 QString CheckWindow::fireFaultText(const FireDatumError& error) const {
-    // The reason of readFireTexts, worded in the window's language from the texts it read.
-    const FireTexts& t = model_.fire();
-    QString why;
-    switch (error.field()) {
-    case FireField::required:
-        why = caption(kFireNotAClass).arg(echoed(t.required));
-        break;
-    case FireField::l0fi:
-        why =
-            t.l0fi.empty() ? caption(kFireNoLength) : caption(kFireNotALength).arg(echoed(t.l0fi));
-        break;
-    case FireField::muFi:
-        why = caption(kFireNotAFraction).arg(echoed(t.muFi));
-        break;
-    case FireField::etaFi:
-        why = t.muFi == kAutomatic ? caption(kFireNotAFraction).arg(echoed(t.etaFi))
-                                   : caption(kFireEtaWithoutAuto);
-        break;
-    }
-    return caption(kFireDataError).arg(fireLabel(error.field()) + QStringLiteral(": ") + why);
+    return caption(kFireDataError)
+        .arg(fireLabel(error.field()) + QStringLiteral(": ") +
+             QString::fromStdString(error.reason(jezyk_)));
 }
 
 void CheckWindow::checkFireField(FireField field) {

@@ -468,16 +468,6 @@ const std::array<const char*, 2 * kCaptionPairs> tab_napisow = {
     "empty: 0,7",
     "Pożar: %1",
     "Fire: %1",
-    "'%1' nie jest klasą R30, R60, R90, R120, R180 ani R240",
-    "'%1' is not R30, R60, R90, R120, R180 or R240",
-    "musi być większe od 0 i nie większe niż 1, nie '%1'",
-    "must be more than 0 and at most 1, not '%1'",
-    "musi być liczbą większą od 0, nie '%1'",
-    "must be a number more than 0, not '%1'",
-    "podaj l0,fi, długość efektywną w pożarze [m]: dane słupa nie dają l0",
-    "give l0,fi, the effective length in fire [m]: the column data give no l0 to take it from",
-    "ηfi podaje się tylko z μfi auto",
-    "ηfi goes with μfi auto",
 };
 
 QString napis(CaptionPair pair, TOznacz_Jezyk jezyk) {

@@ -15,7 +15,7 @@ namespace varnela {
 // flags' hints, the save dialog, the error prefix) keep the text they are created with, the
 // Polish one. The pairs from kFirstCheckPair on (the check button, the check window and its
 // dialogs) follow the flags too.
-inline constexpr int kCaptionPairs = 211;
+inline constexpr int kCaptionPairs = 206;
 inline constexpr int kSwitchedPairs = 14;
 inline constexpr int kFirstCheckPair = 26;
 extern const std::array<const char*, 2 * kCaptionPairs> tab_napisow;
@@ -249,18 +249,13 @@ enum CaptionPair : int {
     kChooseBarsPassedOverLine = 198, // %1 bars, %2 Ø, %3 As, %4 the check's line
     kChooseBarsDesignNote = 199,
     // The fire check (EN 1992-1-2, 5.3.2, method A): the required class's label, the hints of
-    // the fields, and why a field does not read.
+    // the fields, and a field that does not read (its reason is the engine's, fire_texts.h).
     kFireRequiredLabel = 200,
     kFireRequiredHint = 201,
     kFireL0Hint = 202,
     kFireMuHint = 203,
     kFireEtaHint = 204,
-    kFireDataError = 205,    // %1: the field and why ("μfi: ...")
-    kFireNotAClass = 206,    // %1: the text
-    kFireNotAFraction = 207, // %1: the text
-    kFireNotALength = 208,   // %1: the text
-    kFireNoLength = 209,
-    kFireEtaWithoutAuto = 210,
+    kFireDataError = 205, // %1: the field and why ("μfi: ...")
 };
 
 // The text of a pair in a language.

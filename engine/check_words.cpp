@@ -294,6 +294,14 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"odporność ogniowa %1 niespełniona", "fire resistance %1 not met"},
     {"odporność ogniowa %1 niewykazana: metoda A nie ma zastosowania",
      "fire resistance %1 not shown: method A does not apply"},
+    {"'%1' nie jest klasą R30, R60, R90, R120, R180 ani R240",
+     "'%1' is not R30, R60, R90, R120, R180 or R240"},
+    {"musi być większe od 0 i nie większe niż 1, nie '%1'",
+     "must be more than 0 and at most 1, not '%1'"},
+    {"musi być liczbą większą od 0, nie '%1'", "must be a number more than 0, not '%1'"},
+    {"podaj l0,fi, długość efektywną w pożarze [m]: dane słupa nie dają l0",
+     "give l0,fi, the effective length in fire [m]: the column data give no l0 to take it from"},
+    {"ηfi podaje się tylko z μfi auto", "eta_fi goes with mu_fi auto"},
 }};
 
 constexpr bool everyWordHasBothTexts() {

@@ -215,6 +215,12 @@ enum class Word : std::size_t {
     fireReportR,           // %1 R, %2 required, %3 met or not met
     verdictFireNotMet,     // %1 R class
     verdictFireNotApplies, // %1 R class
+    // Why a fire field does not read, in the order of FireFault: %1 its text.
+    fireNotAClass,
+    fireNotAFraction,
+    fireNotALength,
+    fireNoLength,
+    fireEtaWithoutAuto,
     count
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check_words.h"
 #include "echoed_text.h"
 #include "fire_resistance.h"
 #include "load_table.h"
@@ -16,18 +17,27 @@ double number(FireField field, const std::string& text, bool atMostOne) {
     const std::optional<long double> v = tryParseTableNumber(text);
     const double x = v && std::fabs(*v) < 1e300L ? static_cast<double>(*v) : NAN;
     if (!(x > 0) || (atMostOne && x > 1))
-        throw FireDatumError(
-            field, std::string("must be ") +
-                       (atMostOne ? "more than 0 and at most 1" : "a number more than 0") +
-                       ", not '" + echoedText(text) + "'");
+        throw FireDatumError(field, atMostOne ? FireFault::notAFraction : FireFault::notALength,
+                             text);
     return x;
+}
+
+std::string reasonOf(FireFault fault, const std::string& text, TOznacz_Jezyk language) {
+    const auto word = static_cast<Word>(static_cast<std::size_t>(Word::fireNotAClass) +
+                                        static_cast<std::size_t>(fault));
+    return sayWith(word, language, {text});
 }
 
 } // namespace
 
-FireDatumError::FireDatumError(FireField field, const std::string& reason)
-    : EngineError("fire." + std::string(fireFieldKey(field)) + ": " + reason), field_(field),
-      reason_(reason) {}
+FireDatumError::FireDatumError(FireField field, FireFault fault, const std::string& text)
+    : EngineError("fire." + std::string(fireFieldKey(field)) + ": " +
+                  reasonOf(fault, echoedText(text), TOznacz_Jezyk::en)),
+      field_(field), fault_(fault), text_(echoedText(text)) {}
+
+std::string FireDatumError::reason(TOznacz_Jezyk language) const {
+    return reasonOf(fault_, text_, language);
+}
 
 const char* fireFieldKey(FireField field) {
     switch (field) {
@@ -46,9 +56,7 @@ const char* fireFieldKey(FireField field) {
 FireCheck readFireTexts(const FireTexts& t, const MemberData& member, double alphaCC) {
     FireCheck fire;
     const std::optional<int> minutes = fireClassMinutes(t.required);
-    if (!minutes)
-        throw FireDatumError(FireField::required, "'" + echoedText(t.required) +
-                                                      "' is not R30, R60, R90, R120, R180 or R240");
+    if (!minutes) throw FireDatumError(FireField::required, FireFault::notAClass, t.required);
     fire.demand.required = *minutes;
     const double l0 = std::max(member.l0y, member.l0z);
     if (!t.l0fi.empty())
@@ -56,13 +64,12 @@ FireCheck readFireTexts(const FireTexts& t, const MemberData& member, double alp
     else if (l0 > 0)
         fire.demand.l0fi = l0; // the effective length at normal temperature, the larger plane
     else
-        throw FireDatumError(FireField::l0fi, "give l0,fi, the effective length in fire [m]: "
-                                              "the column data give no l0 to take it from");
+        throw FireDatumError(FireField::l0fi, FireFault::noLength);
     if (t.muFi == "auto") {
         fire.mu.source = FireMu::Source::automatic;
         if (!t.etaFi.empty()) fire.mu.etaFi = number(FireField::etaFi, t.etaFi, true);
     } else {
-        if (!t.etaFi.empty()) throw FireDatumError(FireField::etaFi, "eta_fi goes with mu_fi auto");
+        if (!t.etaFi.empty()) throw FireDatumError(FireField::etaFi, FireFault::etaWithoutAuto);
         if (!t.muFi.empty()) {
             fire.mu.source = FireMu::Source::given;
             fire.demand.muFi = number(FireField::muFi, t.muFi, true);

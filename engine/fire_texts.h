@@ -7,6 +7,7 @@
 #include "engine_error.h"
 #include "fire_text.h"
 #include "member_moments.h"
+#include "section_types.h"
 
 namespace varnela {
 
@@ -21,16 +22,22 @@ struct FireTexts {
 
 enum class FireField { required, l0fi, muFi, etaFi };
 
-// A field that does not read; what() is "fire.KEY: reason".
+// Why a field does not read.
+enum class FireFault { notAClass, notAFraction, notALength, noLength, etaWithoutAuto };
+
+// A field that does not read; what() is "fire.KEY: reason" in English, and the window words
+// the reason in its language.
 class FireDatumError : public EngineError {
   public:
-    FireDatumError(FireField field, const std::string& reason);
+    FireDatumError(FireField field, FireFault fault, const std::string& text = {});
     FireField field() const { return field_; }
-    const std::string& reason() const { return reason_; }
+    FireFault fault() const { return fault_; }
+    std::string reason(TOznacz_Jezyk language = TOznacz_Jezyk::en) const;
 
   private:
     FireField field_;
-    std::string reason_;
+    FireFault fault_;
+    std::string text_; // echoed
 };
 
 // The project's key of a field ("l0_fi").
