@@ -48,6 +48,7 @@ class CheckWindow : public QMainWindow {
 
     // A window of its own over the parent, showing the project's check.
     CheckWindow(Project& project, QWidget* parent);
+    ~CheckWindow() override;
 
     // Captions in this language; the window follows the project's.
     void retranslate(TOznacz_Jezyk jezyk);

@@ -91,6 +91,14 @@ QGroupBox* CheckWindow::buildFireGroup(QWidget* parent) {
     return fireGroup_;
 }
 
+// A field with the focus loses it while the window is torn down, when it is a CheckWindow no
+// more: its editingFinished must not reach the window then.
+CheckWindow::~CheckWindow() {
+    if (fireGroup_)
+        for (QLineEdit* edit : fireGroup_->findChildren<QLineEdit*>())
+            edit->disconnect(this);
+}
+
 FireTexts CheckWindow::fireFromFields() const {
     FireTexts t;
     t.required = static_cast<QComboBox*>(fireField(FireField::required))
