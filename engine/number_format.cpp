@@ -1,14 +1,14 @@
 #include "number_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
-
-#include "extended_math.h"
 
 namespace varnela {
 namespace {
@@ -98,21 +98,31 @@ std::string formatShortest(double value, char decimalSeparator) {
 
 namespace {
 
-// Up to four decimals, value · 10^d is exact in long double (53 bits of the value and at most
-// 10 of 5^d within 64), so rounding it to an integer, ties to even, is what printf's "%.*f"
-// does with the exact binary value; a table's many figures take this way.
+// Up to four decimals, |value| · 10^d below 1e19 fits the integer that scaledFixed rounds to;
+// a table's many figures take this way.
 bool fastFixed(double value, int decimals) {
     return decimals >= 0 && decimals <= 4 && std::isfinite(value) && std::fabs(value) < 1e15;
 }
 
-// |value| · 10^d rounded to an integer, ties to even (for fastFixed values).
+// |value| · 10^d rounded to an integer, ties to even, from the exact binary value as printf's
+// "%.*f" rounds it (for fastFixed values). The value is m · 2^e with an integer m of at most 53
+// bits and e < 0 (|value| < 1e15 < 2^52), so m · 10^d (at most 67 bits) is exact in 128 bits
+// and the rounding is a shift.
 unsigned long long scaledFixed(double value, int decimals) {
-    const ExtendedPrecisionScope extended; // exact products, ties to even
-    long double scale = 1;
-    for (int k = 0; k < decimals; ++k)
-        scale *= 10;
-    return static_cast<unsigned long long>(
-        std::nearbyintl(std::fabs(static_cast<long double>(value)) * scale));
+    constexpr unsigned kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+    const auto bits = std::bit_cast<std::uint64_t>(std::fabs(value));
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    const int e = (biased == 0 ? 1 : biased) - 1075;
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide scaled = Wide{m} * kPowersOfTen[decimals];
+    if (e <= -68) return 0; // below 2^67 · 2^-68, under one half
+    const unsigned shift = static_cast<unsigned>(-e);
+    const Wide whole = scaled >> shift, rest = scaled & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    return static_cast<unsigned long long>(whole + (up ? 1 : 0));
 }
 
 // The ratio rounded up to its next thousandth; one stored a hair above a thousandth, as 0.85

@@ -100,7 +100,8 @@ TEST(FixedFormat, KeepsDecimalsThenStaysShort) {
 }
 
 // The fixed decimals equal printf's "%.*f" of the exact binary value, ties to even, for
-// random values of every scale and the ties and carries that test the rounding.
+// random values of every scale and the ties and carries that test the rounding; their widths
+// are measured without making them.
 TEST(FixedFormat, EqualsPrintfOfTheExactValue) {
     auto printfFixed = [](double value, int decimals) {
         char buffer[400];
@@ -124,6 +125,11 @@ TEST(FixedFormat, EqualsPrintfOfTheExactValue) {
                                   -0.0,
                                   999999999999999.9,
                                   1e-320,
+                                  5e-324,
+                                  0.00005,
+                                  0.5,
+                                  1.5,
+                                  999999999999999.5,
                                   4503599627370497.0 / 8};
     std::mt19937_64 random(20261218);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
@@ -131,8 +137,10 @@ TEST(FixedFormat, EqualsPrintfOfTheExactValue) {
     for (int k = 0; k < 50000; ++k)
         values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
     for (const double v : values)
-        for (int decimals = 0; decimals <= 6; ++decimals)
+        for (int decimals = 0; decimals <= 6; ++decimals) {
             ASSERT_EQ(formatFixed(v, decimals), printfFixed(v, decimals)) << v << " " << decimals;
+            ASSERT_EQ(fixedWidth(v, decimals), formatFixed(v, decimals).size()) << v;
+        }
 }
 
 } // namespace
