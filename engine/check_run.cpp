@@ -64,17 +64,21 @@ std::string keyPointText(const PointNM& p) {
 }
 
 std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
-    std::vector<std::string> row{load.name, formatShortest(load.NEd),
-                                 load.ends ? "-" : formatShortest(load.MEd)};
+    std::vector<std::string> row;
+    row.reserve(kTextColumns); // a row of a long table: no growing, no copies
+    row.push_back(load.name);
+    row.push_back(formatShortest(load.NEd));
+    row.push_back(load.ends ? "-" : formatShortest(load.MEd));
     const EndMoments e = load.ends.value_or(EndMoments{});
     for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
         row.push_back(load.ends ? formatShortest(m) : "");
     if (const std::optional<MemberMoments>& m = rating.member) {
         const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
-        row.insert(row.end(),
-                   {slendernessText(m->y), slendernessText(m->z), formatFixed(imperfect.M2, 2)});
+        row.push_back(slendernessText(m->y));
+        row.push_back(slendernessText(m->z));
+        row.push_back(formatFixed(imperfect.M2, 2));
     } else {
-        row.insert(row.end(), 3, "");
+        row.resize(row.size() + 3);
     }
     row.push_back(formatFixed(rating.MEdUsed, 2));
     for (const LayoutRating& l : rating.layout) {

@@ -283,12 +283,14 @@ std::string formatLoadTable(const std::vector<LoadCase>& cases) {
 
 double readLoadNumber(std::string_view field, std::string_view what, std::size_t line) {
     if (field.empty()) throw LoadTableError(line, "the " + std::string(what) + " field is empty");
-    const std::optional<std::string> text = floatTextOf(field);
-    const std::optional<long double> v = text ? tryParseFloatText(*text) : std::nullopt;
+    const std::optional<long double> v = tryParseTableNumber(field);
     // A text of the number grammar that does not read lies beyond the extended range.
-    if (!v && !(text && hasFloatGrammar(*text)))
-        throw LoadTableError(line, "'" + echoedText(field) + "' is not a number (" +
-                                       std::string(what) + ")");
+    if (!v) {
+        const std::optional<std::string> text = floatTextOf(field);
+        if (!(text && hasFloatGrammar(*text)))
+            throw LoadTableError(line, "'" + echoedText(field) + "' is not a number (" +
+                                           std::string(what) + ")");
+    }
     if (!v || !(std::fabs(*v) < kDoubleOverflow))
         throw LoadTableError(line, "'" + echoedText(field) +
                                        "' lies beyond the range of numbers (" + std::string(what) +
