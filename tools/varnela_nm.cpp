@@ -1,5 +1,7 @@
 // varnela-nm: the calculation without the window. Without a command name it writes the 130
 // results lines of one section; the commands are listed in commands.h.
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
     // is then reported, rather than ending the process with a signal and no message.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // A long table's rows are made in pieces of some hundred KB, by the thousand, on every
+    // processor. By default glibc gives such a block back to the system once it is freed and
+    // maps it again, zeroed, for the next: half a million page faults for a million JSON
+    // rows, a third of the run. Held instead; the memory stays bounded by the pieces in hand.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     // Before anything is opened, so that no file takes a closed standard input's place.
     varnela::holdClosedStandardInput();
     std::vector<std::string> args(argv + 1, argv + argc);
