@@ -134,7 +134,8 @@ std::string jsonBegin(const CheckRun& r) {
 void appendJsonRow(std::string& out, const CheckRun& run, std::size_t index, const LoadCase& load,
                    const LoadRating& rating) {
     out += index ? ", {\"name\": " : "{\"name\": ";
-    out += jsonString(load.name) + ", ";
+    out += jsonString(load.name);
+    out += ", ";
     appendLoadJson(out, load);
     out += ", ";
     appendRatingJson(out, rating, run.options.memberInputs.any());
@@ -183,28 +184,49 @@ std::string warningsJson(const std::vector<std::string>& warnings) {
     return out + "], ";
 }
 
+// A row's members are appended piece by piece: a million rows make no temporary texts.
 void appendRatingJson(std::string& out, const LoadRating& r, bool memberSteps) {
-    out += "\"MEd_used\": " + jsonNumber(r.MEdUsed);
+    auto optional = [&out](const std::optional<double>& v) {
+        if (v)
+            appendJsonNumber(out, *v);
+        else
+            out += "null";
+    };
+    out += "\"MEd_used\": ";
+    appendJsonNumber(out, r.MEdUsed);
     for (int l = 0; l < 2; ++l) {
         const LayoutRating& x = r.layout[l];
-        out += ", \"layout" + std::to_string(l + 1) + "\": {\"eta_ray\": " + jsonNumber(x.etaRay) +
-               ", \"MRd\": " + optionalJson(x.MRd) + ", \"eta_n\": " + optionalJson(x.etaN) + "}";
+        out += l == 0 ? ", \"layout1\": {\"eta_ray\": " : ", \"layout2\": {\"eta_ray\": ";
+        appendJsonNumber(out, x.etaRay);
+        out += ", \"MRd\": ";
+        optional(x.MRd);
+        out += ", \"eta_n\": ";
+        optional(x.etaN);
+        out += '}';
     }
-    out += ", \"eta\": " + jsonNumber(r.eta) +
-           ", \"governing_layout\": " + std::to_string(r.governingLayout) +
-           ", \"pass\": " + (r.pass ? "true" : "false");
+    out += ", \"eta\": ";
+    appendJsonNumber(out, r.eta);
+    out += ", \"governing_layout\": ";
+    out += std::to_string(r.governingLayout);
+    out += r.pass ? ", \"pass\": true" : ", \"pass\": false";
     if (r.member) out += ", \"slenderness\": " + slendernessJson(*r.member, memberSteps);
 }
 
 void appendLoadJson(std::string& out, const LoadCase& load) {
-    out += "\"NEd\": " + jsonNumber(load.NEd);
-    if (const std::optional<EndMoments>& e = load.ends)
-        out += ", \"MEd\": null, \"My_top\": " + jsonNumber(e->yTop) +
-               ", \"My_bottom\": " + jsonNumber(e->yBottom) +
-               ", \"Mz_top\": " + jsonNumber(e->zTop) +
-               ", \"Mz_bottom\": " + jsonNumber(e->zBottom);
-    else
-        out += ", \"MEd\": " + jsonNumber(load.MEd);
+    auto member = [&out](const char* key, double value) {
+        out += key;
+        appendJsonNumber(out, value);
+    };
+    member("\"NEd\": ", load.NEd);
+    if (const std::optional<EndMoments>& e = load.ends) {
+        out += ", \"MEd\": null";
+        member(", \"My_top\": ", e->yTop);
+        member(", \"My_bottom\": ", e->yBottom);
+        member(", \"Mz_top\": ", e->zTop);
+        member(", \"Mz_bottom\": ", e->zBottom);
+    } else {
+        member(", \"MEd\": ", load.MEd);
+    }
 }
 
 std::string memberJson(const CheckRun& run) {

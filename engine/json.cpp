@@ -501,6 +501,10 @@ std::string jsonNumberText(double value) {
     return out;
 }
 
+void appendJsonNumber(std::string& out, double value) {
+    writeNumber(out, value);
+}
+
 std::string jsonQuoted(const std::string& text) {
     std::string out;
     writeString(out, text);

@@ -88,5 +88,7 @@ std::string jsonQuoted(const std::string& text);
 // A number as writeJson writes it: the fewest digits that read back, -0 as 0. Raises
 // EngineError for a value that is not finite.
 std::string jsonNumberText(double value);
+// The same, appended to out (no temporary text: for reports of many rows).
+void appendJsonNumber(std::string& out, double value);
 
 } // namespace varnela
