@@ -23,7 +23,11 @@ void appendTextLine(std::string& out, const std::vector<std::string>& cells,
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (!shown[c]) continue;
         if (c > 0) out += "  ";
-        appendTextCell(out, cells[c], widths[c], c == 0 || c + 1 == cells.size());
+        // The last cell is not padded: the spaces after it would only be taken off again.
+        if (c + 1 == cells.size())
+            out += cells[c];
+        else
+            appendTextCell(out, cells[c], widths[c], c == 0);
     }
     while (out.size() > start && out.back() == ' ')
         out.pop_back();
