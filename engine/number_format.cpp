@@ -4,8 +4,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -82,20 +82,6 @@ std::string formatGeneral(long double value) {
     return s;
 }
 
-void appendShortest(std::string& out, double value, char decimalSeparator) {
-    char buffer[32];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    for (char* c = buffer; c != r.ptr; ++c)
-        if (*c == '.') *c = decimalSeparator;
-    out.append(buffer, r.ptr);
-}
-
-std::string formatShortest(double value, char decimalSeparator) {
-    std::string text;
-    appendShortest(text, value, decimalSeparator);
-    return text;
-}
-
 namespace {
 
 // Up to four decimals, |value| · 10^d below 1e19 fits the integer that scaledFixed rounds to;
@@ -136,7 +122,62 @@ double roundedUpThousandths(double eta) {
     return up / 1000.0;
 }
 
+// The fewest digits of a value of at most three decimals below 1e12, as a typed load is,
+// without the general algorithm; false for any other value. Below 1e12 a double's spacing is
+// under 0,001, so the thousandths nearest to the value are the only ones that can read back to
+// it, and once they do, those thousandths without their trailing zeros are the fewest digits.
+// The general way also writes an integer in exponent form when that is shorter (1e+06): left
+// to it.
+bool appendShortDecimal(std::string& out, double value, char decimalSeparator) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e12)) return false;
+    unsigned long long thousandths = scaledFixed(magnitude, 3);
+    if (static_cast<double>(thousandths) / 1000 != magnitude) return false;
+    int decimals = 3;
+    for (; decimals > 0 && thousandths % 10 == 0; --decimals)
+        thousandths /= 10;
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits, thousandths).ptr;
+    const auto length = static_cast<int>(end - digits);
+    if (decimals == 0) {
+        int zeros = 0;
+        while (zeros < length - 1 && end[-1 - zeros] == '0')
+            ++zeros;
+        const int significant = length - zeros;
+        if (significant + (significant > 1 ? 1 : 0) + 4 < length) return false; // "de+XX"
+    }
+    if (std::signbit(value)) out += '-';
+    if (length <= decimals) { // below 1: "0,05"
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(decimals - length), '0');
+        out.append(digits, end);
+    } else {
+        out.append(digits, end - decimals);
+        if (decimals > 0) {
+            out += decimalSeparator;
+            out.append(end - decimals, end);
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+void appendShortest(std::string& out, double value, char decimalSeparator) {
+    if (appendShortDecimal(out, value, decimalSeparator)) return; // a table's usual figure
+    char buffer[32];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    for (char* c = buffer; c != r.ptr; ++c)
+        if (*c == '.') *c = decimalSeparator;
+    out.append(buffer, r.ptr);
+}
+
+std::string formatShortest(double value, char decimalSeparator) {
+    std::string text;
+    appendShortest(text, value, decimalSeparator);
+    return text;
+}
 
 std::string formatFixed(double value, int decimals) {
     // Beyond 1e15 the decimals are past a double's digits: at most 17 significant digits, in

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -141,6 +142,61 @@ TEST(FixedFormat, EqualsPrintfOfTheExactValue) {
             ASSERT_EQ(formatFixed(v, decimals), printfFixed(v, decimals)) << v << " " << decimals;
             ASSERT_EQ(fixedWidth(v, decimals), formatFixed(v, decimals).size()) << v;
         }
+}
+
+// The fewest digits that read back, with the decimal comma: those of std::to_chars, for loads
+// as typed (up to four decimals, where the quick way for up to three ends), integers that the
+// exponent form writes shorter, and values of every scale.
+TEST(ShortestFormat, EqualsToCharsOfTheValue) {
+    auto toChars = [](double value) {
+        char buffer[64];
+        std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.001,
+                                  0.0005,
+                                  0.00099999,
+                                  0.05,
+                                  0.5,
+                                  1.5,
+                                  -113.7,
+                                  9000,
+                                  1e6,
+                                  1.2e6,
+                                  1e11,
+                                  1.2e11,
+                                  1.23e11,
+                                  1e12,
+                                  1e12 - 0.001,
+                                  999999999999.999,
+                                  1e-320,
+                                  1e300,
+                                  0.1 + 0.2,
+                                  2569,
+                                  4503599627370496.0,
+                                  1e15};
+    std::mt19937_64 random(20261219);
+    std::uniform_int_distribution<long long> digits(-999999999999999, 999999999999999);
+    std::uniform_int_distribution<int> scale(0, 16), decimals(0, 4);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-8, 14);
+    for (int k = 0; k < 200000; ++k) {
+        // A number of up to four decimals, at any scale, as a text reads it.
+        const long long whole =
+            digits(random) / static_cast<long long>(std::pow(10.0, scale(random)));
+        values.push_back(static_cast<double>(whole) / std::pow(10.0, decimals(random)));
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    }
+    // Integers with trailing zeros, written in the exponent form from some length on.
+    for (const double leading : {1.0, 12.0, 123.0, 1234567.0})
+        for (double power = 1; power <= 1e12; power *= 10)
+            values.push_back(-leading * power);
+    for (const double v : values)
+        ASSERT_EQ(formatShortest(v), toChars(v)) << v;
+    EXPECT_EQ(formatShortest(-113.7, '.'), "-113.7");
 }
 
 } // namespace
