@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string_view>
 
 namespace varnela {
 namespace {
@@ -122,6 +123,23 @@ double roundedUpThousandths(double eta) {
     return up / 1000.0;
 }
 
+// The digits [digits, end) of an integer as that integer · 10^-decimals, with the separator
+// and at least one digit before it, and the sign when negative ("-0,05" of 5 with two
+// decimals): written in place, the buffer having room before the digits for the leading
+// zeros and the sign, and after them for the separator.
+std::string_view decimalText(char* digits, char* end, int decimals, bool negative, char separator) {
+    char* begin = digits;
+    while (end - begin <= decimals)
+        *--begin = '0';
+    if (negative) *--begin = '-';
+    if (decimals > 0) {
+        std::copy_backward(end - decimals, end, end + 1);
+        *(end - decimals) = separator;
+        ++end;
+    }
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 // The fewest digits of a value of at most three decimals below 1e12, as a typed load is,
 // without the general algorithm; false for any other value. Below 1e12 a double's spacing is
 // under 0,001, so the thousandths nearest to the value are the only ones that can read back to
@@ -136,8 +154,9 @@ bool appendShortDecimal(std::string& out, double value, char decimalSeparator) {
     int decimals = 3;
     for (; decimals > 0 && thousandths % 10 == 0; --decimals)
         thousandths /= 10;
-    char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, thousandths).ptr;
+    char buffer[32];
+    char* const digits = buffer + 5; // room for "-0,00" before, the comma after
+    char* const end = std::to_chars(digits, buffer + sizeof buffer - 1, thousandths).ptr;
     const auto length = static_cast<int>(end - digits);
     if (decimals == 0) {
         int zeros = 0;
@@ -146,19 +165,7 @@ bool appendShortDecimal(std::string& out, double value, char decimalSeparator) {
         const int significant = length - zeros;
         if (significant + (significant > 1 ? 1 : 0) + 4 < length) return false; // "de+XX"
     }
-    if (std::signbit(value)) out += '-';
-    if (length <= decimals) { // below 1: "0,05"
-        out += '0';
-        out += decimalSeparator;
-        out.append(static_cast<std::size_t>(decimals - length), '0');
-        out.append(digits, end);
-    } else {
-        out.append(digits, end - decimals);
-        if (decimals > 0) {
-            out += decimalSeparator;
-            out.append(end - decimals, end);
-        }
-    }
+    out += decimalText(digits, end, decimals, std::signbit(value), decimalSeparator);
     return true;
 }
 
@@ -186,20 +193,10 @@ std::string formatFixed(double value, int decimals) {
     std::string text;
     if (fastFixed(value, decimals)) {
         const unsigned long long scaled = scaledFixed(value, decimals);
-        // The digits with at least one before the comma: "-", then d + 1 or more digits.
         char buffer[32];
         char* const digits = buffer + 1 + 4; // room for the sign and leading zeros
-        char* end = std::to_chars(digits, buffer + sizeof buffer - 1, scaled).ptr;
-        char* begin = digits;
-        while (end - begin <= decimals)
-            *--begin = '0';
-        if (std::signbit(value)) *--begin = '-';
-        if (decimals > 0) {
-            std::copy_backward(end - decimals, end, end + 1);
-            *(end - decimals) = ',';
-            ++end;
-        }
-        text.assign(begin, end);
+        char* const end = std::to_chars(digits, buffer + sizeof buffer - 1, scaled).ptr;
+        text = decimalText(digits, end, decimals, std::signbit(value), ',');
     } else {
         // to_chars rounds the exact binary value as printf's "%.*f" does, without its locale.
         char buffer[400];
