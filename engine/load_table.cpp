@@ -318,8 +318,11 @@ bool isIgnoredTableLine(std::string_view line) {
 }
 
 std::optional<long double> tryParseTableNumber(std::string_view field) {
-    if (field.find_first_of(". \xC2\xE2") == std::string_view::npos)
-        return tryParseFloatText(field); // the usual field: nothing to join or replace
+    // A point, or a space, U+00A0 or U+202F between digit groups (their first bytes).
+    const bool joined = std::any_of(field.begin(), field.end(), [](char c) {
+        return c == '.' || c == ' ' || c == '\xC2' || c == '\xE2';
+    });
+    if (!joined) return tryParseFloatText(field); // the usual field: nothing to join or replace
     const std::optional<std::string> text = floatTextOf(field);
     return text ? tryParseFloatText(*text) : std::nullopt;
 }
