@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bar_count.h"
+#include "check_report.h"
+#include "check_run.h"
 #include "design_check.h"
 #include "design_search.h"
 #include "key_points.h"
@@ -150,5 +153,39 @@ void BM_DesignMember(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DesignMember)->Unit(benchmark::kMillisecond);
+
+// The rows of a check report for 100 000 rated cases, in each format (0 text, 1 csv, 2 json):
+// what `check` adds to the ratings, the text table measuring its cells on a first pass.
+void BM_ReportRows(benchmark::State& state) {
+    const varnela::SectionCheck check(calculatedSection());
+    const auto format = static_cast<varnela::ReportFormat>(state.range(0));
+    std::mt19937_64 gen(1);
+    std::uniform_real_distribution<double> N(-800.0, 6000.0), M(-400.0, 400.0); // kN, kNm
+    auto tenths = [&](std::uniform_real_distribution<double>& d) {
+        return static_cast<double>(static_cast<long long>(d(gen) * 10)) / 10;
+    };
+    std::vector<varnela::LoadCase> loads(100000);
+    std::vector<varnela::LoadRating> ratings;
+    ratings.reserve(loads.size());
+    varnela::CheckRun run;
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        loads[k] = {"LC" + std::to_string(k + 1), tenths(N), tenths(M)};
+        ratings.push_back(check.rate(loads[k].NEd, loads[k].MEd));
+        run.addCase(loads[k], ratings.back());
+    }
+    std::string rows;
+    for (auto _ : state) {
+        if (format == varnela::ReportFormat::text)
+            for (std::size_t k = 0; k < loads.size(); ++k)
+                run.addTextWidths(loads[k], ratings[k]);
+        const varnela::CheckReportWriter report(run, format);
+        rows.clear();
+        for (std::size_t k = 0; k < loads.size(); ++k)
+            report.appendRow(rows, k, loads[k], ratings[k]);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(loads.size()));
+}
+BENCHMARK(BM_ReportRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
