@@ -2,6 +2,7 @@
 #include "check_report_formats.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "derivation_text.h"
 #include "design_text.h"
@@ -14,21 +15,23 @@ namespace {
 
 // --- The readable table -------------------------------------------------------------------
 
-// A row of the check's table, its cells aligned to the widths of the whole run (the first
-// and the last cell left, numbers right), the hidden columns left out. The rows come one at a
-// time, so TextTable, which holds every row to find the widths, cannot write them.
-void appendTextLine(std::string& out, const std::vector<std::string>& cells,
-                    const std::vector<std::size_t>& widths, const std::vector<bool>& shown) {
-    const std::size_t start = out.size();
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (!shown[c]) continue;
-        if (c > 0) out += "  ";
-        // The last cell is not padded: the spaces after it would only be taken off again.
-        if (c + 1 == cells.size())
-            out += cells[c];
-        else
-            appendTextCell(out, cells[c], widths[c], c == 0);
-    }
+// A cell of a line of the check's table at its column, aligned to the widths of the whole run
+// (the first and the last cell left, numbers right) and two spaces after the cell before;
+// nothing in a hidden column. The rows come one at a time, so TextTable, which holds every
+// row to find the widths, cannot write them.
+void appendLineCell(std::string& out, const CheckRun& run, std::size_t column,
+                    std::string_view text) {
+    if (!textColumnShown(run, column)) return;
+    if (column > 0) out += "  ";
+    // The last cell is not padded: the spaces after it would only be taken off again.
+    if (column + 1 == kTextColumns)
+        out += text;
+    else
+        appendTextCell(out, text, run.textWidths[column], column == 0);
+}
+
+// Ends the line that began at start, without spaces at its end.
+void endLine(std::string& out, std::size_t start) {
     while (out.size() > start && out.back() == ' ')
         out.pop_back();
     out += '\n';
@@ -80,9 +83,12 @@ std::string textBegin(const CheckRun& r) {
                       "N in kN (compression positive), M in kNm; ratios rounded up to three "
                       "decimals.\n" +
                       warningsText(runWarnings(r)) + "\n";
-    const std::vector<bool> shown = shownTextColumns(r);
-    for (const std::vector<std::string>& head : kTextHeads)
-        appendTextLine(out, head, r.textWidths, shown);
+    for (const std::vector<std::string>& head : kTextHeads) {
+        const std::size_t start = out.size();
+        for (std::size_t c = 0; c < kTextColumns; ++c)
+            appendLineCell(out, r, c, head[c]);
+        endLine(out, start);
+    }
     return out;
 }
 
@@ -116,9 +122,12 @@ std::string textEnd(const CheckRun& r) {
 
 void appendTextRow(std::string& out, const CheckRun& run, const LoadCase& load,
                    const LoadRating& rating, bool governing) {
-    std::vector<std::string> cells = textCells(load, rating);
-    if (governing) cells.back() += "  <- governing";
-    appendTextLine(out, cells, run.textWidths, shownTextColumns(run));
+    const std::size_t start = out.size();
+    std::size_t column = 0;
+    forEachTextCell(load, rating,
+                    [&](std::string_view text) { appendLineCell(out, run, column++, text); });
+    if (governing) out += "  <- governing"; // after the verdict, the last cell
+    endLine(out, start);
 }
 
 std::string materialText(const RatedSection& s) {

@@ -63,30 +63,47 @@ std::string keyPointText(const PointNM& p) {
     return formatFixed(p.M, 1) + "; " + formatFixed(p.N, 1);
 }
 
-std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
-    std::vector<std::string> row;
-    row.reserve(kTextColumns); // a row of a long table: no growing, no copies
-    row.push_back(load.name);
-    row.push_back(formatShortest(load.NEd));
-    row.push_back(load.ends ? "-" : formatShortest(load.MEd));
-    const EndMoments e = load.ends.value_or(EndMoments{});
-    for (const double m : {e.yTop, e.yBottom, e.zTop, e.zBottom})
-        row.push_back(load.ends ? formatShortest(m) : "");
+void forEachTextCell(const LoadCase& load, const LoadRating& rating,
+                     const std::function<void(std::string_view)>& cell) {
+    std::string number;
+    auto shortest = [&](double v) {
+        number.clear();
+        appendShortest(number, v);
+        cell(number);
+    };
+    cell(load.name);
+    shortest(load.NEd);
+    if (const std::optional<EndMoments>& e = load.ends) {
+        cell("-");
+        for (const double m : {e->yTop, e->yBottom, e->zTop, e->zBottom})
+            shortest(m);
+    } else {
+        shortest(load.MEd);
+        for (int k = 0; k < 4; ++k)
+            cell("");
+    }
     if (const std::optional<MemberMoments>& m = rating.member) {
         const PlaneMoments& imperfect = m->imperfectionPlane == 'z' ? m->z : m->y;
-        row.push_back(slendernessText(m->y));
-        row.push_back(slendernessText(m->z));
-        row.push_back(formatFixed(imperfect.M2, 2));
+        cell(slendernessText(m->y));
+        cell(slendernessText(m->z));
+        cell(formatFixed(imperfect.M2, 2));
     } else {
-        row.resize(row.size() + 3);
+        for (int k = 0; k < 3; ++k)
+            cell("");
     }
-    row.push_back(formatFixed(rating.MEdUsed, 2));
+    cell(formatFixed(rating.MEdUsed, 2));
     for (const LayoutRating& l : rating.layout) {
-        row.push_back(formatRatio(l.etaRay));
-        row.push_back(optionalFixed(l.MRd));
-        row.push_back(optionalRatio(l.etaN));
+        cell(formatRatio(l.etaRay));
+        cell(optionalFixed(l.MRd));
+        cell(optionalRatio(l.etaN));
     }
-    row.emplace_back(verdictText(rating));
+    cell(verdictText(rating));
+}
+
+std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
+    std::vector<std::string> row;
+    row.reserve(kTextColumns);
+    forEachTextCell(load, rating, [&row](std::string_view text) { row.emplace_back(text); });
     return row;
 }
 
@@ -157,12 +174,17 @@ std::vector<std::string> runWarnings(const CheckRun& r, TOznacz_Jezyk language) 
     return warnings;
 }
 
+bool textColumnShown(const CheckRun& r, std::size_t column) {
+    if (column >= kFirstEndColumn && column < kFirstMemberColumn) return r.ends;
+    if (column >= kFirstMemberColumn && column < kFirstMemberColumn + 3)
+        return r.options.memberMoments;
+    return true;
+}
+
 std::vector<bool> shownTextColumns(const CheckRun& r) {
-    std::vector<bool> shown(kTextColumns, true);
-    for (std::size_t c = kFirstEndColumn; c < kFirstMemberColumn; ++c)
-        shown[c] = r.ends;
-    for (std::size_t c = kFirstMemberColumn; c < kFirstMemberColumn + 3; ++c)
-        shown[c] = r.options.memberMoments;
+    std::vector<bool> shown(kTextColumns);
+    for (std::size_t c = 0; c < kTextColumns; ++c)
+        shown[c] = textColumnShown(r, c);
     return shown;
 }
 

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design_check.h"
@@ -36,8 +38,12 @@ RatedSection ratedSection(const SectionTexts& texts);
 // are shown when a case gives them, the next three with the member figures.
 inline constexpr std::size_t kTextColumns = 18, kFirstEndColumn = 3, kFirstMemberColumn = 7;
 
-// Every cell of a case's row in the text table, numbers as the table prints them (ratios
-// rounded up to three decimals); the member cells empty without member moments.
+// Every cell of a case's row in the text table, in order, given to cell(text): numbers as the
+// table prints them (ratios rounded up to three decimals), the member cells empty without
+// member moments. A long table's rows take them one at a time, without holding them.
+void forEachTextCell(const LoadCase& load, const LoadRating& rating,
+                     const std::function<void(std::string_view)>& cell);
+// The same cells, held.
 std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating);
 // The display widths of those cells, without making them (the first pass over a long table
 // measures every case).
@@ -114,8 +120,10 @@ std::optional<RunFire> runFire(const CheckRun& run);
 std::vector<std::string> runWarnings(const CheckRun& run,
                                      TOznacz_Jezyk language = TOznacz_Jezyk::en);
 
-// Which of the text table's columns a run shows: the end moments when a case gives them, the
+// Whether a run shows a column of the text table: the end moments when a case gives them, the
 // member figures with member moments.
+bool textColumnShown(const CheckRun& run, std::size_t column);
+// The same of every column.
 std::vector<bool> shownTextColumns(const CheckRun& run);
 
 // The text table's two rows of heads (ASCII, as the tool writes them).
