@@ -198,11 +198,9 @@ void CheckWindow::addFireLines(const LineAdder& add) {
     const std::optional<CheckRun>& run = model_.run();
     if (!run || !run->fire) return;
     const std::optional<RunFire> fire = runFire(*run);
-    FireMu mu = run->fire->mu;
-    mu.eta = run->compressiveEta.value_or(0.0);
     add(std::string(say(Word::fireHeading, jezyk_)), false, true);
     const std::vector<std::string> lines =
-        fireLines(fire->resistance, fire->demand, mu, run->bars, jezyk_);
+        fireLines(fire->resistance, fire->demand, fire->mu, run->bars, jezyk_);
     for (std::size_t k = 0; k < lines.size(); ++k)
         add(lines[k], k + 1 == lines.size() && !fire->resistance.pass, false);
 }

@@ -30,11 +30,9 @@ std::string designCsv(const CheckRun& run) {
 std::string fireCsv(const CheckRun& run) {
     const std::optional<RunFire> fire = runFire(run);
     if (!fire) return {};
-    FireMu mu = run.fire->mu;
-    mu.eta = run.compressiveEta.value_or(0.0);
     std::string out;
     for (const std::string& line :
-         fireLines(fire->resistance, fire->demand, mu, run.bars, TOznacz_Jezyk::en))
+         fireLines(fire->resistance, fire->demand, fire->mu, run.bars, TOznacz_Jezyk::en))
         out += "# fire: " + line + "\r\n";
     return out;
 }

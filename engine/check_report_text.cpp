@@ -56,10 +56,8 @@ std::string designText(const CheckRun& r) {
 std::string fireText(const CheckRun& r) {
     const std::optional<RunFire> fire = runFire(r);
     if (!fire) return {};
-    FireMu mu = r.fire->mu;
-    mu.eta = r.compressiveEta.value_or(0.0);
     const std::vector<std::string> lines =
-        fireLines(fire->resistance, fire->demand, mu, r.bars, TOznacz_Jezyk::en);
+        fireLines(fire->resistance, fire->demand, fire->mu, r.bars, TOznacz_Jezyk::en);
     std::string out = "Fire (EN 1992-1-2, 5.3.2, method A): ";
     for (std::size_t k = 0; k < lines.size(); ++k)
         out += (k ? ";\n  " : "") + lines[k];

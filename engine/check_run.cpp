@@ -148,9 +148,7 @@ std::vector<DetailingCheck> runDetailing(const CheckRun& r) {
 
 std::optional<RunFire> runFire(const CheckRun& r) {
     if (!r.fire) return std::nullopt;
-    FireDemand demand = r.fire->demand;
-    if (r.fire->mu.source == FireMu::Source::automatic)
-        demand.muFi = r.fire->mu.etaFi * r.compressiveEta.value_or(0.0);
+    const FireCheck check = r.fire->ofCases(r.compressiveEta);
     FireColumn column;
     column.diameter = r.diameter;
     column.axis = r.section.cover;
@@ -162,7 +160,7 @@ std::optional<RunFire> runFire(const CheckRun& r) {
     column.alphaCC = r.fire->alphaCC;
     column.braced = r.options.member.braced;
     column.eccentricity = r.fireEccentricity;
-    return RunFire{fireResistance(column, demand), demand};
+    return RunFire{fireResistance(column, check.demand), check.demand, check.mu};
 }
 
 std::vector<std::string> runWarnings(const CheckRun& r, TOznacz_Jezyk language) {

@@ -107,11 +107,12 @@ struct CheckRun {
 // without.
 std::vector<DetailingCheck> runDetailing(const CheckRun& run);
 
-// The fire resistance of a run asked for it, with its demand (μfi of the cases when automatic),
-// none otherwise.
+// The fire resistance of a run asked for it, with its demand and where its μfi comes from (μfi
+// of the cases when automatic), none otherwise.
 struct RunFire {
     FireResistance resistance;
     FireDemand demand;
+    FireMu mu;
 };
 std::optional<RunFire> runFire(const CheckRun& run);
 

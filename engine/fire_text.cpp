@@ -8,16 +8,21 @@
 namespace varnela {
 namespace {
 
-std::string decimals(double value, int places) {
-    return formatFixed(value, places);
-}
-
 // A length in mm of metres' data (0,0555 m is 55,50000000000001 mm): one decimal at most.
 std::string mm(double value) {
     return figureTexts(value, value, 1).first;
 }
 
 } // namespace
+
+FireCheck FireCheck::ofCases(std::optional<double> compressiveEta) const {
+    FireCheck check = *this;
+    if (mu.source == FireMu::Source::automatic) {
+        check.mu.eta = compressiveEta.value_or(0.0);
+        check.demand.muFi = mu.etaFi * check.mu.eta;
+    }
+    return check;
+}
 
 std::string fireReasonText(const FireResistance& f, const FireDemand& d, TOznacz_Jezyk language) {
     switch (f.limit) {
@@ -69,17 +74,17 @@ std::vector<std::string> fireLines(const FireResistance& f, const FireDemand& d,
     }
     std::vector<std::string> lines{sayWith(
         Word::fireDemand, language,
-        {"R" + std::to_string(d.required), formatShortest(d.l0fi), decimals(d.muFi, 3), from})};
+        {"R" + std::to_string(d.required), formatShortest(d.l0fi), formatFixed(d.muFi, 3), from})};
     if (f.applies()) {
-        lines.push_back(
-            sayWith(Word::fireOmega, language, {decimals(f.omega, 3), formatShortest(f.alphaCC)}));
-        lines.push_back(sayWith(Word::fireRetaFi, language, {decimals(f.RetaFi, 2)}));
-        lines.push_back(sayWith(Word::fireRa, language, {decimals(f.Ra, 2), mm(f.aMm)}));
+        lines.push_back(sayWith(Word::fireOmega, language,
+                                {formatFixed(f.omega, 3), formatShortest(f.alphaCC)}));
+        lines.push_back(sayWith(Word::fireRetaFi, language, {formatFixed(f.RetaFi, 2)}));
+        lines.push_back(sayWith(Word::fireRa, language, {formatFixed(f.Ra, 2), mm(f.aMm)}));
         std::string rl =
-            sayWith(Word::fireRl, language, {decimals(f.Rl, 2), formatShortest(d.l0fi)});
+            sayWith(Word::fireRl, language, {formatFixed(f.Rl, 2), formatShortest(d.l0fi)});
         if (f.l0Used > d.l0fi) rl += "; " + std::string(say(Word::fireLengthRaised, language));
         lines.push_back(rl);
-        std::string rb = sayWith(Word::fireRb, language, {decimals(f.Rb, 2), mm(f.bMm)});
+        std::string rb = sayWith(Word::fireRb, language, {formatFixed(f.Rb, 2), mm(f.bMm)});
         if (f.bUsed < f.bMm) rb += "; " + std::string(say(Word::fireWidthCapped, language));
         lines.push_back(rb);
         lines.push_back(

@@ -2,6 +2,7 @@
 // reports, the check window and the calculation report (check_words.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct FireCheck {
     FireDemand demand;
     FireMu mu;
     double alphaCC = 1;
+
+    // The check of cases whose largest ratio in compression is compressiveEta (none without
+    // such a case): with μfi automatic, μfi = ηfi · η.
+    FireCheck ofCases(std::optional<double> compressiveEta) const;
 };
 
 // Every line of the fire check: the demand, ω, each term, R against the required R and the

@@ -207,13 +207,12 @@ ReportPart detailingPart(const CheckRun& run, const Words& say) {
 ReportPart firePart(const CheckRun& run, const RunFire& fire, const Words& say) {
     const FireResistance& f = fire.resistance;
     const FireDemand& d = fire.demand;
-    const FireMu& mu = run.fire->mu;
+    const FireMu& mu = fire.mu;
     const std::string from =
         mu.source == FireMu::Source::standard ? say(Word::fireReportMuStandard)
         : mu.source == FireMu::Source::given
             ? say(Word::fireMuGiven)
-            : say(Word::fireReportMuAuto,
-                  {shortest(mu.etaFi), formatRatio(run.compressiveEta.value_or(0.0))});
+            : say(Word::fireReportMuAuto, {shortest(mu.etaFi), formatRatio(mu.eta)});
     auto fixed = [](double value, int places) { return formatFixed(value, places); };
     ReportPart part;
     auto add = [&](std::string clause, std::string text, bool failing = false) {

@@ -214,9 +214,10 @@ struct Report {
     RatedSection section; // the choice's column, A0 and bars, none without a choice
     std::optional<MemberSection> creepSection; // what Annex B reads of that column, if any
     std::vector<std::string> warnings;
-    std::optional<DesignInput> design; // the design data, when given
-    std::optional<FireCheck> fire;     // the fire check asked for, when any
-    SectionTexts texts;                // the section's texts the search started from
+    std::optional<DesignInput> design;      // the design data, when given
+    std::optional<FireCheck> fire;          // the fire check asked for, when any
+    std::optional<double> fireEccentricity; // the largest M02/NEd of the cases in compression [m]
+    SectionTexts texts;                     // the section's texts the search started from
 };
 
 // With design data: an arrangement's cover a [m] and the link spacing scl,tmax [mm] of 9.5.3(3).
@@ -231,16 +232,10 @@ double linkSpacingOf(const Arrangement& a) {
 
 // An arrangement's fire resistance by method A, with its demand (μfi of its own ratios when
 // worked out).
-struct ArrangementFire {
-    FireResistance resistance;
-    FireDemand demand;
-};
-ArrangementFire fireOf(const Report& r, const RatedArrangement& x) {
+RunFire fireOf(const Report& r, const RatedArrangement& x) {
     const Arrangement& a = x.arrangement;
     auto value = [&](Input input) { return static_cast<double>(parseFloatText(r.texts[input])); };
-    FireDemand demand = r.fire->demand;
-    if (r.fire->mu.source == FireMu::Source::automatic)
-        demand.muFi = r.fire->mu.etaFi * x.compressiveEta.value_or(0.0);
+    const FireCheck check = r.fire->ofCases(x.compressiveEta);
     FireColumn column;
     column.diameter = a.diameter;
     column.axis = a.coverText.empty() ? value(Input::cover) : coverOf(a);
@@ -251,18 +246,14 @@ ArrangementFire fireOf(const Report& r, const RatedArrangement& x) {
     column.fyd = value(Input::fyd);
     column.alphaCC = r.fire->alphaCC;
     column.braced = r.options.member.braced;
-    for (const LoadCase& c : r.loads)
-        if (const std::optional<double> e = fireEccentricity(c))
-            column.eccentricity = std::max(column.eccentricity.value_or(0.0), *e);
-    return {fireResistance(column, demand), demand};
+    column.eccentricity = r.fireEccentricity;
+    return {fireResistance(column, check.demand), check.demand, check.mu};
 }
 
 // The fire check's lines of an arrangement.
 std::vector<std::string> fireLinesOf(const Report& r, const RatedArrangement& x) {
-    const ArrangementFire f = fireOf(r, x);
-    FireMu mu = r.fire->mu;
-    mu.eta = x.compressiveEta.value_or(0.0);
-    return fireLines(f.resistance, f.demand, mu, x.arrangement.bars, TOznacz_Jezyk::en);
+    const RunFire f = fireOf(r, x);
+    return fireLines(f.resistance, f.demand, f.mu, x.arrangement.bars, TOznacz_Jezyk::en);
 }
 
 // The choice's design data and detailing checks, and the lighter arrangements passed over, as
@@ -293,7 +284,7 @@ std::vector<std::string> fireReportLines(const Report& r) {
         for (const std::string& line : fireLinesOf(r, r.result.passing[0]))
             lines.push_back("fire: " + line);
     if (const std::optional<RatedArrangement>& x = r.result.refused) {
-        const ArrangementFire f = fireOf(r, *x);
+        const RunFire f = fireOf(r, *x);
         lines.push_back("fire governs: " + arrangementText(x->arrangement) +
                         " carries the loads, but " +
                         fireVerdictLine(f.resistance, f.demand, TOznacz_Jezyk::en));
@@ -404,7 +395,7 @@ std::string designJson(const Report& r) {
         if (p.empty()) {
             out += "null";
         } else {
-            const ArrangementFire f = fireOf(r, p[0]);
+            const RunFire f = fireOf(r, p[0]);
             out += fireJson(f.resistance, f.demand);
         }
         out += ", \"fire_governs\": " +
@@ -576,6 +567,9 @@ int runDesign(const std::vector<std::string>& args) {
     report.options = input.options;
     report.design = input.design;
     report.fire = input.fire;
+    for (const LoadCase& c : report.loads)
+        if (const std::optional<double> e = fireEccentricity(c))
+            report.fireEccentricity = std::max(report.fireEccentricity.value_or(0.0), *e);
     report.texts = input.section;
     ArrangementTest fireTest;
     if (report.fire)
