@@ -27,8 +27,8 @@ constexpr std::size_t index(FireField field) {
     return static_cast<std::size_t>(field);
 }
 
-// The classes of EN 1992-1-2 Table 5.2a, after the empty item of no fire check.
-constexpr const char* kFireClasses[] = {"", "R30", "R60", "R90", "R120", "R180", "R240"};
+// The empty item of no fire check, then the classes.
+constexpr int kClassItems = 1 + static_cast<int>(kFireClasses.size());
 
 constexpr const char* kAutomatic = "auto"; // μfi worked out from the cases, as readFireTexts
 
@@ -42,8 +42,9 @@ QGroupBox* CheckWindow::buildFireGroup(QWidget* parent) {
     auto take = [this] { guarded([this] { takeFireFields(); }); };
 
     auto* required = new QComboBox(fireGroup_);
-    for (const char* name : kFireClasses)
-        required->addItem(name, QString(name));
+    required->addItem(QString(), QString());
+    for (const auto& fireClass : kFireClasses)
+        required->addItem(fromUtf8(fireClass.first), fromUtf8(fireClass.first));
     connect(required, &QComboBox::activated, this, take);
 
     auto* l0fi = new QLineEdit(fireGroup_);
@@ -165,7 +166,7 @@ void CheckWindow::refreshFireFields() {
     const QString requiredText = fromUtf8(t.required);
     if (required->currentData().toString() != requiredText || required->currentIndex() < 0) {
         // A project's text that is no class ("R75") is one more item, so that it is kept.
-        while (required->count() > static_cast<int>(std::size(kFireClasses)))
+        while (required->count() > kClassItems)
             required->removeItem(required->count() - 1);
         int k = required->findData(requiredText);
         if (k < 0) {

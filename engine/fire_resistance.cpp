@@ -2,7 +2,6 @@
 #include "fire_resistance.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "checked_math.h"
@@ -10,9 +9,7 @@
 namespace varnela {
 
 std::optional<int> fireClassMinutes(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, int>, 6> kClasses{
-        {{"R30", 30}, {"R60", 60}, {"R90", 90}, {"R120", 120}, {"R180", 180}, {"R240", 240}}};
-    for (const auto& [text, minutes] : kClasses)
+    for (const auto& [text, minutes] : kFireClasses)
         if (text == name) return minutes;
     return std::nullopt;
 }

@@ -6,15 +6,20 @@
 // Units: lengths m unless named mm; areas cm²; strengths MPa; R minutes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "design_check.h"
 
 namespace varnela {
 
-// The standard fire resistance classes, minutes: R30, R60, R90, R120, R180, R240.
+// The standard fire resistance classes of EN 1992-1-2 Table 5.2a with their minutes.
+inline constexpr std::array<std::pair<std::string_view, int>, 6> kFireClasses{
+    {{"R30", 30}, {"R60", 60}, {"R90", 90}, {"R120", 120}, {"R180", 180}, {"R240", 240}}};
+// The minutes of a class's name ("R90"), none for another text.
 std::optional<int> fireClassMinutes(std::string_view name);
 
 // Why method A does not apply, in the order it is looked at.
