@@ -4,14 +4,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTextEdit>
 
 #include "check_model.h"
 #include "check_window.h"
@@ -22,20 +18,8 @@
 namespace varnela::test {
 namespace {
 
-class DesignDataTest : public WindowTest {
+class DesignDataTest : public OpenCheckWindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        messages.clear(); // the about message
-        click(ui().btn_Sprawdzenie_);
-        cw = w->checkWindow();
-        ASSERT_NE(cw, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(cw));
-        cw->runFileDialog = [this](QFileDialog&) { return nextFile; };
-        settle();
-    }
-
     // Types into a field, or chooses the item of a text in a list, as a user does.
     void set(DesignField field, const QString& text) {
         QWidget* widget = cw->designField(field);
@@ -63,17 +47,6 @@ class DesignDataTest : public WindowTest {
         click(cw->designApplyButton());
         settle();
     }
-    static std::string contents(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-    }
-    QStringList detailingLines() const {
-        return cw->detailingPane()->toPlainText().split('\n', Qt::SkipEmptyParts);
-    }
-
-    CheckWindow* cw = nullptr;
-    QTemporaryDir dir;
-    QString nextFile;
 };
 
 TEST_F(DesignDataTest, ApplyWritesTheModelsFieldsAndCalculates) {
@@ -94,7 +67,7 @@ TEST_F(DesignDataTest, ApplyWritesTheModelsFieldsAndCalculates) {
     EXPECT_FALSE(check.outOfDate());
 
     // The design data's lines and every detailing check, with its verdict.
-    const QStringList lines = detailingLines();
+    const QStringList lines = paneLines();
     ASSERT_GE(lines.size(), 2 + 3 + 8) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Dane projektowe");
     EXPECT_TRUE(lines[1].startsWith("beton C30/37: fck = 30 MPa")) << lines[1].toStdString();
@@ -106,10 +79,10 @@ TEST_F(DesignDataTest, ApplyWritesTheModelsFieldsAndCalculates) {
     // A link below max(6 mm; Ø/4) fails 9.5.3(1): the line says so, and the warning line too.
     set(DesignField::link, "5");
     apply();
-    EXPECT_TRUE(detailingLines().contains(
+    EXPECT_TRUE(paneLines().contains(
         QStringLiteral("9.5.3(1) średnica strzemion 5 mm, co najmniej max(6 mm; Ø/4) = 6 mm: "
                        "niespełnione")))
-        << detailingLines().join('\n').toStdString();
+        << paneLines().join('\n').toStdString();
     EXPECT_TRUE(cw->warningsLabel()->isVisible());
     EXPECT_TRUE(
         cw->warningsLabel()->text().contains("Konstrukcja zbrojenia niespełniona: 9.5.3(1)"))
@@ -130,7 +103,7 @@ TEST_F(DesignDataTest, ApplyWritesTheModelsFieldsAndCalculates) {
     EXPECT_EQ(cw->designApplyButton()->text(), "Apply");
     EXPECT_EQ(static_cast<QComboBox*>(cw->designField(DesignField::annex))->itemText(0),
               "EN recommended");
-    EXPECT_EQ(detailingLines().value(0), "Design data");
+    EXPECT_EQ(paneLines().value(0), "Design data");
     // An empty γc is the annex's: its value shows.
     EXPECT_EQ(static_cast<QLineEdit*>(cw->designField(DesignField::gammaC))->placeholderText(),
               "1,4");

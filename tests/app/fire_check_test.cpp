@@ -3,12 +3,8 @@
 // named with nothing lost, and the texts kept with the project.
 #include <QColor>
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -21,17 +17,10 @@
 namespace varnela::test {
 namespace {
 
-class FireCheckTest : public WindowTest {
+class FireCheckTest : public OpenCheckWindowTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        messages.clear(); // the about message
-        click(ui().btn_Sprawdzenie_);
-        cw = w->checkWindow();
-        ASSERT_NE(cw, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(cw));
-        cw->runFileDialog = [this](QFileDialog&) { return nextFile; };
+        OpenCheckWindowTest::SetUp();
         // D 0,4 m, a 0,05 m, 8 bars of 2,02 cm2, fck 35, gamma_C 1,4, fyd 435.
         SectionTexts s = project->data().section;
         s[Input::diameter] = "0,4";
@@ -63,21 +52,10 @@ class FireCheckTest : public WindowTest {
         }
         settle();
     }
-    QStringList paneLines() const {
-        return cw->detailingPane()->toPlainText().split('\n', Qt::SkipEmptyParts);
-    }
     bool lastLineRed() const {
         const QTextBlock last = cw->detailingPane()->document()->lastBlock();
         return last.begin().fragment().charFormat().foreground().color() == QColor(192, 0, 0);
     }
-    static std::string contents(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-    }
-
-    CheckWindow* cw = nullptr;
-    QTemporaryDir dir;
-    QString nextFile;
 };
 
 TEST_F(FireCheckTest, ThePaneShowsTheToolsFireCheck) {

@@ -1,6 +1,9 @@
 #include "window_fixture.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QTest>
+#include <QTextEdit>
 
 #include "message_box.h"
 
@@ -61,6 +64,27 @@ void WindowTest::tick() {
 
 QString WindowTest::errorText(const QString& message) {
     return QStringLiteral("Podczas działania programu wystąpił błąd: \r\n") + message;
+}
+
+void OpenCheckWindowTest::SetUp() {
+    WindowTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    messages.clear(); // the about message
+    click(ui().btn_Sprawdzenie_);
+    cw = w->checkWindow();
+    ASSERT_NE(cw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cw));
+    cw->runFileDialog = [this](QFileDialog&) { return nextFile; };
+    settle();
+}
+
+QStringList OpenCheckWindowTest::paneLines() const {
+    return cw->detailingPane()->toPlainText().split('\n', Qt::SkipEmptyParts);
+}
+
+std::string OpenCheckWindowTest::contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
 } // namespace varnela::test

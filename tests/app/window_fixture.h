@@ -5,9 +5,11 @@
 
 #include <QImage>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
+#include "check_window.h"
 #include "enum_printers.h"
 #include "message_box.h"
 #include "modal_watchdog.h"
@@ -51,6 +53,22 @@ class WindowTest : public testing::Test {
     // Questions before unsaved changes would be lost, answered with `saveAnswer`.
     std::vector<SaveQuestion> saveQuestions;
     SaveAnswer saveAnswer = SaveAnswer::discard;
+};
+
+// The window with its check window open, the about message gone, and the check window's file
+// dialogs answered with nextFile (a path in dir, as a test sets it).
+class OpenCheckWindowTest : public WindowTest {
+  protected:
+    void SetUp() override;
+
+    // The lines of the pane of the design data (and the fire check).
+    QStringList paneLines() const;
+    // The bytes of a file, none when it cannot be read.
+    static std::string contents(const QString& file);
+
+    CheckWindow* cw = nullptr;
+    QTemporaryDir dir;
+    QString nextFile;
 };
 
 } // namespace varnela::test
