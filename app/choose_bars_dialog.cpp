@@ -26,13 +26,9 @@ DesignResult searchBars(const SectionTexts& section, const std::vector<LoadCase>
     catalogue.barCounts.assign(kOfferedBarCounts.begin(), kOfferedBarCounts.end());
     catalogue.barDiameters.assign(std::begin(kDesignBarDiameters), std::end(kDesignBarDiameters));
     catalogue.diameters = {section[Input::diameter]};
-    // The choice and the next three, as the command line lists them.
-    if (!design) return searchDesign(section, catalogue, loads, options, 4);
-    // Rated on the numbers that Use writes: the design data's concrete and steel (the cover
-    // and A0 are each bar's own).
-    SectionTexts texts = section;
-    writeModelTexts(modelNumbers(design->data), texts);
-    return searchDesign(texts, catalogue, loads, options, 4, {}, design);
+    // The choice and the next three, as the command line lists them; with design data rated on
+    // the numbers that Use writes (searchedTexts).
+    return searchDesign(section, catalogue, loads, options, 4, {}, design);
 }
 
 namespace {
@@ -117,20 +113,21 @@ ChooseBarsDialog::ChooseBarsDialog(const DesignResult& result, const std::vector
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
-    if (design && !result.passedOver.empty()) {
+    if (!result.passedOver.empty()) {
         // Lighter than the choice (every one, when nothing passes), each with the first check
-        // it does not meet.
+        // it does not meet or why it could not be rated.
         auto* title = new QLabel(napis(kChooseBarsPassedOver, j));
         title->setWordWrap(true);
         passedOver_ = new QListWidget;
         passedOver_->setObjectName("passedOverList");
         passedOver_->setWordWrap(true);
         for (const PassedOver& p : result.passedOver)
-            passedOver_->addItem(napis(kChooseBarsPassedOverLine, j)
-                                     .arg(QString::number(p.arrangement.bars),
-                                          fromUtf8(shortestText(p.arrangement.barDiameter)),
-                                          fixedText(p.arrangement.as, 2),
-                                          fromUtf8(detailingLine(p.check, j))));
+            passedOver_->addItem(
+                napis(kChooseBarsPassedOverLine, j)
+                    .arg(QString::number(p.arrangement.bars),
+                         fromUtf8(shortestText(p.arrangement.barDiameter)),
+                         fixedText(p.arrangement.as, 2),
+                         fromUtf8(p.unrated.empty() ? detailingLine(p.check, j) : p.unrated)));
         layout->addWidget(title);
         layout->addWidget(passedOver_, 1);
     }

@@ -95,6 +95,10 @@ class Rater {
             LoadRating r;
             try {
                 r = check->rate(loads_[c], options_);
+            } catch (const CaseNotRatable& e) {
+                // The arrangement is passed over for it, named by the case.
+                throw CaseNotRatable(ratingFaultMessage(e, *check, loads_[c], options_,
+                                                        places_.names, places_.caseAt(c)));
             } catch (const EngineError& e) {
                 throw EngineError(arrangementText(a) + ": " +
                                   ratingFaultMessage(e, *check, loads_[c], options_, places_.names,
@@ -240,6 +244,13 @@ std::vector<PassedOver> keepDetailed(std::vector<Arrangement>& all, const Design
     std::vector<PassedOver> passedOver;
     std::vector<Arrangement> kept;
     for (Arrangement a : all) {
+        if (design.data.link > a.barDiameter) {
+            const DesignDatumError thicker(
+                DesignField::link, DesignFault::linkLargerThanBar,
+                {formatShortest(design.data.link), formatShortest(a.barDiameter)});
+            passedOver.push_back({a, {}, thicker.reason(TOznacz_Jezyk::en)});
+            continue;
+        }
         const DesignInput own = withBar(design, a.barDiameter);
         SectionTexts texts = section;
         writeModelTexts(modelNumbers(own.data), texts);
@@ -254,7 +265,7 @@ std::vector<PassedOver> keepDetailed(std::vector<Arrangement>& all, const Design
                        c.rule != DetailingRule::maximumSteel;
             });
         if (unmet != a.detailing.end())
-            passedOver.push_back({a, *unmet});
+            passedOver.push_back({a, *unmet, {}});
         else
             kept.push_back(std::move(a));
     }
@@ -270,16 +281,17 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
                           const ArrangementTest& test) {
     if (loads.empty()) throw EngineError("No load cases");
     std::vector<Arrangement> all = designArrangements(catalogue);
+    const SectionTexts texts = searchedTexts(section, design);
     DesignResult result;
     for (const LoadCase& c : loads)
         result.NEdMax = std::max(result.NEdMax, c.NEd);
-    result.fyd = toDouble(parseFloatText(section[Input::fyd]));
+    result.fyd = toDouble(parseFloatText(texts[Input::fyd]));
     if (design) {
-        result.passedOver = keepDetailed(all, *design, section, result.NEdMax, result.fyd);
+        result.passedOver = keepDetailed(all, *design, texts, result.NEdMax, result.fyd);
         if (all.empty()) return result; // every arrangement turned down by its detailing
     }
-    Rater rater(section, loads, options, places);
-    keepCoverFitting(all, section[Input::cover], rater);
+    Rater rater(texts, loads, options, places);
+    keepCoverFitting(all, texts[Input::cover], rater);
     result.arrangements = all.size();
     std::vector<ReinforcementLimits> limits;
     std::vector<bool> inside;
@@ -294,15 +306,30 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
         result.withinLimits += inside.back() ? 1 : 0;
     }
 
+    // A case that cannot be rated on an arrangement passes it over, as a detailing check does.
+    auto passOver = [&result](const Arrangement& a, const CaseNotRatable& e) {
+        result.passedOver.push_back({a, {}, e.what()});
+    };
     for (std::size_t i = 0;
-         i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i)
-        if (inside[i])
-            if (auto rated = rater.ratePassing(all[i])) {
-                if (!test || test(*rated))
-                    result.passing.push_back(*rated);
-                else if (result.passing.empty() && !result.refused)
-                    result.refused = rated;
-            }
+         i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i) {
+        if (!inside[i]) continue;
+        std::optional<RatedArrangement> rated;
+        try {
+            rated = rater.ratePassing(all[i]);
+        } catch (const CaseNotRatable& e) {
+            passOver(all[i], e);
+            continue;
+        }
+        if (!rated) continue;
+        if (!test || test(*rated))
+            result.passing.push_back(*rated);
+        else if (result.passing.empty() && !result.refused)
+            result.refused = rated;
+    }
+    std::stable_sort(result.passedOver.begin(), result.passedOver.end(),
+                     [](const PassedOver& x, const PassedOver& y) {
+                         return searchedBefore(x.arrangement, y.arrangement);
+                     });
     if (!result.passing.empty()) {
         // Only the lighter ones than the choice were passed over on the way to it.
         const Arrangement& choice = result.passing.front().arrangement;
@@ -314,19 +341,33 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
     // Nothing passes: the closest within the limits, and whether a bar area outside them
     // would have carried the loads (the larger areas first, as they are likelier to pass).
     double bound = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (inside[i])
+    // (The arrangements that cannot be rated were passed over above.)
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!inside[i]) continue;
+        try {
             if (auto rated = rater.rateBelow(all[i], bound)) {
                 bound = rated->eta;
                 result.best = std::move(rated);
             }
+        } catch (const CaseNotRatable&) {
+        }
+    }
     for (std::size_t i = all.size(); i-- > 0;) {
         if (inside[i]) continue;
         bool& carries =
             all[i].as > limits[i].maximum ? result.carriesAboveMaximum : result.carriesBelowMinimum;
-        if (!carries && rater.ratePassing(all[i])) carries = true;
+        try {
+            if (!carries && rater.ratePassing(all[i])) carries = true;
+        } catch (const CaseNotRatable&) {
+        }
     }
     return result;
+}
+
+SectionTexts searchedTexts(const SectionTexts& section, const DesignInput* design) {
+    SectionTexts texts = section;
+    if (design) writeModelTexts(modelNumbers(design->data), texts);
+    return texts;
 }
 
 std::string arrangementText(const Arrangement& a) {

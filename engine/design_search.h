@@ -53,11 +53,13 @@ struct RatedArrangement {
 // A further condition an arrangement that carries the loads must meet (the fire resistance).
 using ArrangementTest = std::function<bool(const RatedArrangement&)>;
 
-// A lighter arrangement than the choice that the detailing checks turned down, with the first
-// check it does not meet.
+// A lighter arrangement than the choice that the search turned down: the first detailing check
+// it does not meet or, when `unrated` holds a message, why it could not be rated or detailed
+// (a case at the buckling load, a link thicker than the bar).
 struct PassedOver {
     Arrangement arrangement;
     DetailingCheck check;
+    std::string unrated;
 };
 
 // EN 1992-1-1, 9.5.2(2) and (3), cm².
@@ -118,12 +120,18 @@ struct DesignResult {
 // With design data each bar diameter has its own cover a = cnom + Ølink + Ø/2 (cnom worked out
 // for it when it comes from the exposure) and A0 of six digits, as Use writes them, and an
 // arrangement that does not meet every detailing check (detailing.h) is no candidate: it is
-// listed in passedOver instead. With a test, an arrangement that carries the loads must also
-// pass it to be listed.
+// listed in passedOver instead, as is one with a case that cannot be rated on it
+// (CaseNotRatable) or a bar its design data do not take. The concrete and steel are those of
+// the design data (searchedTexts). With a test, an arrangement that carries the loads must
+// also pass it to be listed.
 DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& catalogue,
                           const std::vector<LoadCase>& loads, const CheckOptions& options,
                           std::size_t listed = 4, const FaultPlaces& places = {},
                           const DesignInput* design = nullptr, const ArrangementTest& test = {});
+
+// The section texts every arrangement is rated with: with design data, their concrete and
+// steel (fck, gamma_C, fyd) as Use writes them, whatever the texts held; the texts otherwise.
+SectionTexts searchedTexts(const SectionTexts& section, const DesignInput* design);
 
 // "8 x 16 mm on D = 0,5 m".
 std::string arrangementText(const Arrangement& arrangement);

@@ -12,6 +12,14 @@ class EngineError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A case that the chosen method cannot rate on this column, though nothing typed is wrong:
+// NEd at or above the buckling load, or As/Ac below 0,002 by nominal stiffness (EN 1992-1-1
+// 5.8.7). The case fails on this column; a search passes the column over.
+class CaseNotRatable : public EngineError {
+  public:
+    using EngineError::EngineError;
+};
+
 namespace messages {
 inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
 inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";

@@ -35,9 +35,9 @@ StiffnessSteps nominalStiffness(const MemberSection& s, const MemberData& m,
     k.rho = s.As / (pi * D * D / 4.0);
     if (!(k.rho >= kStiffnessLeastRho)) {
         // Rounded down, so that a ratio below the limit never reads as the limit.
-        throw EngineError("As/Ac = " + formatFixed(std::floor(k.rho * 1e6) / 1e6, 6) +
-                          " is below 0,002: the nominal stiffness method does not rate this "
-                          "column (EN 1992-1-1 5.8.7.2)");
+        throw CaseNotRatable("As/Ac = " + formatFixed(std::floor(k.rho * 1e6) / 1e6, 6) +
+                             " is below 0,002: the nominal stiffness method does not rate this "
+                             "column (EN 1992-1-1 5.8.7.2)");
     }
     const double fck = s.fck / 1000.0;                                 // MPa
     k.Ecd = 22.0 * std::pow((fck + 8.0) / 10.0, 0.3) * 1e6 / kGammaCE; // GPa to kN/m²
@@ -52,10 +52,10 @@ StiffnessSteps nominalStiffness(const MemberSection& s, const MemberData& m,
     k.NB = finite(pi * pi * k.EI / (p.l0 * p.l0));
     k.beta = pi * pi / kStiffnessC0;
     if (!(NEd < k.NB)) {
-        throw EngineError("NEd reaches the buckling load NB in plane " + std::string(1, plane) +
-                          ": NEd = " + formatFixed(NEd, 1) + " kN, NB = pi^2 EI/l0^2 = " +
-                          formatFixed(k.NB, 1) + " kN with EI = " + formatFixed(k.EI, 1) +
-                          " kNm2, l0 = " + formatFixed(p.l0, 3) + " m (EN 1992-1-1 5.8.7)");
+        throw CaseNotRatable("NEd reaches the buckling load NB in plane " + std::string(1, plane) +
+                             ": NEd = " + formatFixed(NEd, 1) + " kN, NB = pi^2 EI/l0^2 = " +
+                             formatFixed(k.NB, 1) + " kN with EI = " + formatFixed(k.EI, 1) +
+                             " kNm2, l0 = " + formatFixed(p.l0, 3) + " m (EN 1992-1-1 5.8.7)");
     }
     k.magnification = finite(1.0 + k.beta / (k.NB / NEd - 1.0));
     return k;

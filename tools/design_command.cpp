@@ -197,8 +197,8 @@ std::optional<Request> readRequest(const std::vector<std::string>& args) {
     }
     if (diameter && q.diameterRange) throw UsageError("give --diameter or --diameters, not both");
     q.sources.checkTaken();
-    // The design data read with the first candidate; each arrangement then has its own.
-    q.sources.setSearchedBar(formatShortest(q.catalogue.barDiameters.front()));
+    // The design data read with one candidate; each arrangement then has its own.
+    q.sources.setSearchedBars(q.catalogue.barDiameters);
     if (!q.sources.hasLoadSource())
         throw UsageError("no load cases: give --load, --loads or --project");
     refuseOutputNamingAnInput(q.outputFile, q.sources.inputFiles());
@@ -256,12 +256,17 @@ std::vector<std::string> fireLinesOf(const Report& r, const RatedArrangement& x)
     return fireLines(f.resistance, f.demand, f.mu, x.arrangement.bars, TOznacz_Jezyk::en);
 }
 
+std::string passedOverLine(const PassedOver& p) {
+    return "passed over: " + arrangementText(p.arrangement) + ": " +
+           (p.unrated.empty() ? detailingLine(p.check, TOznacz_Jezyk::en) : p.unrated);
+}
+
 // The choice's design data and detailing checks, and the lighter arrangements passed over, as
 // lines after `prefix` ("" for the text report, "# " for the spreadsheet).
 std::vector<std::string> designLines(const Report& r) {
     std::vector<std::string> lines;
     const DesignResult& d = r.result;
-    if (!d.passing.empty()) {
+    if (r.design && !d.passing.empty()) {
         const Arrangement& a = d.passing[0].arrangement;
         const DesignInput own = withBar(*r.design, a.barDiameter);
         for (const std::string& line : designDataLines(own, a.bars, TOznacz_Jezyk::en))
@@ -270,8 +275,7 @@ std::vector<std::string> designLines(const Report& r) {
             lines.push_back("detailing: " + detailingLine(c, TOznacz_Jezyk::en));
     }
     for (const PassedOver& p : d.passedOver)
-        lines.push_back("passed over: " + arrangementText(p.arrangement) + ": " +
-                        detailingLine(p.check, TOznacz_Jezyk::en));
+        lines.push_back(passedOverLine(p));
     return lines;
 }
 
@@ -401,16 +405,21 @@ std::string designJson(const Report& r) {
         out += ", \"fire_governs\": " +
                (r.result.refused ? arrangementJson(r, *r.result.refused) : std::string("null"));
     }
-    if (r.design) {
+    if (r.design || !r.result.passedOver.empty()) {
         out += ", \"passed_over\": [";
         for (std::size_t k = 0; k < r.result.passedOver.size(); ++k) {
             const PassedOver& o = r.result.passedOver[k];
             out += std::string(k ? ", " : "") +
                    "{\"diameter\": " + jsonNumber(o.arrangement.diameter) +
                    ", \"bars\": " + std::to_string(o.arrangement.bars) +
-                   ", \"bar_mm\": " + jsonNumber(o.arrangement.barDiameter) + ", \"clause\": \"" +
-                   detailingClause(o.check.rule) + "\", \"check\": \"" +
-                   detailingKey(o.check.rule) + "\", \"value\": " + jsonNumber(o.check.value) +
+                   ", \"bar_mm\": " + jsonNumber(o.arrangement.barDiameter);
+            if (!o.unrated.empty()) {
+                out += ", \"reason\": " + jsonString(o.unrated) + "}";
+                continue;
+            }
+            out += ", \"clause\": \"" + std::string(detailingClause(o.check.rule)) +
+                   "\", \"check\": \"" + detailingKey(o.check.rule) +
+                   "\", \"value\": " + jsonNumber(o.check.value) +
                    ", \"limit\": " + jsonNumber(o.check.limit) + "}";
         }
         out += "]";
@@ -420,9 +429,8 @@ std::string designJson(const Report& r) {
 
 std::string designCsv(const Report& r) {
     std::string out = warningsCsv(r.warnings);
-    if (r.design)
-        for (const std::string& line : designLines(r))
-            out += "# " + line + "\r\n";
+    for (const std::string& line : designLines(r))
+        out += "# " + line + "\r\n";
     for (const std::string& line : fireReportLines(r))
         out += "# " + line + "\r\n";
     out += "rank;diameter;bars;bar_mm;A0_cm2;As_cm2;As_min_cm2;As_max_cm2;eta;governing" +
@@ -510,14 +518,13 @@ std::string designText(const Report& r) {
         line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
         out += line + ".\n";
     }
-    if (r.design) {
+    if (r.design)
         // Each bar diameter with its own cover; an arrangement failing detailing is no candidate.
         out += "With the design data each bar has its own cover a = cnom + link + bar/2, and an\n"
                "arrangement must meet the detailing checks of EN 1992-1-1.\n";
-        for (std::string line : designLines(r)) {
-            line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-            out += line + "\n";
-        }
+    for (std::string line : designLines(r)) {
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        out += line + "\n";
     }
     out += "\n";
     if (d.passing.empty()) {
@@ -560,7 +567,13 @@ int runDesign(const std::vector<std::string>& args) {
         return 2;
     }
 
-    SectionInput input = q->sources.read();
+    SectionInput input;
+    try {
+        input = q->sources.read();
+    } catch (const UsageError& e) { // an option's value that only reads with the others
+        std::cerr << usageErrorText("varnela-nm design", e, kUsage);
+        return 2;
+    }
     if (!q->diameterRange) q->catalogue.diameters = {input.section[Input::diameter]};
     Report report;
     report.loads = std::move(input.loads);
@@ -570,7 +583,7 @@ int runDesign(const std::vector<std::string>& args) {
     for (const LoadCase& c : report.loads)
         if (const std::optional<double> e = fireEccentricity(c))
             report.fireEccentricity = std::max(report.fireEccentricity.value_or(0.0), *e);
-    report.texts = input.section;
+    report.texts = searchedTexts(input.section, input.design ? &*input.design : nullptr);
     ArrangementTest fireTest;
     if (report.fire)
         fireTest = [&report](const RatedArrangement& x) {
@@ -578,8 +591,8 @@ int runDesign(const std::vector<std::string>& args) {
         };
     report.result = searchDesign(input.section, q->catalogue, report.loads, report.options, kListed,
                                  input.places, input.design ? &*input.design : nullptr, fireTest);
-    report.section = designSection(input.section, q->catalogue, report.result);
-    report.creepSection = creepSectionOf(input.section, report.section);
+    report.section = designSection(report.texts, q->catalogue, report.result);
+    report.creepSection = creepSectionOf(report.texts, report.section);
     report.warnings = designWarnings(report.section, report.result);
     std::string bytes;
     switch (q->format) {

@@ -1,10 +1,12 @@
 #include "design_options.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "echoed_text.h"
 #include "engine_error.h"
 #include "load_table.h"
+#include "number_format.h"
 
 namespace varnela::cli {
 namespace {
@@ -26,6 +28,11 @@ const GivenBy kGivenBy[] = {
     {"--a0", {DesignField::bar}},
     {"--cover", {DesignField::cnom, DesignField::exposure, DesignField::link, DesignField::bar}},
 };
+
+bool hasGammaC(const std::vector<Argument>& sectionOptions) {
+    return std::any_of(sectionOptions.begin(), sectionOptions.end(),
+                       [](const Argument& a) { return a.name == kGammaC; });
+}
 
 } // namespace
 
@@ -58,7 +65,12 @@ std::optional<double> DesignOptions::alphaCC() const {
     if (!v || !(*v > 0) || *v > 1)
         throw UsageError(a->name + ": must be more than 0 and at most 1, not '" +
                          echoedText(a->value) + "'");
-    return static_cast<double>(*v);
+    // Fire reads 0,85/alpha_cc: a value that leaves the range of numbers there is no αcc.
+    const double alpha = static_cast<double>(*v);
+    if (!(alpha >= std::numeric_limits<double>::min()))
+        throw UsageError(a->name + ": '" + echoedText(a->value) +
+                         "' lies beyond the range of numbers");
+    return alpha;
 }
 
 void DesignOptions::checkAgainst(const std::vector<Argument>& sectionOptions) const {
@@ -79,7 +91,7 @@ void DesignOptions::checkAgainst(const std::vector<Argument>& sectionOptions) co
 
 void DesignOptions::applyTo(SectionInput& input, const std::optional<DesignTexts>& project,
                             const std::vector<Argument>& sectionOptions,
-                            const std::optional<std::string>& searchedBar) const {
+                            const std::vector<double>& searchedBars) const {
     if (!given()) {
         // The project's own, read already by projectInput.
         return;
@@ -98,7 +110,16 @@ void DesignOptions::applyTo(SectionInput& input, const std::optional<DesignTexts
             fromCommandLine(d.field, *a);
     for (const Argument& a : sectionOptions)
         if (a.name == kGammaC) fromCommandLine(DesignField::gammaC, a);
-    if (searchedBar && !given_[indexOf(DesignField::bar)]) texts[DesignField::bar] = *searchedBar;
+    if (!searchedBars.empty() && !given_[indexOf(DesignField::bar)]) {
+        const std::optional<long double> link = tryParseTableNumber(texts[DesignField::link]);
+        double bar = searchedBars.front();
+        for (const double b : searchedBars)
+            if (link && b >= *link) {
+                bar = b;
+                break;
+            }
+        texts[DesignField::bar] = formatShortest(bar);
+    }
 
     try {
         const DesignInput design = readDesignTexts(texts);
@@ -110,13 +131,32 @@ void DesignOptions::applyTo(SectionInput& input, const std::optional<DesignTexts
         if (name.starts_with("--")) throw UsageError(message);
         throw EngineError(message);
     }
-    // The model's texts the design data give are theirs, and name their options in messages.
-    for (const InputDescription& d : kInputs)
-        if (const std::optional<DesignField> field = designFieldOf(d.input)) {
-            const std::size_t i = static_cast<std::size_t>(d.input);
-            input.fromProject[i] = false;
-            input.places.names.section[i] = names[indexOf(*field)];
-        }
+    // The model's texts the design data give are theirs, and name their options in messages:
+    // of the fields that give a text, the first the command line gave (--gamma-s for fyd when
+    // only γs was typed), else the principal one.
+    struct Sources {
+        Input input;
+        std::vector<DesignField> fields;
+    };
+    const Sources kSources[] = {
+        {Input::fck, {DesignField::concreteClass}},
+        {Input::gammaC, {DesignField::gammaC, DesignField::alphaCC}},
+        {Input::fyd, {DesignField::fyk, DesignField::gammaS}},
+        {Input::a0, {DesignField::bar}},
+        {Input::cover,
+         {DesignField::cnom, DesignField::exposure, DesignField::link, DesignField::bar}},
+    };
+    for (const Sources& from : kSources) {
+        DesignField named = from.fields.front();
+        for (const DesignField f : from.fields)
+            if (given_[indexOf(f)] || (f == DesignField::gammaC && hasGammaC(sectionOptions))) {
+                named = f;
+                break;
+            }
+        const std::size_t i = static_cast<std::size_t>(from.input);
+        input.fromProject[i] = false;
+        input.places.names.section[i] = names[indexOf(named)];
+    }
 }
 
 const char* const kBarOptionHelp =

@@ -34,13 +34,14 @@ class DesignOptions {
 
     // Reads the design data of the command line over a project's (or over none) into the input
     // and, when the command line gives any, writes the model's texts they give over the input's.
-    // --gamma-c among the section options is γc then. `searchedBar`: the bar diameter of a
-    // search (design), which has none of its own. A field that does not read raises UsageError
-    // naming its option when the command line gave it, EngineError naming the project's key
-    // otherwise.
+    // --gamma-c among the section options is γc then. `searchedBars`: the bar diameters [mm]
+    // of a search (design), which has none of its own: the data are read with the first that the
+    // link does not exceed (the search passes the thinner ones over). A field that does not read
+    // raises UsageError naming its option when the command line gave it, EngineError naming the
+    // project's key otherwise.
     void applyTo(SectionInput& input, const std::optional<DesignTexts>& project,
                  const std::vector<Argument>& sectionOptions,
-                 const std::optional<std::string>& searchedBar = std::nullopt) const;
+                 const std::vector<double>& searchedBars = {}) const;
 
   private:
     std::array<std::optional<Argument>, kDesignFieldCount> given_;

@@ -82,7 +82,7 @@ SectionInput SectionSources::read(bool withLoadOptions) const {
     } else if (in.loads.empty()) {
         throw EngineError(place + ": no load cases");
     }
-    design_.applyTo(in, projectDesign, sectionArguments_, searchedBar_);
+    design_.applyTo(in, projectDesign, sectionArguments_, searchedBars_);
     member_.applyTo(in.options);
     if (fire_.given()) in.fire = fire_.fireCheck(in, design_.alphaCC().value_or(1.0));
     if (noMinEccentricity_) in.options.minEccentricity = false;

@@ -42,8 +42,9 @@ class SectionSources {
         if (design_.alphaCC() && !design_.given() && !fire_.given())
             throw UsageError("--alpha-cc goes with the design data or with --fire");
     }
-    // The bar diameter [mm] a search gives the design data, which then need no --bar-mm.
-    void setSearchedBar(std::string bar) { searchedBar_ = std::move(bar); }
+    // The bar diameters [mm] of a search, one of which the design data are read with: they then
+    // need no --bar-mm.
+    void setSearchedBars(std::vector<double> bars) { searchedBars_ = std::move(bars); }
 
     // The start texts under the command line's section options, for checks of the command
     // line alone.
@@ -67,7 +68,7 @@ class SectionSources {
     MemberOptions member_; // applied over the project's column data
     DesignOptions design_; // read over the project's design data
     FireOptions fire_;
-    std::optional<std::string> searchedBar_;
+    std::vector<double> searchedBars_;
     std::optional<std::string> project_;
     bool noMinEccentricity_ = false;
 };

@@ -12,7 +12,9 @@
 #include "check_window.h"
 #include "choose_bars_dialog.h"
 #include "design_search.h"
+#include "json.h"
 #include "number_format.h"
+#include "tools/tool_process.h"
 #include "window_fixture.h"
 
 namespace varnela::test {
@@ -222,6 +224,42 @@ TEST_F(ChooseBarsWithDesignDataTest, NoCandidateFailsADetailingCheckAndUseApplie
     EXPECT_EQ(ui().lbe_Fyd_->text(), "434,783");
     EXPECT_EQ(p.check().calculatedTexts(), w->sectionTexts());
     EXPECT_TRUE(messages.empty());
+}
+
+// A project whose design data say other numbers than its section's texts (C20/25 and γs 1,5
+// against fck 30 and fyd 434,783): the window, `design --project` and `design` with the same
+// data as options all rate the design data's numbers and choose alike.
+TEST_F(ChooseBarsWithDesignDataTest, TheProjectTheToolAndTheWindowChooseAlike) {
+    TempDir dir;
+    const std::string file = dir.file("p.varnela");
+    writeFile(file, R"({"format": "varnela-project", "version": 4,
+ "section": {"diameter": "0,5", "cover": "0,053", "gamma_C": "1,4", "fck": "30",
+             "fyd": "434,783", "Es": "200", "A0": "3,14159", "bars": "8"},
+ "diagram": {"step_N": "1000", "step_M": "100", "NEd": "0", "MEd": "0"},
+ "language": "en", "check": {"min_eccentricity": true, "show_on_diagram": false},
+ "design": {"class": "C20/25", "gamma_s": "1,5", "bar": "20", "link": "8", "cnom": "35"},
+ "loads": [{"name": "A", "NEd": "2500", "MEd": "250"}]})");
+    auto choice = [](const std::vector<std::string>& args) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const JsonValue json = parseJson(run.out);
+        const JsonValue& c = *json.find("choice");
+        return QStringLiteral("%1|%2|")
+            .arg(c.find("bars")->asNumber())
+            .arg(c.find("bar_mm")->asNumber());
+    };
+    const QString fromProject = choice({"design", "--project", file, "--format", "json"});
+    const QString fromOptions =
+        choice({"design", "--class", "C20/25", "--gamma-s", "1,5", "--link-mm", "8", "--cnom", "35",
+                "--diameter", "0,5", "--load", "A;2500;250", "--format", "json"});
+    EXPECT_EQ(fromProject, "12|25|"); // the section's texts alone give 12 x 14 mm
+    EXPECT_EQ(fromOptions, fromProject);
+
+    project->open(QString::fromStdString(file));
+    answer = false;
+    chooseBars();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].startsWith(fromProject)) << shown[0].toStdString();
 }
 
 // Fields touched without a class, bar, link or cover are no design data: the search is the

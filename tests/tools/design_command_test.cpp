@@ -33,6 +33,11 @@ std::string jsonArrangement(const RatedArrangement& r) {
            kLoadCases[r.governing].name + "\"}";
 }
 
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 std::vector<std::string> crlfLines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
@@ -231,6 +236,40 @@ TEST(DesignCommand, AProjectGivesSectionAndLoadsAndTheCommandLineWins) {
         EXPECT_EQ(r.exitCode, 1) << file;
         EXPECT_EQ(lastLine(r.err).rfind(dir.file(file) + message, 0), 0u) << lastLine(r.err);
     }
+}
+
+// An arrangement that cannot be rated (a case at its buckling load by nominal stiffness) or
+// detailed (a bar thinner than the link) is passed over with its reason; the search goes on.
+TEST(DesignCommand, PassesOverWhatCannotBeRatedOrDetailed) {
+    const std::vector<std::string> slender{"design", "--method", "stiffness", "--l0",
+                                           "10",     "--load",   "L;500;30"};
+    const ToolRun text = runTool(slender);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("Passed over: 4 x 12 mm on D = 0,5 m: --load (L): NEd reaches the "
+                            "buckling load NB in plane y: NEd = 500,0 kN, NB = pi^2 EI/l0^2 = "
+                            "360,3 kN"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Choice: 12 x 12 mm on D = 0,5 m"), std::string::npos) << text.out;
+    const ToolRun json = runTool(with(slender, {"--format", "json"}));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"passed_over\": [{\"diameter\": 0.5, \"bars\": 4, \"bar_mm\": 12, "
+                            "\"reason\": \"--load (L): NEd reaches the buckling load NB"),
+              std::string::npos)
+        << json.out;
+    const ToolRun csv = runTool(with(slender, {"--format", "csv"}));
+    EXPECT_EQ(csv.out.rfind("# passed over: 4 x 12 mm on D = 0,5 m: --load (L): NEd reaches", 0),
+              0u)
+        << csv.out;
+
+    const ToolRun thin = runTool({"design", "--class", "C30/37", "--link-mm", "10", "--cnom", "30",
+                                  "--bar-diameters", "8:10:12:16:20", "--load", "L;1500;80"});
+    ASSERT_EQ(thin.exitCode, 0) << thin.err;
+    EXPECT_NE(thin.out.find("Passed over: 4 x 8 mm on D = 0,5 m: the link 10 mm must not be "
+                            "larger than the bar 8 mm\n"),
+              std::string::npos)
+        << thin.out;
+    EXPECT_NE(thin.out.find("Choice: 4 x 12 mm on D = 0,5 m"), std::string::npos) << thin.out;
 }
 
 TEST(DesignCommand, ErrorsStopBeforeAnythingIsWritten) {
