@@ -73,6 +73,9 @@ enum class Word : std::size_t {
     sectionPassesOne,  // the only case passes
     sectionFailsOne,   // the only case fails
     sectionFailsOneOf, // %1: all (2 or more), one of them fails
+    // Every case passes, but the fire resistance required is not met or not shown.
+    sectionFailsInFire,    // %1: the count of cases (2 or more)
+    sectionFailsInFireOne, // the only case passes
     // The warnings the verdict repeats, short.
     verdictConcreteStrength, // %1: fck
     verdictBelowMinimum,
@@ -150,6 +153,7 @@ enum class Word : std::size_t {
     designUnknownStructural,
     designLinkLarger,
     designBarsOutside,
+    designOutOfRange, // %1 the text, %2 the model number it gives ("fyd = fyk/gamma_s")
     // The design data in the outputs (design_text.h).
     designHeading,
     designConcrete, // %1 class, %2 fck, %3 αcc, %4 γc, %5 annex, %6 fcd
@@ -194,6 +198,7 @@ enum class Word : std::size_t {
     fireNotApplies, // %1 the reason, in the order of FireLimit from unbraced
     fireUnbraced,
     fireNoCompression,
+    fireColdFailure,   // %1 μfi
     fireLengthAbove3m, // %1 l0,fi
     fireEccentricity,  // %1 e, %2 emax
     fireSteelAboveMaximum,

@@ -43,6 +43,8 @@ FireResistance fireResistance(const FireColumn& c, const FireDemand& d) {
         r.limit = FireLimit::unbraced;
     else if (!c.eccentricity)
         r.limit = FireLimit::noCompression;
+    else if (d.muFi > 1) // NEd,fi above NRd: (5.7) would give a term, not a resistance
+        r.limit = FireLimit::coldFailure;
     else if (d.l0fi > 3)
         r.limit = FireLimit::lengthAbove3m;
     else if (r.eMm > r.eMaxMm)

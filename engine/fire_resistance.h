@@ -27,6 +27,7 @@ enum class FireLimit {
     none,
     unbraced,          // 5.3.2(2): braced structures only
     noCompression,     // no case compresses the column: no NEd,fi
+    coldFailure,       // μfi worked out above 1: the section fails at normal temperature
     lengthAbove3m,     // l0,fi <= 3 m
     eccentricity,      // e = M0Ed,fi/N0Ed,fi <= emax = 0,15·b
     steelAboveMaximum, // As <= 0,04·Ac

@@ -32,6 +32,8 @@ std::string fireReasonText(const FireResistance& f, const FireDemand& d, TOznacz
         return std::string(say(Word::fireUnbraced, language));
     case FireLimit::noCompression:
         return std::string(say(Word::fireNoCompression, language));
+    case FireLimit::coldFailure:
+        return sayWith(Word::fireColdFailure, language, {formatFixed(d.muFi, 3)});
     case FireLimit::lengthAbove3m:
         return sayWith(Word::fireLengthAbove3m, language, {formatShortest(d.l0fi)});
     case FireLimit::eccentricity: {

@@ -376,9 +376,14 @@ std::string governingText(const CheckRun& run, const Words& say) {
 // never read apart from what limits it.
 std::string outcomeText(const CheckRun& run, const Words& say) {
     const std::string n = std::to_string(run.cases);
+    const std::optional<RunFire> fire = runFire(run);
+    // A fire resistance required and not met or not shown fails the section as a case does.
+    const bool fireFails = fire && !fire->resistance.pass;
     std::string text =
-        run.cases == 1     ? say(run.failing == 0 ? Word::sectionPassesOne : Word::sectionFailsOne)
-        : run.failing == 0 ? say(Word::sectionPasses, {n})
+        run.cases == 1 && run.failing == 0
+            ? say(fireFails ? Word::sectionFailsInFireOne : Word::sectionPassesOne)
+        : run.cases == 1   ? say(Word::sectionFailsOne)
+        : run.failing == 0 ? say(fireFails ? Word::sectionFailsInFire : Word::sectionPasses, {n})
         : run.failing == 1 ? say(Word::sectionFailsOneOf, {n})
                            : say(Word::sectionFails, {std::to_string(run.failing), n});
     for (const ModelWarning& w : findModelWarnings(run.model)) {
@@ -404,7 +409,7 @@ std::string outcomeText(const CheckRun& run, const Words& say) {
             c.rule != DetailingRule::maximumSteel)
             clauses += (clauses.empty() ? "" : ", ") + std::string(detailingClause(c.rule));
     if (!clauses.empty()) text += "; " + say(Word::verdictDetailing, {clauses});
-    if (const std::optional<RunFire> fire = runFire(run); fire && !fire->resistance.pass) {
+    if (fireFails) {
         const std::string required = "R" + std::to_string(fire->demand.required);
         text += "; " + say(fire->resistance.applies() ? Word::verdictFireNotMet
                                                       : Word::verdictFireNotApplies,

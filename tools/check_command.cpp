@@ -104,7 +104,13 @@ int runCheck(const std::vector<std::string>& args) {
     // the governing case and what the report says besides its rows, then for the rows,
     // written in order as they come. A table is read from its input once: a regular file is
     // read again and must give the same bytes, anything else is held as it is read.
-    SectionInput input = sources.read(false);
+    SectionInput input;
+    try {
+        input = sources.read(false);
+    } catch (const UsageError& e) { // an option's value that only reads with the others
+        std::cerr << usageErrorText("varnela-nm check", e, kUsage);
+        return 2;
+    }
     LoadCases loads = input.loads.empty() ? LoadCases(sources.loadArguments())
                                           : LoadCases(std::move(input.loads), input.places.cases);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -149,7 +155,6 @@ int runCheck(const std::vector<std::string>& args) {
         },
         [&](const CheckRun& piece) { run.merge(piece); });
     run.options.memberMoments = run.options.memberMoments || run.ends;
-    checkFireCases(run);
 
 #ifdef VARNELA_TEST_HOOKS
     // Test builds run this command between the passes, to change an input at a known moment.

@@ -70,12 +70,6 @@ std::optional<FireCheck> FireOptions::fireCheck(const SectionInput& input, doubl
                        input.design ? input.design->data.factors.alphaCC : alphaCC);
 }
 
-void checkFireCases(const CheckRun& run) {
-    if (run.fire && run.fire->mu.source == FireMu::Source::automatic && !run.compressiveEta)
-        throw EngineError("--mu-fi auto: no case compresses the column, so there is no NEd,fi "
-                          "to work mu_fi out from");
-}
-
 const char* const kFireOptionsHelp =
     "  --fire R90             the fire resistance required: R30, R60, R90, R120, R180 or\n"
     "                         R240, checked by EN 1992-1-2, 5.3.2, method A\n"

@@ -33,10 +33,6 @@ class FireOptions {
     FireTexts texts_;
 };
 
-// Raises EngineError "--mu-fi auto: ..." when μfi is to be worked out and no case compresses
-// the column.
-void checkFireCases(const CheckRun& run);
-
 extern const char* const kFireOptionsHelp;
 
 } // namespace varnela::cli

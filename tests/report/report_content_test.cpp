@@ -561,7 +561,24 @@ TEST(ReportContent, FireResistanceByMethodA) {
         const std::string& verdict = r.parts.back().paragraphs[0];
         ASSERT_GE(verdict.size(), c.verdictEnd.size());
         EXPECT_EQ(verdict.substr(verdict.size() - c.verdictEnd.size()), c.verdictEnd) << verdict;
+        // A fire resistance required and not met or not shown fails the section.
+        const std::string fails = c.language == TOznacz_Jezyk::en
+                                      ? "The section fails: its one case passes;"
+                                      : "Przekrój nie spełnia warunków: jedyny przypadek spełnia "
+                                        "nośność;";
+        EXPECT_EQ(verdict.rfind(fails, 0), 0u) << verdict;
     }
+    // μfi to be worked out with no case in compression: method A does not apply, and the section
+    // does not pass.
+    ProjectData tension = fireProject();
+    tension.loads = {{"T", "-50", "5"}, {"U", "-40", "2"}};
+    tension.fire->muFi = "auto";
+    const ReportContent t = report::reportContent(tension, "f", TOznacz_Jezyk::en, "d");
+    EXPECT_EQ(firePart(t).derivation.back().text,
+              "method A does not apply: no case compresses the column");
+    EXPECT_EQ(t.parts.back().paragraphs[0],
+              "The section fails: all 2 cases pass; fire resistance R90 not shown: method A does "
+              "not apply.");
     const ReportContent pl =
         report::reportContent(fireProject("R90", "3,5"), "f", TOznacz_Jezyk::pl, "d");
     EXPECT_EQ(firePart(pl).heading, "5. Odporność ogniowa (EN 1992-1-2, 5.3.2, metoda A)");

@@ -268,11 +268,11 @@ TEST(ReportPdf, FireResistance) {
         {TOznacz_Jezyk::pl,
          {"Odporność ogniowa (EN 1992-1-2, 5.3.2, metoda A)", "(5.8a)", "Rηfi = 83·(1 − μfi",
           "(5.8e)", "Rn = 12 (n = 8 > 4)", "(5.7)", "wymagane 120 min: niespełnione",
-          "odporność ogniowa R120 niespełniona"}},
+          "Przekrój nie spełnia warunków: jedyny przypadek spełnia nośność; odporność ogniowa"}},
         {TOznacz_Jezyk::en,
          {"Fire resistance (EN 1992-1-2, 5.3.2, method A)", "(5.8b)", "Ra = 1,60·(a − 30)",
           "(5.8d)", "Rb = 0,09·b' = 36,00", "120 min required: not met",
-          "fire resistance R120 not met"}},
+          "The section fails: its one case passes; fire resistance R120 not met"}},
     };
     TempDir dir;
     for (const auto& c : cases) {

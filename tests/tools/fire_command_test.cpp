@@ -97,7 +97,7 @@ TEST(FireCommand, RefusesWhatItCannotUse) {
         {{"--l0-fi", "3"}, 2, "--l0-fi, --mu-fi and --eta-fi go with --fire"},
         {{"--alpha-cc", "0,85"}, 2, "--alpha-cc goes with the design data or with --fire"},
         {{"--fire", "R90"},
-         1,
+         2,
          "--l0-fi: give l0,fi, the effective length in fire [m]: the column data give no l0"},
     };
     for (const Case& c : cases) {
@@ -105,12 +105,34 @@ TEST(FireCommand, RefusesWhatItCannotUse) {
         EXPECT_EQ(run.exitCode, c.exit) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
-    const ToolRun tension = runTool({"check", "--load", "T;-300;20", "--fire", "R90", "--l0-fi",
-                                     "3", "--mu-fi", "auto", "-o", out});
-    EXPECT_EQ(tension.exitCode, 1);
-    EXPECT_EQ(lastLine(tension.err), "--mu-fi auto: no case compresses the column, so there is no "
-                                     "NEd,fi to work mu_fi out from");
     EXPECT_TRUE(dir.entries().empty()); // nothing written
+}
+
+// mu_fi worked out where there is nothing to work it from, or where it leaves method A: the
+// check says so and fails, in check and in design alike.
+TEST(FireCommand, AWorkedOutMuFiOutsideTheMethodFails) {
+    const std::vector<std::string> tension{"--load",  "T;-300;20", "--fire",  "R90",
+                                           "--l0-fi", "3",         "--mu-fi", "auto"};
+    const ToolRun check = runTool(with({"check"}, tension));
+    EXPECT_EQ(check.exitCode, 3) << check.err;
+    EXPECT_NE(check.out.find("method A does not apply: no case compresses the column."),
+              std::string::npos)
+        << check.out;
+    const ToolRun design = runTool(with({"design"}, tension));
+    EXPECT_EQ(design.exitCode, 3) << design.err;
+    EXPECT_NE(design.out.find("but method A does not apply: no case compresses the column"),
+              std::string::npos)
+        << design.out;
+
+    // eta_ray 23,166 of a case far beyond the squash load: mu_fi = 0,7 x 23,166 = 16,216.
+    const ToolRun cold = runTool({"check", "--fire", "R60", "--l0", "3", "--mu-fi", "auto",
+                                  "--load", "E;100000;0", "--format", "json"});
+    EXPECT_EQ(cold.exitCode, 3) << cold.err;
+    EXPECT_NE(cold.out.find("\"R\": null, \"e_mm\""), std::string::npos) << cold.out;
+    EXPECT_NE(cold.out.find("\"applies\": false, \"reason\": \"mu_fi = 16,216 exceeds 1: the "
+                            "section fails at normal temperature\", \"pass\": false"),
+              std::string::npos)
+        << cold.out;
 }
 
 // design: an arrangement must reach the required R, and the output says when fire governs.
