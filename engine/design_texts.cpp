@@ -63,6 +63,57 @@ double number(const DesignTexts& texts, DesignField field, bool zeroAllowed = fa
     refuse(field, zeroAllowed ? DesignFault::negative : DesignFault::notPositive, text);
 }
 
+// A model number the calculation can take: finite, and not so small that its reciprocal or its
+// six-digit text leaves the range of numbers.
+bool usable(double x) {
+    return std::isfinite(x) && std::fabs(x) >= std::numeric_limits<double>::min();
+}
+
+// Each model number the data give must be usable; otherwise the datum of the most extreme
+// magnitude among those that give it is out of range (γc = 1e-320 or αcc = 1e-320 for
+// gamma_C = γc/αcc), so that the message names the key or option that was typed.
+void checkModelNumbers(const DesignInput& in) {
+    const DesignData& d = in.data;
+    const ModelNumbers m = modelNumbers(d);
+    struct Source {
+        DesignField field;
+        double value, usual; // the datum and a usual value of it, to tell which is extreme
+    };
+    struct Given {
+        double number;
+        const char* what;
+        std::vector<Source> sources;
+    };
+    const Given given[] = {
+        {m.gammaC,
+         "gamma_C = gamma_c/alpha_cc",
+         {{DesignField::gammaC, d.factors.gammaC, 1.5},
+          {DesignField::alphaCC, d.factors.alphaCC, 1}}},
+        {m.fyd,
+         "fyd = fyk/gamma_s",
+         {{DesignField::fyk, d.fyk, 500}, {DesignField::gammaS, d.factors.gammaS, 1.15}}},
+        {m.a0, "A0 = pi d^2/4", {{DesignField::bar, d.bar, 16}}},
+        {m.cover,
+         "a = cnom + link + bar/2",
+         {{DesignField::cnom, d.cnom, 30},
+          {DesignField::link, d.link, 8},
+          {DesignField::bar, d.bar, 16}}},
+    };
+    for (const Given& g : given) {
+        if (usable(g.number) && usable(1 / g.number)) continue;
+        auto extremeness = [](const Source& s) {
+            return s.value > 0 ? std::fabs(std::log(s.value / s.usual)) : 0.0;
+        };
+        const Source* worst = &g.sources.front();
+        for (const Source& s : g.sources)
+            if (extremeness(s) > extremeness(*worst)) worst = &s;
+        const std::string& text = in.texts[worst->field];
+        throw DesignDatumError(
+            worst->field, DesignFault::outOfRange,
+            {echoedText(trimmed(text).empty() ? formatShortest(worst->value) : text), g.what});
+    }
+}
+
 void require(const DesignTexts& texts, DesignField field) {
     if (trimmed(texts[field]).empty()) refuse(field, DesignFault::missing, texts[field]);
 }
@@ -162,6 +213,7 @@ DesignInput readDesignTexts(const DesignTexts& texts) {
         in.data.cnom = in.required->cnom;
     else
         refuse(DesignField::cnom, DesignFault::noCover, texts[DesignField::cnom]);
+    checkModelNumbers(in);
     return in;
 }
 
@@ -188,23 +240,6 @@ DesignInput withBar(const DesignInput& design, double bar) {
         if (!d.cnomGiven) d.data.cnom = d.required->cnom;
     }
     return d;
-}
-
-std::optional<DesignField> designFieldOf(Input input) {
-    switch (input) {
-    case Input::fck:
-        return DesignField::concreteClass;
-    case Input::gammaC:
-        return DesignField::gammaC;
-    case Input::fyd:
-        return DesignField::fyk;
-    case Input::a0:
-        return DesignField::bar;
-    case Input::cover:
-        return DesignField::cnom;
-    default:
-        return std::nullopt;
-    }
 }
 
 std::string disagreeingInputs(const DesignInput& design, const SectionTexts& section) {

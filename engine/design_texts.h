@@ -90,6 +90,7 @@ enum class DesignFault {
     unknownStructural,  // not S1 to S6
     linkLargerThanBar,  // Ølink > Ø
     barsOutsideSection, // a = cnom + Ølink + Ø/2 reaches D/2
+    outOfRange,         // a model number it gives is not a finite, normal number
 };
 
 // A field that does not read: what() is "design.KEY: reason" in English; the window words it
@@ -135,10 +136,6 @@ void applyDesign(const DesignInput& design, SectionTexts& section);
 // The design data with another bar diameter: the cover worked out for it again when it comes
 // from the exposure (the bond of 4.4.1.2(3) grows with the bar).
 DesignInput withBar(const DesignInput& design, double bar);
-
-// The model's inputs the design data give, and the design field that gives each for messages
-// (cnom for the cover, bar for A0), none for the others.
-std::optional<DesignField> designFieldOf(Input input);
 
 // The inputs whose texts differ from those the design data give, by name ("fck, A0"),
 // empty when they agree: the model is then not what the design data say.

@@ -1,11 +1,25 @@
 #include "echoed_text.h"
 
+#include <cstdio>
+
 #include "utf8_text.h"
 
 namespace varnela {
 namespace {
 
 constexpr std::size_t kEchoedCharacters = 40;
+
+// The code point of one whole UTF-8 sequence.
+unsigned codePoint(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    unsigned point = sequence.size() == 1   ? lead
+                     : sequence.size() == 2 ? lead & 0x1Fu
+                     : sequence.size() == 3 ? lead & 0x0Fu
+                                            : lead & 0x07u;
+    for (std::size_t k = 1; k < sequence.size(); ++k)
+        point = (point << 6) | (static_cast<unsigned char>(sequence[k]) & 0x3Fu);
+    return point;
+}
 
 void appendEscaped(std::string& out, unsigned char c) {
     switch (c) {
@@ -52,7 +66,17 @@ std::string echoedText(std::string_view text) {
             ++length;
         const std::string_view sequence = text.substr(i, length);
         if (isUtf8(sequence)) {
-            out += sequence;
+            // C1 controls and the bidirectional controls would reach a terminal as commands or
+            // turn the message's line around: written as their code points.
+            const unsigned point = codePoint(sequence);
+            if ((point >= 0x80 && point <= 0x9F) || (point >= 0x202A && point <= 0x202E) ||
+                (point >= 0x2066 && point <= 0x2069)) {
+                char escape[16];
+                std::snprintf(escape, sizeof escape, "\\u%04x", point);
+                out += escape;
+            } else {
+                out += sequence;
+            }
             i += length;
         } else {
             appendEscaped(out, c);

@@ -39,12 +39,16 @@ EffectiveLength effectiveLength(double l, double k1, double k2, bool braced) {
     if (std::isinf(r.k1) && std::isinf(r.k2))
         throw EngineError("An unbraced member pinned at both ends is a mechanism: it has no "
                           "effective length (EN 1992-1-1 5.8.3.2(3))");
-    // k1·k2/(k1 + k2), the smaller k where the other end is pinned.
-    const double series = std::isinf(r.k1)   ? r.k2
-                          : std::isinf(r.k2) ? r.k1
-                                             : r.k1 * r.k2 / (r.k1 + r.k2);
+    // k1·k2/(k1 + k2), the smaller k where the other end is pinned; as 1/(1/k1 + 1/k2) where
+    // the product leaves the range of numbers.
+    double series = std::isinf(r.k1) ? r.k2 : std::isinf(r.k2) ? r.k1 : r.k1 * r.k2 / (r.k1 + r.k2);
+    if (std::isnan(series)) series = 1.0 / (1.0 / r.k1 + 1.0 / r.k2);
     r.l0 = l * std::max(std::sqrt(1.0 + 10.0 * series),
                         (1.0 + share(r.k1, 1.0)) * (1.0 + share(r.k2, 1.0)));
+    if (!std::isfinite(r.l0))
+        throw EngineError("l0 = l max(...) of l = " + formatShortest(l) +
+                          " m, k1 = " + formatShortest(k1) + " and k2 = " + formatShortest(k2) +
+                          " lies beyond the range of numbers (EN 1992-1-1 (5.16))");
     return r;
 }
 

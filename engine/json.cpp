@@ -7,6 +7,8 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "echoed_text.h"
+
 namespace varnela {
 
 JsonError::JsonError(std::size_t line, std::size_t column, const std::string& what)
@@ -141,8 +143,17 @@ class Parser {
             return parseWord("null", JsonValue());
         default:
             if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return JsonValue(parseNumber());
-            fail(std::string("unexpected character '") + peek() + "'");
+            fail("unexpected character '" + echoedText(wholeCharacter()) + "'");
         }
+    }
+
+    // The character at the position with its UTF-8 continuation bytes, for a message.
+    std::string_view wholeCharacter() const {
+        std::size_t n = 1;
+        while (n < 4 && pos_ + n < text_.size() &&
+               (static_cast<unsigned char>(text_[pos_ + n]) & 0xC0) == 0x80)
+            ++n;
+        return text_.substr(pos_, n);
     }
 
     JsonValue parseWord(std::string_view word, JsonValue value) {

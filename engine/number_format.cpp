@@ -174,7 +174,12 @@ bool appendShortDecimal(std::string& out, double value, char decimalSeparator) {
 void appendShortest(std::string& out, double value, char decimalSeparator) {
     if (appendShortDecimal(out, value, decimalSeparator)) return; // a table's usual figure
     char buffer[32];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // A whole number past 10^17 is written plain with zeros beyond a double's 17 significant
+    // digits ("383098273598615360"): the exponent form keeps to the digits that are there.
+    if (std::find(buffer, r.ptr, '.') == r.ptr &&
+        std::count_if(buffer, r.ptr, [](char c) { return c >= '0' && c <= '9'; }) > 17)
+        r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     for (char* c = buffer; c != r.ptr; ++c)
         if (*c == '.') *c = decimalSeparator;
     out.append(buffer, r.ptr);

@@ -89,6 +89,28 @@ int checkFormatAndVersion(const JsonValue& document) {
     return static_cast<int>(version);
 }
 
+// Keys that only a later version gives meaning to. An older program would read a file holding
+// them without them (a required R90 silently dropped), so this one refuses such a file as made
+// by a newer version rather than guess at what wrote it.
+struct LaterKey {
+    const char* key;
+    int version;
+};
+constexpr LaterKey kLaterKeys[] = {
+    {"title", 2}, {"title_block", 2}, {"member", 2}, {"design", 4}, {"fire", 4},
+};
+
+[[noreturn]] void refuseLaterKey(const std::string& path, int needs, int version) {
+    throw ProjectError("made by a newer version of the program (" + path +
+                       " needs project version " + std::to_string(needs) + ", the file says " +
+                       std::to_string(version) + ")");
+}
+
+void refuseLaterKeys(const JsonValue& document, int version) {
+    for (const LaterKey& k : kLaterKeys)
+        if (version < k.version && document.find(k.key)) refuseLaterKey(k.key, k.version, version);
+}
+
 // The four texts of end moments, in the order of a load table's six fields.
 struct EndMomentKey {
     const char* key;
@@ -186,6 +208,7 @@ ProjectData readProject(std::string_view json) {
         throw ProjectError(std::string("not a JSON file: ") + e.what());
     }
     const int version = checkFormatAndVersion(document);
+    refuseLaterKeys(document, version);
 
     const Node root(document, "");
     ProjectData p;
@@ -246,8 +269,12 @@ ProjectData readProject(std::string_view json) {
     for (std::size_t k = 0; k < loads.size(); ++k) {
         if (version >= 2)
             p.loads.push_back(readLoad(loads[k], "loads[" + std::to_string(k) + "]"));
-        else
+        else {
+            for (const EndMomentKey& e : kEndMomentKeys)
+                if (loads[k].has(e.key))
+                    refuseLaterKey("loads[" + std::to_string(k) + "]." + e.key, 2, version);
             p.loads.push_back({loads[k].text("name"), loads[k].text("NEd"), loads[k].text("MEd")});
+        }
     }
     return p;
 }

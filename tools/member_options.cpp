@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "effective_length.h"
 #include "engine_error.h"
 #include "member_data_text.h"
 #include "number_format.h"
@@ -106,6 +107,12 @@ void MemberOptions::check() const {
         if (unbraced_ && std::isinf(*p->k1.value) && std::isinf(*p->k2.value))
             throw UsageError(std::string("--unbraced with both ends pinned in plane ") + name +
                              ": a mechanism has no effective length (EN 1992-1-1 5.8.3.2(3))");
+        try {
+            effectiveLength(*p->l.value, *p->k1.value, *p->k2.value, !unbraced_);
+        } catch (const EngineError& e) {
+            throw UsageError(p->l.option + ", " + p->k1.option + ", " + p->k2.option + ": " +
+                             e.what());
+        }
     }
     const bool annexB = RH_.value || t0_.value || cement_.value;
     if (annexB && !(RH_.value && t0_.value && cement_.value))
@@ -149,6 +156,12 @@ void MemberOptions::nameIn(InputNames& names) const {
     }
     for (const Given<double>* phi : {&phiEf_, &phiInf_, &RH_})
         if (phi->value) names.phiEf = phi->option;
+    // phi_ef = phi(inf,t0)·M0Eqp/M0Ed: a fault of it is the ratio's when the ratio lies farther
+    // from 1 than phi(inf,t0) from a usual 2 (Annex B gives no extreme phi(inf,t0)).
+    if (mqpRatio_.value &&
+        (RH_.value || (phiInf_.value && std::fabs(std::log(*mqpRatio_.value)) >
+                                            std::fabs(std::log(*phiInf_.value / 2)))))
+        names.phiEf = mqpRatio_.option;
 }
 
 void MemberOptions::applyTo(CheckOptions& o) const {

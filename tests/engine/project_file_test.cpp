@@ -250,13 +250,16 @@ TEST(ProjectFile, VersionTwoKeepsTitleColumnDataAndEndMoments) {
     EXPECT_EQ(readProject(written), p);
     EXPECT_EQ(readProjectMember(*p.member), (MemberData{6.5, 0, 2, false, 9}));
 
-    // Version 1 knew none of these keys, and read as it always did, ignores them.
-    const ProjectData old =
-        readProject(replaced(replaced(written, "\"version\": 2", "\"version\": 1"), "\"My_top\"",
-                             "\"MEd\": \"5\", \"x\""));
-    EXPECT_EQ(old.title, "");
-    EXPECT_EQ(old.member, std::nullopt);
-    EXPECT_EQ(old.loads[0], (ProjectLoad{"LC2", "900", "5"}));
+    // Version 1 knew none of these keys: a file of version 1 that holds one was made by a newer
+    // program, which read without it would lose what it asks for.
+    const std::string older = replaced(written, "\"version\": 2", "\"version\": 1");
+    EXPECT_EQ(test::messageOf<ProjectError>([&] { readProject(older); }),
+              "made by a newer version of the program (title needs project version 2, the file "
+              "says 1)");
+    EXPECT_EQ(test::messageOf<ProjectError>(
+                  [&] { readProject(replaced(older, "\"title\": \"Słup S1, oś A\",", "")); }),
+              "made by a newer version of the program (member needs project version 2, the file "
+              "says 1)");
 }
 
 // The office's title block: written only when a text is given, under the title, read back
