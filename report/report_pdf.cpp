@@ -487,8 +487,8 @@ class Layout {
                 const std::size_t c = part.columns[k];
                 if (failing && (c == verdict || (split && c < t.keyColumns)))
                     painter_->setPen(*failing);
-                const qsizetype to = count < 0 ? lines[k].size()
-                                               : std::min(lines[k].size(), from + count);
+                const qsizetype to =
+                    count < 0 ? lines[k].size() : std::min(lines[k].size(), from + count);
                 for (qsizetype i = from; i < to; ++i)
                     painter_->drawText(
                         QRectF(x, y_ + pad + line * static_cast<qreal>(i - from), w[k], line),

@@ -278,9 +278,9 @@ TEST(NameRule, ControlAndBidirectionalCharactersAreRefusedEverywhere) {
         const std::vector<ReadCase> read = readProjectCases({{c.name, "1000", "50"}});
         EXPECT_EQ(read[0].error, "loads[0].name holds " + *c.fault);
         // The window's words for the row.
-        EXPECT_EQ(caseFaultText(read[0], TOznacz_Jezyk::en),
-                  c.fault->starts_with("more") ? "name: more than 1000 characters"
-                                               : "name: a character not allowed");
+        EXPECT_EQ(caseFaultText(read[0], TOznacz_Jezyk::en), c.fault->starts_with("more")
+                                                                 ? "name: more than 1000 characters"
+                                                                 : "name: a character not allowed");
     }
 }
 

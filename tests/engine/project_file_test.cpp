@@ -322,8 +322,8 @@ TEST(ProjectFile, ShownTextsKeepTheNameRule) {
     }
     // A text echoed in a message shows its controls.
     EXPECT_EQ(test::messageOf<ProjectError>([] {
-                  readProject(replaced(kWritten, "\"language\": \"pl\"",
-                                       "\"language\": \"p\\u202el\""));
+                  readProject(
+                      replaced(kWritten, "\"language\": \"pl\"", "\"language\": \"p\\u202el\""));
               }),
               "language must be \"pl\" or \"en\", not \"p\\u202el\"");
 }

@@ -53,7 +53,8 @@ TEST(TextChecks, EchoedTextIsShortAndShowsControlCharacters) {
                          "C"),
               "L\\xffC");
     // Controls beyond ASCII that a terminal acts on or that turn the line around.
-    EXPECT_EQ(echoedText("J-1\xE2\x80\xAE" "ab\xC2\x85\xE2\x81\xA9\xE2\x80\x94"),
+    EXPECT_EQ(echoedText("J-1\xE2\x80\xAE"
+                         "ab\xC2\x85\xE2\x81\xA9\xE2\x80\x94"),
               "J-1\\u202eab\\u0085\\u2069\xE2\x80\x94");
 }
 
