@@ -150,6 +150,7 @@ constexpr std::array<WordTexts, kWordCount> kWords{{
     {"%1: to nie liczba", "%1: not a number"},
     {"%1: poza zakresem liczb", "%1: beyond the range of numbers"},
     {"%1: niedozwolony znak", "%1: a character not allowed"},
+    {"%1: ponad %2 znaków", "%1: more than %2 characters"},
     {"c = 10, a w płaszczyźnie smukłej moment pierwszego rzędu jest stały (równe momenty "
      "końcowe jednego znaku): EN 1992-1-1, 5.8.8.2(4) zaleca wtedy rozważyć mniejsze c, nie "
      "mniejsze niż 8",

@@ -106,6 +106,7 @@ enum class Word : std::size_t {
     fieldNotANumber,
     fieldBeyondRange,
     fieldForbiddenCharacter,
+    fieldTooLong, // %2: the most characters a text may have
     warningCurvatureFactor,
     // A column datum that does not read: %1 its field, %2 its text.
     memberLengthInvalid,

@@ -1,25 +1,11 @@
 #include "echoed_text.h"
 
-#include <cstdio>
-
 #include "utf8_text.h"
 
 namespace varnela {
 namespace {
 
 constexpr std::size_t kEchoedCharacters = 40;
-
-// The code point of one whole UTF-8 sequence.
-unsigned codePoint(std::string_view sequence) {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    unsigned point = sequence.size() == 1   ? lead
-                     : sequence.size() == 2 ? lead & 0x1Fu
-                     : sequence.size() == 3 ? lead & 0x0Fu
-                                            : lead & 0x07u;
-    for (std::size_t k = 1; k < sequence.size(); ++k)
-        point = (point << 6) | (static_cast<unsigned char>(sequence[k]) & 0x3Fu);
-    return point;
-}
 
 void appendEscaped(std::string& out, unsigned char c) {
     switch (c) {
@@ -39,6 +25,25 @@ void appendEscaped(std::string& out, unsigned char c) {
     out += "\\x";
     out += kHex[c >> 4];
     out += kHex[c & 0xF];
+}
+
+// A C1 control (U+0080 to U+009F) or a bidirectional control (U+202A to U+202E, U+2066 to
+// U+2069), which a terminal or a message box would act on, written as "\u202e"; nothing else.
+bool appendEscapedControl(std::string& out, std::string_view sequence) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned>(sequence[k]) & 0xFFu; };
+    unsigned point = 0;
+    if (sequence.size() == 2 && byte(0) == 0xC2 && byte(1) <= 0x9F)
+        point = byte(1);
+    else if (sequence.size() == 3 && byte(0) == 0xE2)
+        point = 0x2000u + ((byte(1) & 0x3Fu) << 6) + (byte(2) & 0x3Fu);
+    if (!(point >= 0x80 && point <= 0x9F) && !(point >= 0x202A && point <= 0x202E) &&
+        !(point >= 0x2066 && point <= 0x2069))
+        return false;
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u";
+    for (const int shift : {12, 8, 4, 0})
+        out += kHex[(point >> shift) & 0xF];
+    return true;
 }
 
 } // namespace
@@ -66,17 +71,7 @@ std::string echoedText(std::string_view text) {
             ++length;
         const std::string_view sequence = text.substr(i, length);
         if (isUtf8(sequence)) {
-            // C1 controls and the bidirectional controls would reach a terminal as commands or
-            // turn the message's line around: written as their code points.
-            const unsigned point = codePoint(sequence);
-            if ((point >= 0x80 && point <= 0x9F) || (point >= 0x202A && point <= 0x202E) ||
-                (point >= 0x2066 && point <= 0x2069)) {
-                char escape[16];
-                std::snprintf(escape, sizeof escape, "\\u%04x", point);
-                out += escape;
-            } else {
-                out += sequence;
-            }
+            if (!appendEscapedControl(out, sequence)) out += sequence;
             i += length;
         } else {
             appendEscaped(out, c);

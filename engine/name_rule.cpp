@@ -6,7 +6,16 @@
 
 namespace varnela {
 
+std::size_t characterCount(std::string_view text) noexcept {
+    std::size_t count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 std::optional<std::string> forbiddenInName(std::string_view name) {
+    if (characterCount(name) > kMaxNameCharacters)
+        return "more than " + std::to_string(kMaxNameCharacters) + " characters";
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
         if ((c < 0x20 && c != '\t') || c == 0x7f)

@@ -46,7 +46,9 @@ LoadCase readCase(const ProjectLoad& typed, std::size_t row, std::size_t caseNum
     };
     if (const std::optional<std::string> fault = forbiddenInName(typed.name))
         throw FieldFault("loads[" + std::to_string(row) + "].name holds " + *fault, "name",
-                         CaseFault::forbiddenCharacter);
+                         characterCount(typed.name) > kMaxNameCharacters
+                             ? CaseFault::tooLong
+                             : CaseFault::forbiddenCharacter);
     LoadCase c{blank(typed.name) ? "LC" + std::to_string(caseNumber) : typed.name, 0, 0};
     c.NEd = number(typed.NEd, "NEd");
     if (const std::optional<ProjectEndMoments>& e = typed.ends)
@@ -85,6 +87,9 @@ std::vector<ReadCase> readProjectCases(const std::vector<ProjectLoad>& loads) {
 }
 
 std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language) {
+    if (read.fault == CaseFault::tooLong)
+        return sayWith(Word::fieldTooLong, language,
+                       {read.field, std::to_string(kMaxNameCharacters)});
     const Word word = read.fault == CaseFault::empty                ? Word::fieldEmpty
                       : read.fault == CaseFault::beyondRange        ? Word::fieldBeyondRange
                       : read.fault == CaseFault::forbiddenCharacter ? Word::fieldForbiddenCharacter

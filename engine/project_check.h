@@ -25,7 +25,7 @@ class SectionState;
 
 // A case of a project as read: its row among the project's loads (from 0), and the case or
 // the reason it does not read ("loads[2].NEd: 'x' is not a number (NEd)").
-enum class CaseFault { none, empty, notANumber, beyondRange, forbiddenCharacter };
+enum class CaseFault { none, empty, notANumber, beyondRange, forbiddenCharacter, tooLong };
 struct ReadCase {
     std::size_t row = 0;
     std::optional<LoadCase> load;

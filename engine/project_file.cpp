@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "echoed_text.h"
 #include "json.h"
 #include "member_data_text.h"
+#include "name_rule.h"
 #include "utf8_text.h"
 
 namespace varnela {
@@ -70,7 +72,8 @@ class Node {
 
 void checkLanguage(const std::string& language) {
     if (language != "pl" && language != "en")
-        throw ProjectError("language must be \"pl\" or \"en\", not \"" + language + "\"");
+        throw ProjectError("language must be \"pl\" or \"en\", not \"" + echoedText(language) +
+                           "\"");
 }
 
 // The file's version, from 1 to this program's.
@@ -197,6 +200,17 @@ void writeCreepInput(JsonValue& member, const ProjectCreepInput& from) {
     if (!from.mqpRatio.empty()) o.set("mqp_ratio", from.mqpRatio);
 }
 
+// The title and the title block are shown as they are, on the report's every page, and by
+// the name rule ("title_block.job holds a bidirectional control (U+202E)"), as the cases'
+// names are when the cases are read (readProjectCases).
+void checkShownTexts(const ProjectData& p) {
+    if (const std::optional<std::string> fault = forbiddenInName(p.title))
+        throw ProjectError("title holds " + *fault);
+    for (const TitleBlockKey& k : kTitleBlockKeys)
+        if (const std::optional<std::string> fault = forbiddenInName(p.titleBlock.*k.text))
+            throw ProjectError("title_block." + std::string(k.key) + " holds " + *fault);
+}
+
 } // namespace
 
 ProjectData readProject(std::string_view json) {
@@ -276,6 +290,7 @@ ProjectData readProject(std::string_view json) {
             p.loads.push_back({loads[k].text("name"), loads[k].text("NEd"), loads[k].text("MEd")});
         }
     }
+    checkShownTexts(p);
     return p;
 }
 

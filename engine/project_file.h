@@ -153,7 +153,9 @@ bool isBlankCase(const ProjectLoad& typed);
 // Raises ProjectError: "not a JSON file: line L, column C: ...", "not a Varnela project",
 // "made by a newer version of the program (project version N)", "<key path> missing" (as
 // "section.fck missing", "loads[2].MEd missing", "view.auto_grid missing" when "view" is
-// there), "<key path> must be a <type>" and "loads[2] gives both MEd and end moments".
+// there), "<key path> must be a <type>", "loads[2] gives both MEd and end moments", and for the
+// title or a text of the title block that breaks the names' rule (name_rule.h)
+// "title_block.job holds a bidirectional control (U+202E)".
 ProjectData readProject(std::string_view json);
 
 // The project as pretty-printed JSON in the key order above ("title", "title_block" and

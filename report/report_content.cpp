@@ -460,11 +460,18 @@ ReportContent reportContent(const ProjectData& project, const std::string& fileN
                                              {say(Word::reportDate), date},
                                              {say(Word::reportProgram), programName()}});
     // The footer names the job, the element and the revision a checker files it under.
-    for (const std::string& part :
-         {block.job, block.element,
-          block.revision.empty() ? "" : say(Word::titleRevision) + " " + block.revision})
-        if (!part.empty()) c.footer += (c.footer.empty() ? "" : " · ") + part;
-    if (c.footer.empty()) c.footer = programName() + " – " + c.documentTitle;
+    const std::string revision =
+        block.revision.empty() ? "" : say(Word::titleRevision) + " " + block.revision;
+    if (!block.job.empty() || !block.element.empty() || !revision.empty()) {
+        const std::string between = " · ";
+        c.footer.start = block.job;
+        c.footer.middle = block.element;
+        if (!block.job.empty() && (!block.element.empty() || !revision.empty()))
+            c.footer.start += between;
+        c.footer.end = (!block.element.empty() && !revision.empty() ? between : "") + revision;
+    } else {
+        c.footer = {programName() + " – ", c.documentTitle, ""};
+    }
     c.pageNumber = say(Word::reportPage);
     c.cases = r.run.cases;
     c.failing = r.run.failing;

@@ -81,6 +81,15 @@ struct ReportPart {
     std::vector<std::string> notes;
 };
 
+// Every page's foot, left of the page number: the job, the element and the revision ("2026/117
+// · S1 · rewizja C"), or the program and the title. The middle (the element, the title) is
+// the one text shortened, with "…", where the line would reach the page number; it stands whole
+// on page 1.
+struct ReportFooter {
+    std::string start, middle, end;
+    std::string text() const { return start + middle + end; }
+};
+
 struct ReportContent {
     TOznacz_Jezyk language = TOznacz_Jezyk::pl;
     std::string documentTitle; // the PDF's title: the project's, or the file name
@@ -89,7 +98,7 @@ struct ReportContent {
     // The office's title block as given (job, element, designed by, checked by, revision,
     // date of issue), then file, date, program.
     std::vector<ReportField> titleBlock;
-    std::string footer;     // every page's, left: job, element and revision, or the title
+    ReportFooter footer;
     std::string pageNumber; // "page %1 of %2", right
     std::vector<ReportPart> parts;
     ReportDiagram diagram;

@@ -12,6 +12,8 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -21,6 +23,7 @@
 #include "engine_error.h"
 #include "picture.h"
 #include "table_columns.h"
+#include "text_lines.h"
 
 namespace varnela::report {
 namespace {
@@ -76,7 +79,9 @@ class Layout {
   public:
     Layout(QPdfWriter& writer, QPainter* painter, const ReportContent& content, int pages)
         : writer_(writer), painter_(painter), content_(content), pages_(pages),
-          width_(writer.width()), bottom_(writer.height() - pt(24)) {}
+          width_(writer.width()), footerLines_(footerLines()),
+          bottom_(writer.height() - pt(24) -
+                  metrics(footerFont()).height() * qreal(footerLines_.size() - 1)) {}
 
     int run() {
         title();
@@ -89,16 +94,42 @@ class Layout {
   private:
     QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &writer_); }
 
-    // Height of a text wrapped to width w.
-    // Wrapped at words, or anywhere when a word alone is wider than the width (a name or a
-    // title without spaces), so that no text runs past the margin.
-    int wrapFlags(const QFont& font, const QString& s, qreal w) const {
-        for (const QString& word : s.split(' ', Qt::SkipEmptyParts))
-            if (metrics(font).horizontalAdvance(word) > w) return Qt::TextWrapAnywhere;
-        return Qt::TextWordWrap;
+    // A text set in lines of width w (text_lines.h), each line's top below the first's placed
+    // as QPainter places a wrapped text's lines (on whole device units).
+    struct SetText {
+        QStringList lines;
+        std::vector<qreal> tops;
+        qreal lineHeight = 0, height = 0;
+    };
+    SetText set(const QFont& font, const QString& s, qreal w) const {
+        const QFontMetricsF m = metrics(font);
+        SetText t{textLines(s, font, &writer_, w), {}, m.height(), -m.leading()};
+        for (qsizetype i = 0; i < t.lines.size(); ++i) {
+            t.height = std::ceil(t.height + m.leading());
+            t.tops.push_back(t.height);
+            t.height += t.lineHeight;
+        }
+        return t;
     }
-    qreal wrappedHeight(const QFont& font, const QString& s, qreal w) const {
-        return metrics(font).boundingRect(QRectF(0, 0, w, 1e9), wrapFlags(font, s, w), s).height();
+    // Room for a set text: all of it, when a page holds it, else its first line.
+    void ensure(const SetText& t) { ensure(t.height <= bottom_ ? t.height : t.lineHeight); }
+    // The lines from the cursor, each line that would reach the footer on the next page, with
+    // the cursor moved under them.
+    void draw(const SetText& t, const QFont& font, qreal x, qreal w, const QColor& colour) {
+        qreal top = y_;
+        for (qsizetype i = 0; i < t.lines.size(); ++i) {
+            if (top + t.tops[i] + t.lineHeight > bottom_ && top + t.tops[i] > 0) {
+                newPage();
+                top = -t.tops[i];
+            }
+            if (!painter_) continue;
+            painter_->setFont(font);
+            painter_->setPen(colour);
+            painter_->drawText(QRectF(x, top + t.tops[i], w, t.lineHeight),
+                               Qt::AlignLeft | Qt::TextDontClip, t.lines[i]);
+            painter_->setPen(Qt::black);
+        }
+        y_ = top + t.height;
     }
 
     void newPage() {
@@ -112,35 +143,59 @@ class Layout {
         if (y_ + h > bottom_ && y_ > 0) newPage();
     }
 
+    static QFont footerFont() { return reportFont(7.5); }
+    // The room left of the page number on a page, or on any (page 999 of 999).
+    qreal footerRoom(int page, int pages) const {
+        const QString number = text(content_.pageNumber).arg(page).arg(pages);
+        return width_ - metrics(footerFont()).horizontalAdvance(number) - pt(12);
+    }
+    // The footer's line: its middle (the element, or the title) shortened with "…" where it
+    // would reach the page number; none when the job and the revision alone do not fit. Kept
+    // for each room, which the page numbers' few widths give, as shortening measures the text.
+    std::optional<QString> footerLine(qreal room) const {
+        const ReportFooter& f = content_.footer;
+        const QFontMetricsF m = metrics(footerFont());
+        const QString start = text(f.start), end = text(f.end);
+        const int left = static_cast<int>(room - m.horizontalAdvance(start + end));
+        if (left < m.horizontalAdvance(QString::fromUtf8("…"))) return std::nullopt;
+        auto [at, added] = footerLineOfRoom_.try_emplace(left);
+        if (added) at->second = start + m.elidedText(text(f.middle), Qt::ElideRight, left) + end;
+        return at->second;
+    }
+    // The footer's lines on every page: one, or the job and the revision wrapped over the
+    // lines they need with the middle "…" (whole on page 1).
+    QStringList footerLines() const {
+        const qreal room = footerRoom(999, 999);
+        if (footerLine(room)) return {QString()};
+        const ReportFooter& f = content_.footer;
+        return textLines(text(f.start) + (f.middle.empty() ? "" : QString::fromUtf8("…")) +
+                             text(f.end),
+                         footerFont(), &writer_, room);
+    }
+
     void footer() {
         if (!painter_) return;
-        const QFont font = reportFont(7.5);
+        const QFont font = footerFont();
         painter_->setFont(font);
         painter_->setPen(kMuted);
-        const qreal top = writer_.height() - metrics(font).height();
-        const QRectF line(0, top, width_, metrics(font).height());
-        // The title shortened with "…" where it would reach the page number.
+        const qreal h = metrics(font).height();
+        const qreal top = writer_.height() - h * qreal(footerLines_.size());
+        const std::optional<QString> one =
+            footerLines_.size() == 1 ? footerLine(footerRoom(page_, pages_)) : std::nullopt;
+        for (qsizetype i = 0; i < footerLines_.size(); ++i)
+            painter_->drawText(QRectF(0, top + h * qreal(i), width_, h), Qt::AlignLeft,
+                               one ? *one : footerLines_[i]);
         const QString number = text(content_.pageNumber).arg(page_).arg(pages_);
-        const qreal room = width_ - metrics(font).horizontalAdvance(number) - pt(12);
-        painter_->drawText(line, Qt::AlignLeft,
-                           metrics(font).elidedText(text(content_.footer), Qt::ElideRight,
-                                                    static_cast<int>(room)));
-        painter_->drawText(line, Qt::AlignRight, number);
+        painter_->drawText(QRectF(0, writer_.height() - h, width_, h), Qt::AlignRight, number);
         painter_->setPen(Qt::black);
     }
 
     // A wrapped text at x of width w from the cursor, moving it down.
     void wrapped(const QFont& font, const QString& s, qreal x, qreal w,
                  const QColor& colour = Qt::black) {
-        const qreal h = wrappedHeight(font, s, w);
-        ensure(h);
-        if (painter_) {
-            painter_->setFont(font);
-            painter_->setPen(colour);
-            painter_->drawText(QRectF(x, y_, w, h), wrapFlags(font, s, w), s);
-            painter_->setPen(Qt::black);
-        }
-        y_ += h;
+        const SetText t = set(font, s, w);
+        ensure(t);
+        draw(t, font, x, w, colour);
     }
 
     void title() {
@@ -174,17 +229,17 @@ class Layout {
         const qreal x = labels + gap;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const auto& [label, value] = rows[k];
-            const qreal h = wrappedHeight(font, value, width_ - x);
-            ensure(h);
+            const SetText t = set(font, value, width_ - x);
+            ensure(t);
             if (painter_) {
                 painter_->setFont(font);
                 painter_->setPen(kMuted);
-                painter_->drawText(QRectF(0, y_, labels, h), Qt::AlignLeft, label);
-                painter_->setPen(k < failing.size() && failing[k] ? failColour() : Qt::black);
-                painter_->drawText(QRectF(x, y_, width_ - x, h), Qt::TextWordWrap, value);
+                painter_->drawText(QRectF(0, y_, labels, t.lineHeight), Qt::AlignLeft, label);
                 painter_->setPen(Qt::black);
             }
-            y_ += h + spacing;
+            draw(t, font, x, width_ - x,
+                 k < failing.size() && failing[k] ? failColour() : QColor(Qt::black));
+            y_ += spacing;
         }
     }
 
@@ -384,17 +439,9 @@ class Layout {
     // wider than the column.
     QStringList cellLines(const QFont& font, const QString& s, qreal w) const {
         if (metrics(font).horizontalAdvance(s) <= w) return {s};
-        QTextLayout layout(s, font, &writer_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(w);
-            lines << s.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
+        QStringList lines = textLines(s, font, &writer_, w);
+        for (QString& line : lines)
+            line = line.trimmed();
         return lines;
     }
 
@@ -420,14 +467,19 @@ class Layout {
                 lines.push_back(cellLines(f, text(cells[part.columns[k]]), w[k]));
             return lines;
         };
-        auto heightOf = [&](const Cells& lines) {
+        auto linesOfRow = [&](const Cells& lines) {
             qsizetype most = 1;
             for (const QStringList& l : lines)
                 most = std::max(most, l.size());
-            return line * static_cast<qreal>(most) + 2 * pad;
+            return most;
+        };
+        auto heightOf = [&](const Cells& lines) {
+            return line * static_cast<qreal>(linesOfRow(lines)) + 2 * pad;
         };
         const std::size_t verdict = t.numeric.size() - 1;
-        auto drawRow = [&](const Cells& lines, const QFont& f, const QColor* failing) {
+        // The row's lines from `from` on, `count` of them (all by default).
+        auto drawRow = [&](const Cells& lines, const QFont& f, const QColor* failing,
+                           qsizetype from = 0, qsizetype count = -1) {
             if (!painter_) return;
             painter_->setFont(f);
             qreal x = 0;
@@ -435,9 +487,11 @@ class Layout {
                 const std::size_t c = part.columns[k];
                 if (failing && (c == verdict || (split && c < t.keyColumns)))
                     painter_->setPen(*failing);
-                for (qsizetype i = 0; i < lines[k].size(); ++i)
+                const qsizetype to =
+                    count < 0 ? lines[k].size() : std::min(lines[k].size(), from + count);
+                for (qsizetype i = from; i < to; ++i)
                     painter_->drawText(
-                        QRectF(x, y_ + pad + line * static_cast<qreal>(i), w[k], line),
+                        QRectF(x, y_ + pad + line * static_cast<qreal>(i - from), w[k], line),
                         (t.numeric[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
                             Qt::TextDontClip,
                         lines[k][i]);
@@ -455,8 +509,9 @@ class Layout {
             heads.push_back(linesOf(head, bold));
             headsHeight += heightOf(heads.back());
         }
-        // The heads stay with the row after them.
+        // The heads stay with the row after them, or its first line when no page holds it.
         auto drawHeads = [&](qreal firstRow) {
+            if (headsHeight + firstRow > bottom_) firstRow = line + 2 * pad;
             ensure(headsHeight + firstRow + line + 2 * pad);
             for (const Cells& head : heads) {
                 drawRow(head, bold, nullptr);
@@ -479,10 +534,25 @@ class Layout {
                 newPage();
                 drawHeads(h);
             }
-            if (marked && painter_) painter_->fillRect(QRectF(0, y_, width_, h), kMarkedRow);
             const bool failing = r < t.failing.size() && t.failing[r];
-            drawRow(lines, marked ? bold : font, failing ? &fail : nullptr);
-            y_ += h;
+            // A row taller than a page goes on over the next, under the heads again.
+            const qsizetype most = linesOfRow(lines);
+            for (qsizetype from = 0; from < most;) {
+                qsizetype count = most - from;
+                if (y_ + line * static_cast<qreal>(count) + 2 * pad > bottom_)
+                    count = std::max<qsizetype>(
+                        1, static_cast<qsizetype>((bottom_ - y_ - 2 * pad) / line));
+                const qreal slice = line * static_cast<qreal>(count) + 2 * pad;
+                if (marked && painter_)
+                    painter_->fillRect(QRectF(0, y_, width_, slice), kMarkedRow);
+                drawRow(lines, marked ? bold : font, failing ? &fail : nullptr, from, count);
+                y_ += slice;
+                from += count;
+                if (from < most) {
+                    newPage();
+                    drawHeads(line + 2 * pad);
+                }
+            }
         }
         tableRule();
     }
@@ -507,7 +577,10 @@ class Layout {
     QPainter* painter_;
     const ReportContent& content_;
     int pages_;
-    qreal width_, bottom_;
+    qreal width_;
+    mutable std::map<int, QString> footerLineOfRoom_; // before footerLines_, which uses it
+    QStringList footerLines_;
+    qreal bottom_; // of the text above the footer
     qreal y_ = 0;
     int page_ = 1;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "load_table.h"
+#include "name_rule.h"
 
 namespace varnela {
 void PrintTo(const LoadCase& c, std::ostream* os) {
@@ -155,9 +156,15 @@ TEST(LoadTable, Reading) {
          2,
          "the text is not UTF-8"},
         {"UTF-16", std::string("\xFF\xFEN\0;\0", 6), {}, 1, "UTF-16 is not read; save as UTF-8"},
-        {"a line of 64 KiB",
-         std::string(65536 - 4, 'n') + ";1;2\r\n",
-         {{std::string(65536 - 4, 'n'), 1, 2}}},
+        {"a line of 64 KiB", "n;" + std::string(65536 - 5, '0') + "1;2\r\n", {{"n", 1, 2}}},
+        {"a name of 1000 characters",
+         std::string(1000, 'n') + ";1;2\n",
+         {{std::string(1000, 'n'), 1, 2}}},
+        {"a longer name",
+         "A;1;2\n" + std::string(1001, 'n') + ";1;2\n",
+         {},
+         2,
+         "the name holds more than 1000 characters"},
         {"a longer line",
          "A;1;2\n" + std::string(65537 - 4, 'n') + ";1;2\n",
          {},
@@ -227,17 +234,17 @@ TEST(LoadTable, WritingReadsBackTheSameCases) {
 }
 
 TEST(LoadTable, WritingNoLineTheReaderRefuses) {
-    // A line read at the limit may come out longer: its numbers in their written form (".5"
-    // is "0,5"), its name with the quotes it needs. Such a case is refused, not written.
-    const std::string name(kMaxTableLineBytes - 6, 'a');
-    const std::vector<LoadCase> atLimit = readLoadTable(name + ";.5;.5\n");
-    ASSERT_EQ(atLimit.size(), 1u);
-    EXPECT_THROW(formatLoadTable(atLimit), EngineError);
+    // A case not read from a table may make a line longer than the limit, its numbers in
+    // their written form (".5" is "0,5"), its name with the quotes it needs: it is refused,
+    // not written.
+    EXPECT_THROW(formatLoadTable({{std::string(kMaxTableLineBytes - 6, 'a'), .5, .5}}),
+                 EngineError);
     const std::string spaced = " " + std::string(kMaxTableLineBytes - 5, 'a');
     EXPECT_THROW(formatLoadTable({{spaced, 1, 2}}), EngineError);
-    // A line of exactly the limit is written, and reads back.
-    const std::vector<LoadCase> fits = {{std::string(kMaxTableLineBytes - 4, 'a'), 1, 2}};
-    EXPECT_EQ(readLoadTable(formatLoadTable(fits)), fits);
+    // The longest name a reader takes, every character needing its quote, is written and
+    // reads back.
+    const std::vector<LoadCase> longest = {{std::string(kMaxNameCharacters, '"'), 1, 2}};
+    EXPECT_EQ(readLoadTable(formatLoadTable(longest)), longest);
 }
 
 } // namespace

@@ -245,7 +245,8 @@ TEST(CheckWords, OneNamePerLanguageAndEveryPlaceholderFilled) {
 }
 
 // One rule for names in every reader: control and bidirectional characters are refused with
-// their code, in a load table (with its line) and in a project (with its key).
+// their code, and a name of more than 1000 characters (not bytes) with the limit, in a load
+// table (with its line) and in a project (with its key).
 TEST(NameRule, ControlAndBidirectionalCharactersAreRefusedEverywhere) {
     const struct {
         std::string name;
@@ -259,6 +260,9 @@ TEST(NameRule, ControlAndBidirectionalCharactersAreRefusedEverywhere) {
         {"abc\xE2\x80\xAE", "a bidirectional control (U+202E)"},
         {"\xE2\x81\xA6x", "a bidirectional control (U+2066)"},
         {"\xE2\x80\x94 dash", std::nullopt}, // U+2014 is text
+        {std::string(998, 'n') + "żł", std::nullopt},
+        {std::string(1001, 'n'), "more than 1000 characters"},
+        {std::string(1000, 'n') + "\x1b", "more than 1000 characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,6 +277,10 @@ TEST(NameRule, ControlAndBidirectionalCharactersAreRefusedEverywhere) {
         }
         const std::vector<ReadCase> read = readProjectCases({{c.name, "1000", "50"}});
         EXPECT_EQ(read[0].error, "loads[0].name holds " + *c.fault);
+        // The window's words for the row.
+        EXPECT_EQ(caseFaultText(read[0], TOznacz_Jezyk::en), c.fault->starts_with("more")
+                                                                 ? "name: more than 1000 characters"
+                                                                 : "name: a character not allowed");
     }
 }
 

@@ -286,6 +286,51 @@ TEST(ProjectFile, TitleBlockOnlyWhenGiven) {
                  ProjectError);
 }
 
+// The title and every text of the title block by the names' rule, the key named: no control
+// that would turn a page's line around, and at most 1000 characters (not bytes: "ż" is two).
+TEST(ProjectFile, ShownTextsKeepTheNameRule) {
+    std::string longest;
+    for (int k = 0; k < 1000; ++k)
+        longest += "ż";
+    const struct {
+        std::string text;
+        std::string fault; // empty: read as it is
+    } texts[] = {
+        {"J-001\u202e", "holds a bidirectional control (U+202E)"},
+        {"\u2066C12", "holds a bidirectional control (U+2066)"},
+        {"a\x1b[2Jb", "holds a control character (\\x1b)"},
+        {"a\u0085b", "holds a control character (U+0085)"},
+        {longest, ""},
+        {longest + "x", "holds more than 1000 characters"},
+        {"Słup\tS1 – ε", ""},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text.substr(0, 20));
+        auto check = [&](const std::string& key, ProjectData p) {
+            const std::string written = writeProject(p);
+            if (t.fault.empty())
+                EXPECT_EQ(readProject(written), p);
+            else
+                EXPECT_EQ(test::messageOf<ProjectError>([&] { readProject(written); }),
+                          key + " " + t.fault);
+        };
+        ProjectData p;
+        p.title = t.text;
+        check("title", p);
+        for (const TitleBlockKey& k : kTitleBlockKeys) {
+            ProjectData q;
+            q.titleBlock.*k.text = t.text;
+            check("title_block." + std::string(k.key), q);
+        }
+    }
+    // A text echoed in a message shows its controls.
+    EXPECT_EQ(test::messageOf<ProjectError>([] {
+                  readProject(
+                      replaced(kWritten, "\"language\": \"pl\"", "\"language\": \"p\\u202el\""));
+              }),
+              "language must be \"pl\" or \"en\", not \"p\\u202el\"");
+}
+
 TEST(ProjectFile, VersionTwoRefusesAmbiguousOrBrokenColumnData) {
     const BrokenCase cases[] = {
         {"MEd and end moments", replaced(kVersion2, "\"My_top\"", "\"MEd\": \"1\", \"My_top\""),

@@ -52,6 +52,10 @@ TEST(TextChecks, EchoedTextIsShortAndShowsControlCharacters) {
     EXPECT_EQ(echoedText("L\xFF"
                          "C"),
               "L\\xffC");
+    // Controls beyond ASCII that a terminal acts on or that turn the line around.
+    EXPECT_EQ(echoedText("J-1\xE2\x80\xAE"
+                         "ab\xC2\x85\xE2\x81\xA9\xE2\x80\x94"),
+              "J-1\\u202eab\\u0085\\u2069\xE2\x80\x94");
 }
 
 TEST(TextChecks, CsvCellsQuotedOnlyWhenTheyMustBe) {

@@ -153,7 +153,7 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     EXPECT_EQ(named.documentTitle, project.title.empty() ? "a.varnela" : project.title);
     // The office's title block first, as given; the footer files it by job, element and
     // revision, or by the program and title without them.
-    EXPECT_EQ(named.footer, report::programName() + " – " + named.documentTitle);
+    EXPECT_EQ(named.footer.text(), report::programName() + " – " + named.documentTitle);
     ProjectData office = plainProject();
     office.titleBlock = {"2026/117", "S1", "", "J. Kowalska", "C", ""};
     const ReportContent filed = report::reportContent(office, "a.varnela", TOznacz_Jezyk::pl, "d");
@@ -162,7 +162,7 @@ TEST(ReportContent, PartsFollowTheProjectAndTheLanguage) {
     EXPECT_EQ(filed.titleBlock[2].label + "=" + filed.titleBlock[2].value, "sprawdził=J. Kowalska");
     EXPECT_EQ(filed.titleBlock[3].label + "=" + filed.titleBlock[3].value, "rewizja=C");
     EXPECT_EQ(filed.titleBlock[4].label, "plik");
-    EXPECT_EQ(filed.footer, "2026/117 · S1 · rewizja C");
+    EXPECT_EQ(filed.footer.text(), "2026/117 · S1 · rewizja C");
     // A0 to four decimals, as the engineer gave the bars, never the tail of a double.
     ProjectData used = plainProject();
     used.section[Input::a0] = "2,0106192982974678"; // as Choose bars wrote it
@@ -289,7 +289,7 @@ const ReportPart& detailingPart(const ReportContent& c) {
 // Every text of the content and where it stands, to tell two contents apart.
 std::string flat(const ReportContent& c) {
     std::ostringstream out;
-    out << c.documentTitle << '|' << c.heading << '|' << c.title << '|' << c.footer << '|'
+    out << c.documentTitle << '|' << c.heading << '|' << c.title << '|' << c.footer.text() << '|'
         << c.pageNumber << '|' << c.diagram.stepN << '|' << c.diagram.stepM << '|'
         << c.diagram.gridNote << '|' << c.diagram.cases.size() << '|' << c.sketch.has_value()
         << '\n';

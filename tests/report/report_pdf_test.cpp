@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -115,10 +117,13 @@ struct PageWord {
     QString text;
 };
 
-// The words of each page of a PDF file; nothing when pdftotext is not installed.
-std::optional<std::vector<std::vector<PageWord>>> pageWords(const std::string& file) {
-    const std::optional<std::string> boxes =
-        poppler("pdftotext", {"-bbox", "-enc", "UTF-8", file, "-"});
+// The words of each page of a PDF file, in reading order or in the order they are drawn;
+// nothing when pdftotext is not installed.
+std::optional<std::vector<std::vector<PageWord>>> pageWords(const std::string& file,
+                                                            bool drawingOrder = false) {
+    std::vector<std::string> args{"-bbox", "-enc", "UTF-8", file, "-"};
+    if (drawingOrder) args.insert(args.begin(), "-raw");
+    const std::optional<std::string> boxes = poppler("pdftotext", args);
     if (!boxes) return std::nullopt;
     std::vector<std::vector<PageWord>> pages;
     const QRegularExpression tag(
@@ -217,6 +222,93 @@ TEST(ReportPdf, TablesFitThePageAtSevenAndAHalfPoints) {
                 EXPECT_TRUE(raw.contains(QString::fromStdString(load.name).remove(' ')))
                     << load.name;
         }
+}
+
+// A text of 1000 characters, its letters shifted by `shift` so that no two texts share a
+// stretch, with a space after every six letters or none.
+std::string thousandCharacters(int shift, bool spaces) {
+    std::string text;
+    for (int k = 0; k < 1000; ++k)
+        text += spaces && k % 7 == 6 ? ' ' : static_cast<char>('a' + (k + 3 * shift) % 26);
+    return text;
+}
+
+QString withoutSpaces(QString text) {
+    return text.remove(QRegularExpression(R"(\s)"));
+}
+
+// Texts as long as a project holds, in the title, every text of the title block and the
+// cases' names, with spaces and without: every word of every page lies in the text area and
+// clear of the footer, no two words meet, each text stands whole (the element on page 1; the
+// footer shortens it), and every footer holds the job and the revision whole.
+TEST(ReportPdf, TextsOfAThousandCharactersStayOnThePage) {
+    const double left = 20 / 25.4 * 72, right = 595 - left;
+    const double top = 15 / 25.4 * 72, bottom = 842 - 12 / 25.4 * 72;
+    const double footerLine = 7.5 * 1.164; // the height of a line of 7,5 points
+    TempDir dir;
+    for (const bool spaces : {false, true}) {
+        SCOPED_TRACE(spaces ? "with spaces" : "without spaces");
+        ProjectData project = plainProject();
+        project.title = thousandCharacters(0, spaces);
+        int shift = 1;
+        for (const TitleBlockKey& k : kTitleBlockKeys)
+            project.titleBlock.*k.text = thousandCharacters(shift++, spaces);
+        for (ProjectLoad& load : project.loads)
+            load.name = thousandCharacters(shift++, spaces);
+        const std::string file = dir.file("long.pdf");
+        writeFile(file, pdfOf(project, TOznacz_Jezyk::pl).toStdString());
+        const auto pages = pageWords(file, true);
+        if (!pages) GTEST_SKIP() << "pdftotext is not installed";
+        QString body;
+        for (std::size_t p = 0; p < pages->size(); ++p) {
+            const std::vector<PageWord>& words = (*pages)[p];
+            // The footer: the page number's line at the foot and the lines right above it.
+            double footerTop = 0;
+            for (const PageWord& w : words)
+                footerTop = std::max(footerTop, w.box.top());
+            for (bool more = true; more;) {
+                more = false;
+                for (const PageWord& w : words)
+                    if (std::abs(footerTop - footerLine - w.box.top()) < 0.1) {
+                        footerTop = w.box.top();
+                        more = true;
+                        break;
+                    }
+            }
+            QString footer;
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                const PageWord& w = words[i];
+                const std::string at =
+                    "page " + std::to_string(p + 1) + " \"" + w.text.toStdString() + "\"";
+                EXPECT_GE(w.box.left(), left - 0.5) << at;
+                EXPECT_LE(w.box.right(), right + 0.5) << at;
+                EXPECT_GE(w.box.top(), top - 0.5) << at;
+                EXPECT_LE(w.box.bottom(), bottom + 0.5) << at;
+                if (w.box.top() >= footerTop - 0.01)
+                    footer += w.text;
+                else
+                    EXPECT_LE(w.box.bottom(), footerTop - 10) << at << " reaches the footer";
+                if (w.box.top() < footerTop - 0.01) body += w.text;
+                for (std::size_t j = i + 1; j < words.size(); ++j) {
+                    const QRectF both = w.box.intersected(words[j].box);
+                    EXPECT_FALSE(both.width() > 0.05 && both.height() > 0.05)
+                        << at << " meets \"" << words[j].text.toStdString() << "\"";
+                }
+            }
+            EXPECT_TRUE(footer.contains(withoutSpaces(QString::fromStdString(
+                project.titleBlock.job + "·…·rewizja" + project.titleBlock.revision))))
+                << "page " << p + 1 << ": " << footer.toStdString();
+        }
+        EXPECT_GT(pages->size(), 2u);
+        std::vector<std::string> texts{project.title};
+        for (const TitleBlockKey& k : kTitleBlockKeys)
+            texts.push_back(project.titleBlock.*k.text);
+        for (const ProjectLoad& load : project.loads)
+            texts.push_back(load.name);
+        for (const std::string& text : texts)
+            EXPECT_TRUE(body.contains(withoutSpaces(QString::fromStdString(text))))
+                << text.substr(0, 30);
+    }
 }
 
 // With design data: the design data, the sketch as vectors with its labels read back, clear

@@ -2,6 +2,9 @@
 // leaving no file behind and an existing one as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "report_fixture.h"
 #include "tool_process.h"
 
@@ -110,6 +113,46 @@ TEST(ReportTool, UsageErrorsAndFailuresWriteNothing) {
     const ReportRun polish = runReportTool({project, "-o", pdf});
     ASSERT_EQ(polish.exitCode, 0) << polish.err;
     EXPECT_NE(readFile(pdf), "old");
+}
+
+// A text that would turn the pages' lines around, or too long for a page, is refused by its
+// key, and the PDF already there is left as it was.
+TEST(ReportTool, TextsBreakingTheNameRuleAreRefusedByTheirKey) {
+    TempDir dir;
+    const std::string project = dir.file("column.varnela"), pdf = dir.file("column.pdf");
+    const std::string rlo = "\u202e", tooLong(1001, 'x');
+    const struct {
+        std::function<void(ProjectData&)> change;
+        std::string message;
+    } cases[] = {
+        {[&](ProjectData& p) { p.titleBlock.job = "J-001" + rlo; },
+         "title_block.job holds a bidirectional control (U+202E)"},
+        {[&](ProjectData& p) { p.titleBlock.date = "\u20662026"; },
+         "title_block.date holds a bidirectional control (U+2066)"},
+        {[&](ProjectData& p) { p.title = "S1" + rlo; },
+         "title holds a bidirectional control (U+202E)"},
+        {[&](ProjectData& p) { p.loads[1].name = "LC" + rlo + "2"; },
+         "loads[1].name holds a bidirectional control (U+202E)"},
+        {[&](ProjectData& p) { p.titleBlock.element = tooLong; },
+         "title_block.element holds more than 1000 characters"},
+        {[&](ProjectData& p) { p.title = tooLong; }, "title holds more than 1000 characters"},
+        {[&](ProjectData& p) { p.loads[0].name = tooLong; },
+         "loads[0].name holds more than 1000 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ProjectData p = plainProject();
+        c.change(p);
+        writeFile(project, writeProject(p));
+        writeFile(pdf, "old");
+        const ReportRun run = runReportTool({project, "-o", pdf});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(lastLine(run.err), project + ": " + c.message);
+        EXPECT_EQ(readFile(pdf), "old");
+        std::filesystem::remove(pdf);
+        EXPECT_EQ(runReportTool({project, "-o", pdf}).exitCode, 1);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"column.varnela"});
+    }
 }
 
 // Qt's runtime folder is the tool's own and goes with it: nothing is left in TMPDIR.
