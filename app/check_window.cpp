@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "check_markers.h"
@@ -37,6 +38,7 @@
 #include "key_points_model.h"
 #include "model_warning_texts.h"
 #include "project.h"
+#include "project_check.h"
 #include "qt_files.h"
 #include "title_block_dialog.h"
 #include "unrated_cases_text.h"
@@ -329,14 +331,27 @@ QLayout* CheckWindow::buildTitleRow(QWidget* parent) {
     row->addWidget(titleLabel_);
     row->addWidget(title_, 1);
     row->addWidget(titleBlock_);
-    connect(title_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { guarded([&] { model_.setTitle(text.toStdString()); }); });
+    // A text a project could not be opened with is refused where it is typed.
+    connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        guarded([&] {
+            const std::string title = text.toStdString();
+            if (const std::optional<std::string> fault =
+                    shownTextFault(title, titleLabel_->text().remove('&').toStdString(), jezyk_)) {
+                title_->setText(fromUtf8(model_.title()));
+                throw std::runtime_error(*fault);
+            }
+            model_.setTitle(title);
+        });
+    });
     connect(titleBlock_, &QPushButton::clicked, this, [this] {
         guarded([&] {
             TitleBlockDialog dialog(model_.titleBlock(), jezyk_, this);
             const bool take = runTitleBlockDialog ? runTitleBlockDialog(dialog)
                                                   : dialog.exec() == QDialog::Accepted;
-            if (take) model_.setTitleBlock(dialog.block());
+            if (!take) return;
+            const TitleBlock block = dialog.block();
+            if (const std::optional<std::string> fault = dialog.fault()) throw std::runtime_error(*fault);
+            model_.setTitleBlock(block);
         });
     });
     return row;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "check_words.h"
+#include "project_check.h"
 #include "qt_files.h"
 #include "unt_language.h"
 
@@ -18,18 +19,23 @@ constexpr Word kLabels[] = {Word::titleJob,       Word::titleElement,  Word::tit
                             Word::titleCheckedBy, Word::titleRevision, Word::titleDate};
 static_assert(std::size(kLabels) == std::size(kTitleBlockKeys));
 
+QString labelOf(std::size_t key, TOznacz_Jezyk jezyk) {
+    QString label = fromUtf8(std::string(say(kLabels[key], jezyk)));
+    label[0] = label[0].toUpper();
+    return label;
+}
+
 } // namespace
 
 TitleBlockDialog::TitleBlockDialog(const TitleBlock& block, TOznacz_Jezyk jezyk, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), jezyk_(jezyk) {
     setObjectName("titleBlockDialog");
     setWindowTitle(napis(kTitleBlockDialogTitle, jezyk));
     auto* form = new QFormLayout;
     for (std::size_t k = 0; k < fields_.size(); ++k) {
         auto* edit = new QLineEdit(fromUtf8(block.*kTitleBlockKeys[k].text), this);
         edit->setObjectName(kTitleBlockKeys[k].key);
-        QString label = fromUtf8(std::string(say(kLabels[k], jezyk)));
-        label[0] = label[0].toUpper();
+        const QString label = labelOf(k, jezyk);
         form->addRow(label, edit);
         fields_[k] = edit;
     }
@@ -47,6 +53,14 @@ TitleBlock TitleBlockDialog::block() const {
     for (std::size_t k = 0; k < fields_.size(); ++k)
         b.*kTitleBlockKeys[k].text = fields_[k]->text().toStdString();
     return b;
+}
+
+std::optional<std::string> TitleBlockDialog::fault() const {
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        if (std::optional<std::string> f = shownTextFault(fields_[k]->text().toStdString(),
+                                                          labelOf(k, jezyk_).toStdString(), jezyk_))
+            return f;
+    return std::nullopt;
 }
 
 } // namespace varnela

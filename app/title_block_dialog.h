@@ -6,6 +6,8 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "project_file.h"
 #include "section_types.h"
@@ -20,11 +22,15 @@ class TitleBlockDialog : public QDialog {
 
     // The texts as the fields hold them.
     TitleBlock block() const;
+    // Why the first field that breaks the name rule cannot be taken, in the dialog's language;
+    // nothing when every field can.
+    std::optional<std::string> fault() const;
     // The field of a key of kTitleBlockKeys, in their order.
     QLineEdit* field(std::size_t key) const { return fields_.at(key); }
 
   private:
     std::array<QLineEdit*, std::size(kTitleBlockKeys)> fields_{};
+    TOznacz_Jezyk jezyk_;
 };
 
 } // namespace varnela

@@ -97,6 +97,14 @@ std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language) {
     return sayWith(word, language, {read.field});
 }
 
+std::optional<std::string> shownTextFault(std::string_view text, const std::string& field,
+                                          TOznacz_Jezyk language) {
+    if (characterCount(text) > kMaxNameCharacters)
+        return sayWith(Word::fieldTooLong, language, {field, std::to_string(kMaxNameCharacters)});
+    if (forbiddenInName(text)) return sayWith(Word::fieldForbiddenCharacter, language, {field});
+    return std::nullopt;
+}
+
 ProjectColumnData workOutProjectMember(const ProjectMember& member, const MemberSection* section) {
     ProjectColumnData c;
     const MemberData typed = readProjectMember(member);

@@ -37,6 +37,12 @@ struct ReadCase {
 // Why a case does not read, short, in the language, naming its field ("NEd: puste").
 std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language);
 
+// Why a shown text (the title, a field of the title block) breaks the name rule, short, in the
+// language, naming its field ("Title: a character not allowed"); nothing for a good text. The
+// window refuses such a text where it is typed, as a project holding it is refused on reading.
+std::optional<std::string> shownTextFault(std::string_view text, const std::string& field,
+                                          TOznacz_Jezyk language);
+
 // The cases of a project's loads by the load tables' rule (decimal comma or point, digit
 // groups), blank rows left out; a case without a name is "LC<k>", k its place among the
 // cases read (from 1), as in a load table.

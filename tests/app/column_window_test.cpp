@@ -269,6 +269,31 @@ TEST_F(ColumnWindowTest, ColumnDataThatDoNotReadShowTheirMessageAndNoRatings) {
     EXPECT_TRUE(messages.empty());
 }
 
+// A title or title-block text that a project could not be opened with (a bidirectional
+// control, more than 1000 characters) is refused where it is typed, with its field named.
+TEST_F(ColumnWindowTest, TextsAProjectCouldNotOpenWithAreRefusedWhereTyped) {
+    CheckWindow& check = openWorkedExample();
+    typeText(check.titleEdit(), QStringLiteral("S1"));
+    typeText(check.titleEdit(), QStringLiteral("S1\u202e"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral(": niedozwolony znak")))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(check.titleEdit()->text(), QStringLiteral("S1"));
+    EXPECT_EQ(project->data().title, "S1");
+
+    check.runTitleBlockDialog = [](QDialog& d) {
+        auto& dialog = static_cast<TitleBlockDialog&>(d);
+        typeText(dialog.field(0), QStringLiteral("2026/117"));
+        typeText(dialog.field(1), QString(1001, QChar('x')));
+        return true;
+    };
+    click(check.titleBlockButton());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].text.contains(QStringLiteral("Element: ponad 1000 znaków")))
+        << messages[1].text.toStdString();
+    EXPECT_EQ(project->data().titleBlock, TitleBlock{});
+}
+
 TEST_F(ColumnWindowTest, AProjectKeepsTitleColumnDataAndEndMoments) {
     CheckWindow& check = openWorkedExample();
     typeText(check.titleEdit(), QStringLiteral("Słup S1, oś A"));
