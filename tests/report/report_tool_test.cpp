@@ -156,6 +156,37 @@ TEST(ReportTool, TextsBreakingTheNameRuleAreRefusedByTheirKey) {
 }
 
 // Qt's runtime folder is the tool's own and goes with it: nothing is left in TMPDIR.
+// No passing report of what check fails: μfi to be worked out with no case in compression, and
+// design data out of the range of numbers, refused by their key as check refuses them.
+TEST(ReportTool, ReportsNoPassWhereCheckFails) {
+    TempDir dir;
+    ProjectData tension = fireProject();
+    tension.loads = {{"T", "-50", "5"}};
+    tension.fire->muFi = "auto";
+    const std::string project = dir.file("t.varnela"), pdf = dir.file("t.pdf");
+    writeFile(project, writeProject(tension));
+    ASSERT_EQ(runReportTool({project, "-o", pdf, "--language", "en"}).exitCode, 0);
+    const std::optional<std::string> text = poppler("pdftotext", {pdf, "-"});
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text->find("method A does not apply: no case compresses the column"),
+              std::string::npos)
+        << *text;
+    EXPECT_NE(text->find("The section fails: its one case passes; fire resistance R90 not"),
+              std::string::npos)
+        << *text;
+    EXPECT_EQ(text->find("The section passes"), std::string::npos) << *text;
+
+    ProjectData design = designProject();
+    (*design.design)[DesignField::gammaS] = "1e-320";
+    writeFile(project, writeProject(design));
+    const ReportRun refused = runReportTool({project, "-o", dir.file("d.pdf")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(lastLine(refused.err), project + ": design.gamma_s: '1e-320' is out of range: it "
+                                               "gives fyd = fyk/gamma_s beyond the range of "
+                                               "numbers");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("d.pdf")));
+}
+
 TEST(ReportTool, AClosedStandardInputIsSaidAsSuch) {
     TempDir dir;
     const ReportRun run =
