@@ -350,7 +350,8 @@ QLayout* CheckWindow::buildTitleRow(QWidget* parent) {
                                                   : dialog.exec() == QDialog::Accepted;
             if (!take) return;
             const TitleBlock block = dialog.block();
-            if (const std::optional<std::string> fault = dialog.fault()) throw std::runtime_error(*fault);
+            if (const std::optional<std::string> fault = dialog.fault())
+                throw std::runtime_error(*fault);
             model_.setTitleBlock(block);
         });
     });
