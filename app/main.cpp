@@ -9,6 +9,7 @@
 #include "t_except.h"
 #include "unt_varnela.h"
 #include "varnela_application.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     case cli::InfoRequest::none:
         break;
     }
+    // An interrupt while a file is saved leaves no half-written holding file beside it.
+    removeHoldingFilesOnInterrupt();
     // Memory still held at exit is reported by the sanitizer build's leak checker.
     auto handler = std::make_unique<TExcept>();
     VarnelaApplication app(argc, argv);

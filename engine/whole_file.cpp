@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,7 +101,9 @@ extern "C" void removeHoldingFiles(int signal) {
     ::raise(signal);
 }
 
-void installInterruptHandlers() {
+} // namespace
+
+void removeHoldingFilesOnInterrupt() {
     for (std::size_t k = 0; k < std::size(kInterrupts); ++k) {
         if (::sigaction(kInterrupts[k], nullptr, &previousActions[k]) != 0) continue;
         // An ignored signal (nohup) stays ignored, and a handler the program set stays.
@@ -118,15 +119,11 @@ void installInterruptHandlers() {
     }
 }
 
+namespace {
+
 // The slot now holding the path, or -1 (no free slot, or a path too long for one).
 int registerHoldingFile(const std::string& path) noexcept {
-    static std::once_flag installed;
     if (path.size() >= PATH_MAX) return -1;
-    try {
-        std::call_once(installed, installInterruptHandlers);
-    } catch (...) {
-        return -1;
-    }
     for (std::size_t k = 0; k < kHoldingSlots; ++k) {
         int free = kFree;
         if (!holdingSlots[k].state.compare_exchange_strong(free, kFilling)) continue;

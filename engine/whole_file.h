@@ -14,13 +14,20 @@ class FileWriteError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Makes an interrupt (SIGINT, SIGTERM, SIGHUP) remove the holding files of the writers below
+// that are open at that moment, then end the process with the signal's status. A program that
+// writes files calls it once at its start: the library sets no process-wide signal action of
+// its own accord. An ignored signal (nohup) stays ignored, and a handler already set stays.
+void removeHoldingFilesOnInterrupt();
+
 // Writes bytes as the whole content of the file at path (a byte string, passed to the system
 // unchanged; shownName is how messages name it, path when empty).
 // - A regular file, or a name that does not exist yet: the bytes go to a temporary file in
 //   the target's folder, are flushed to the disk and renamed over the target (through any
 //   symbolic link, which stays a link; a dangling link creates the file it points at). A
 //   failed or short write, or SIGINT, SIGTERM or SIGHUP, leaves the target untouched and
-//   removes the temporary file. An existing file keeps its permissions, owner and group (or
+//   removes the temporary file (the interrupts once the program asked for it:
+//   removeHoldingFilesOnInterrupt). An existing file keeps its permissions, owner and group (or
 //   is not replaced), and one the user may not write is refused, as cp refuses it (the
 //   superuser may, as with cp).
 // - A target that is not a regular file (a terminal, a device such as /dev/null, a FIFO) is

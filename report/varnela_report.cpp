@@ -12,6 +12,7 @@
 
 #include "input_file.h"
 #include "report_tool.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     varnela::holdClosedStandardInput(); // before Qt opens anything on descriptor 0
+    varnela::removeHoldingFilesOnInterrupt();
     // No display needed: the offscreen platform unless one is named.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotes);

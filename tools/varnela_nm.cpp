@@ -13,6 +13,7 @@
 #include "input_file.h"
 #include "output.h"
 #include "program_info.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     // Before anything is opened, so that no file takes a closed standard input's place.
     varnela::holdClosedStandardInput();
+    // An interrupt leaves no half-written holding file beside an output.
+    varnela::removeHoldingFilesOnInterrupt();
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         using namespace varnela::cli;
