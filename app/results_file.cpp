@@ -7,6 +7,7 @@
 #include "message_box.h"
 #include "number_format.h"
 #include "qt_files.h"
+#include "results_format.h"
 #include "unt_language.h"
 #include "unt_varnela.h"
 

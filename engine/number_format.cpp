@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,28 +31,37 @@ int formatC(char* buf, std::size_t size, const char* fmt, Args... args) {
     return len;
 }
 
-} // namespace
-
-std::string formatResultsLine(double m1, double n1, double m2, double n2) {
-    char buf[512];
-    const int len = formatC(buf, sizeof buf, "%8.3f; %8.3f; %8.3f; %8.3f", m1, n1, m2, n2);
-    if (len < static_cast<int>(sizeof buf)) return std::string(buf, static_cast<std::size_t>(len));
-    // Values near the double range print over 300 digits each.
-    std::string big(static_cast<std::size_t>(len) + 1, '\0');
-    formatC(big.data(), big.size(), "%8.3f; %8.3f; %8.3f; %8.3f", m1, n1, m2, n2);
-    big.resize(static_cast<std::size_t>(len));
-    return big;
+// The same of a va_list.
+int formatC(char* buf, std::size_t size, const char* fmt, std::va_list args) {
+    const locale_t old = uselocale(cLocale());
+    const int len = std::vsnprintf(buf, size, fmt, args);
+    uselocale(old);
+    for (int i = 0; i < len && static_cast<std::size_t>(i) < size; ++i)
+        if (buf[i] == '.') buf[i] = ',';
+    return len;
 }
 
-std::string formatResults(const tab_dlu& moment1, const tab_dlu& sila1, const tab_dlu& moment2,
-                          const tab_dlu& sila2) {
-    std::string out;
-    out.reserve(kRows * 42);
-    for (int i = 0; i < kRows; ++i) {
-        out += formatResultsLine(moment1[i], sila1[i], moment2[i], sila2[i]);
-        out += "\r\n";
+} // namespace
+
+std::string printfWithComma(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    char buf[512];
+    const int len = formatC(buf, sizeof buf, format, args);
+    va_end(args);
+    std::string text;
+    if (len < static_cast<int>(sizeof buf)) {
+        text.assign(buf, static_cast<std::size_t>(std::max(len, 0)));
+    } else {
+        // Values near the double range print over 300 digits each.
+        text.assign(static_cast<std::size_t>(len) + 1, '\0');
+        formatC(text.data(), text.size(), format, again);
+        text.resize(static_cast<std::size_t>(len));
     }
-    return out;
+    va_end(again);
+    return text;
 }
 
 std::string formatGeneral(long double value) {

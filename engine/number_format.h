@@ -1,19 +1,14 @@
-// Numbers to text with the decimal comma: results-file lines and diagram labels.
+// Numbers to text with the decimal comma: diagram labels, tables and reports.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-#include "section_types.h"
-
 namespace varnela {
 
-// One results line without its line end: "%8.3f; %8.3f; %8.3f; %8.3f" of M1, N1, M2, N2.
-std::string formatResultsLine(double m1, double n1, double m2, double n2);
-
-// The whole results file: 130 lines, each ended by CR LF.
-std::string formatResults(const tab_dlu& moment1, const tab_dlu& sila1, const tab_dlu& moment2,
-                          const tab_dlu& sila2);
+// printf's text of the format in the "C" locale, each decimal point made the program's comma,
+// of any length.
+std::string printfWithComma(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The general number format of the diagram labels: 15 significant digits, no trailing
 // zeros, no thousands separator ("0", "6000", "-1000", "2,5", "0,100000001490116").

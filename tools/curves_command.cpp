@@ -8,6 +8,7 @@
 #include "cover_rule.h"
 #include "number_format.h"
 #include "output.h"
+#include "results_format.h"
 #include "section_state.h"
 
 namespace varnela::cli {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "number_format.h"
+#include "results_format.h"
 #include "window_fixture.h"
 
 namespace varnela::test {

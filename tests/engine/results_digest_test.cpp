@@ -8,6 +8,7 @@
 
 #include "engine_error.h"
 #include "number_format.h"
+#include "results_format.h"
 #include "section_state.h"
 
 namespace {

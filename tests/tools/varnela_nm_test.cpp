@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "number_format.h"
+#include "results_format.h"
 #include "section_state.h"
 #include "tool_process.h"
 
