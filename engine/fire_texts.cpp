@@ -8,6 +8,7 @@
 #include "echoed_text.h"
 #include "fire_resistance.h"
 #include "load_table.h"
+#include "number_text.h"
 
 namespace varnela {
 namespace {

@@ -115,54 +115,6 @@ void checkTableLine(std::string_view line, std::size_t lineNumber) {
 
 namespace {
 
-bool isGroupSeparator(std::string_view rest, std::size_t& length) {
-    for (const std::string_view separator : {" ", "\xC2\xA0", "\xE2\x80\xAF"})
-        if (rest.starts_with(separator)) {
-            length = separator.size();
-            return true;
-        }
-    return false;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The number text of a table field in the form tryParseFloatText reads: the digit groups of
-// its whole part joined ("9 000" as a spreadsheet copies 9000, with a space, U+00A0 or
-// U+202F between groups of three digits) and a decimal point made a comma. Nothing when the
-// field mixes a point and a comma or holds more than one point.
-std::optional<std::string> floatTextOf(std::string_view field) {
-    std::string text;
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ')
-        ++i;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
-    std::size_t leading = 0; // digits of the first group
-    while (i + leading < field.size() && isDigit(field[i + leading]))
-        ++leading;
-    i += leading;
-    std::size_t copied = 0; // field[0, copied) is in text
-    for (std::size_t length = 0; leading >= 1 && leading <= 3 && i < field.size() &&
-                                 isGroupSeparator(field.substr(i), length);) {
-        const std::size_t group = i + length;
-        if (!(group + 3 <= field.size() && isDigit(field[group]) && isDigit(field[group + 1]) &&
-              isDigit(field[group + 2]) &&
-              (group + 3 == field.size() || !isDigit(field[group + 3]))))
-            break;
-        text.append(field.substr(copied, i - copied));
-        copied = group;
-        i = group + 3;
-    }
-    text.append(field.substr(copied));
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) return text;
-    if (text.find(',') != std::string::npos || text.find('.', point + 1) != std::string::npos)
-        return std::nullopt;
-    text[point] = ',';
-    return text;
-}
-
 // A name between double quotes, each quote in it doubled, as quotedName reads it back.
 void appendQuoted(std::string& out, std::string_view name) {
     out += '"';
@@ -286,7 +238,7 @@ double readLoadNumber(std::string_view field, std::string_view what, std::size_t
     const std::optional<long double> v = tryParseTableNumber(field);
     // A text of the number grammar that does not read lies beyond the extended range.
     if (!v) {
-        const std::optional<std::string> text = floatTextOf(field);
+        const std::optional<std::string> text = tableNumberText(field);
         if (!(text && hasFloatGrammar(*text)))
             throw LoadTableError(line, "'" + echoedText(field) + "' is not a number (" +
                                            std::string(what) + ")");
@@ -317,17 +269,8 @@ bool isIgnoredTableLine(std::string_view line) {
     return first == std::string_view::npos || line[first] == '#';
 }
 
-std::optional<long double> tryParseTableNumber(std::string_view field) {
-    // A point, or a space, U+00A0 or U+202F between digit groups (their first bytes).
-    const bool joined = std::any_of(field.begin(), field.end(), [](char c) {
-        return c == '.' || c == ' ' || c == '\xC2' || c == '\xE2';
-    });
-    if (!joined) return tryParseFloatText(field); // the usual field: nothing to join or replace
-    const std::optional<std::string> text = floatTextOf(field);
-    return text ? tryParseFloatText(*text) : std::nullopt;
-}
-
 bool isHeaderText(std::string_view field) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const std::size_t first = field.find_first_not_of(' ');
     if (first == std::string_view::npos) return false;
     const char c = field[first];

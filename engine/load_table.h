@@ -76,9 +76,6 @@ bool isIgnoredLoadLine(std::string_view line);
 std::vector<std::string_view> splitTableFields(std::string_view line, std::size_t expected);
 // A blank line, or one whose first non-blank character is '#'.
 bool isIgnoredTableLine(std::string_view line);
-// A number text with a decimal comma or a decimal point and digit groups of the whole part
-// (see above); nothing when it is not one.
-std::optional<long double> tryParseTableNumber(std::string_view field);
 // A header's text in a number field: not empty, and its first character after spaces is not
 // a digit, a sign or a decimal separator ("NEd [kN]", "A0"; not "9 000", "-5x", ",5").
 bool isHeaderText(std::string_view field);

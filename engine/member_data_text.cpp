@@ -9,6 +9,7 @@
 #include "effective_length.h"
 #include "engine_error.h"
 #include "load_table.h"
+#include "number_text.h"
 
 namespace varnela {
 namespace {

@@ -1,10 +1,12 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <string>
 
 #include "engine_error.h"
@@ -140,6 +142,15 @@ std::optional<long double> parseShort(std::string_view t) {
     return negative ? -magnitude : magnitude;
 }
 
+bool isGroupSeparator(std::string_view rest, std::size_t& length) {
+    for (const std::string_view separator : {" ", "\xC2\xA0", "\xE2\x80\xAF"})
+        if (rest.starts_with(separator)) {
+            length = separator.size();
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 std::optional<long double> tryParseFloatText(std::string_view text) noexcept {
@@ -191,6 +202,56 @@ std::int32_t parseIntegerText(std::string_view text) {
     const auto v = tryParseIntegerText(text);
     if (!v) throwNotAnInteger(text);
     return *v;
+}
+
+std::optional<std::string> tableNumberText(std::string_view field) {
+    std::string text;
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ')
+        ++i;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+    std::size_t leading = 0; // digits of the first group
+    while (i + leading < field.size() && isDigit(field[i + leading]))
+        ++leading;
+    i += leading;
+    std::size_t copied = 0; // field[0, copied) is in text
+    for (std::size_t length = 0; leading >= 1 && leading <= 3 && i < field.size() &&
+                                 isGroupSeparator(field.substr(i), length);) {
+        const std::size_t group = i + length;
+        if (!(group + 3 <= field.size() && isDigit(field[group]) && isDigit(field[group + 1]) &&
+              isDigit(field[group + 2]) &&
+              (group + 3 == field.size() || !isDigit(field[group + 3]))))
+            break;
+        text.append(field.substr(copied, i - copied));
+        copied = group;
+        i = group + 3;
+    }
+    text.append(field.substr(copied));
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return text;
+    if (text.find(',') != std::string::npos || text.find('.', point + 1) != std::string::npos)
+        return std::nullopt;
+    text[point] = ',';
+    return text;
+}
+
+std::optional<long double> tryParseTableNumber(std::string_view field) {
+    // A point, or a space, U+00A0 or U+202F between digit groups (their first bytes).
+    const bool joined = std::any_of(field.begin(), field.end(), [](char c) {
+        return c == '.' || c == ' ' || c == '\xC2' || c == '\xE2';
+    });
+    if (!joined) return tryParseFloatText(field); // the usual field: nothing to join or replace
+    const std::optional<std::string> text = tableNumberText(field);
+    return text ? tryParseFloatText(*text) : std::nullopt;
+}
+
+std::string withDecimalComma(std::string_view text) {
+    std::string comma(text);
+    const std::size_t point = comma.find('.');
+    if (point == std::string::npos) return comma;
+    comma[point] = ',';
+    if (!tryParseFloatText(comma)) return std::string(text);
+    return comma;
 }
 
 } // namespace varnela

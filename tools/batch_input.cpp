@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "bar_count.h"
-#include "decimal_point.h"
 #include "echoed_text.h"
 #include "load_table.h"
 #include "name_rule.h"

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "bar_count.h"
-#include "decimal_point.h"
 #include "number_text.h"
 
 namespace varnela::cli {

@@ -11,7 +11,6 @@
 #include "cli_options.h"
 #include "commands.h"
 #include "csv_cells.h"
-#include "decimal_point.h"
 #include "design_search.h"
 #include "design_text.h"
 #include "fire_text.h"

@@ -7,6 +7,7 @@
 #include "engine_error.h"
 #include "load_table.h"
 #include "number_format.h"
+#include "number_text.h"
 
 namespace varnela::cli {
 namespace {
