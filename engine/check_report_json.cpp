@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "fire_text.h"
 #include "json.h"
 #include "member_data_text.h"
 

@@ -14,7 +14,7 @@
 #include "design_check.h"
 #include "design_texts.h"
 #include "detailing.h"
-#include "fire_text.h"
+#include "fire_check.h"
 #include "key_points.h"
 #include "model_warnings.h"
 #include "section_texts.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine_error.h"
-#include "fire_text.h"
+#include "fire_check.h"
 #include "member_moments.h"
 #include "section_types.h"
 
