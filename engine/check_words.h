@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "design_check.h"
+#include "language.h"
 #include "member_data_text.h"
-#include "section_types.h"
 
 namespace varnela {
 

@@ -9,7 +9,7 @@
 #include "check_words.h"
 #include "design_texts.h"
 #include "detailing.h"
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
 

@@ -13,8 +13,8 @@
 
 #include "design_data.h"
 #include "engine_error.h"
+#include "language.h"
 #include "section_texts.h"
-#include "section_types.h"
 
 namespace varnela {
 

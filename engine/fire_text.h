@@ -7,7 +7,7 @@
 
 #include "fire_check.h"
 #include "fire_resistance.h"
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
 

@@ -6,8 +6,8 @@
 
 #include "engine_error.h"
 #include "fire_check.h"
+#include "language.h"
 #include "member_moments.h"
-#include "section_types.h"
 
 namespace varnela {
 
