@@ -34,6 +34,7 @@
 #include "check_words.h"
 #include "choose_bars_dialog.h"
 #include "column_data_dialogs.h"
+#include "design_text.h"
 #include "design_texts.h"
 #include "key_points_model.h"
 #include "model_warning_texts.h"
@@ -350,7 +351,8 @@ QLayout* CheckWindow::buildTitleRow(QWidget* parent) {
                                                   : dialog.exec() == QDialog::Accepted;
             if (!take) return;
             const TitleBlock block = dialog.block();
-            if (const std::optional<std::string> fault = dialog.fault()) throw std::runtime_error(*fault);
+            if (const std::optional<std::string> fault = dialog.fault())
+                throw std::runtime_error(*fault);
             model_.setTitleBlock(block);
         });
     });

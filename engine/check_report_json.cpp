@@ -6,6 +6,7 @@
 #include "fire_text.h"
 #include "json.h"
 #include "member_data_text.h"
+#include "member_steps.h"
 
 namespace varnela {
 namespace {

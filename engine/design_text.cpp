@@ -73,6 +73,11 @@ Word designFieldWord(DesignField field) {
     throw std::logic_error("a design field without its word");
 }
 
+std::string designFaultText(const DesignDatumError& error, TOznacz_Jezyk language) {
+    return std::string(say(designFieldWord(error.field()), language)) + ": " +
+           error.reason(language);
+}
+
 std::pair<std::string, std::string> figureTexts(double value, double limit, int decimals) {
     auto text = [decimals](double x) {
         std::string t = formatFixed(x, decimals);

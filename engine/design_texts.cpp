@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "check_words.h"
-#include "design_text.h"
 #include "echoed_text.h"
 #include "load_table.h"
 #include "number_format.h"
@@ -164,11 +163,6 @@ DesignDatumError::DesignDatumError(DesignField field, DesignFault fault,
 
 std::string DesignDatumError::reason(TOznacz_Jezyk language) const {
     return faultReason(fault_, figures_, language);
-}
-
-std::string designFaultText(const DesignDatumError& error, TOznacz_Jezyk language) {
-    return std::string(say(designFieldWord(error.field()), language)) + ": " +
-           error.reason(language);
 }
 
 bool DesignTexts::given() const {
