@@ -7,7 +7,7 @@
 
 #include <QAbstractTableModel>
 
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
 

@@ -34,6 +34,7 @@
 #include "check_words.h"
 #include "choose_bars_dialog.h"
 #include "column_data_dialogs.h"
+#include "design_text.h"
 #include "design_texts.h"
 #include "key_points_model.h"
 #include "model_warning_texts.h"

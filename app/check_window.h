@@ -15,8 +15,8 @@
 #include "design_texts.h"
 #include "file_dialogs.h"
 #include "fire_texts.h"
+#include "language.h"
 #include "project_file.h"
-#include "section_types.h"
 
 class QAction;
 class QCheckBox;

@@ -179,8 +179,7 @@ void CheckWindow::retranslateDesign() {
     designGroup_->setTitle(fromUtf8(say(Word::designHeading, jezyk_)));
     for (const DesignFieldDescription& d : kDesignFields) {
         const std::size_t k = index(d.field);
-        QString label = fromUtf8(
-            say(static_cast<Word>(static_cast<std::size_t>(Word::designClass) + k), jezyk_));
+        QString label = fromUtf8(say(designFieldWord(d.field), jezyk_));
         if (kWordLabel[k]) label[0] = label[0].toUpper();
         designLabels_[k]->setText(label);
         const QString hint = caption(kDesignClassHint + static_cast<int>(k));

@@ -16,6 +16,7 @@
 #include "check_texts.h"
 #include "check_window.h"
 #include "check_words.h"
+#include "design_text.h"
 #include "load_table.h"
 #include "message_box.h"
 #include "project.h"

@@ -15,6 +15,7 @@
 #include "check_window.h"
 #include "check_words.h"
 #include "fire_resistance.h"
+#include "fire_text.h"
 #include "project.h"
 #include "qt_files.h"
 #include "unt_language.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design_search.h"
-#include "section_types.h"
+#include "language.h"
 
 class QLabel;
 class QListWidget;

@@ -10,9 +10,9 @@
 
 #include <array>
 
+#include "language.h"
 #include "member_moments.h"
 #include "project_file.h"
-#include "section_types.h"
 
 class QComboBox;
 class QGroupBox;

@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
 

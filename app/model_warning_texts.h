@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "language.h"
 #include "model_warnings.h"
-#include "section_types.h"
 
 namespace varnela {
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
+#include "language.h"
 #include "project_file.h"
-#include "section_types.h"
 
 namespace varnela {
 

@@ -2,7 +2,7 @@
 // with the flags: Qt's translations installed with the system (qt6-translations-l10n).
 #pragma once
 
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
 

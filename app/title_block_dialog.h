@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "language.h"
 #include "project_file.h"
-#include "section_types.h"
 
 class QLineEdit;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check_model.h"
-#include "section_types.h"
+#include "language.h"
 #include "unt_language.h"
 
 namespace varnela {

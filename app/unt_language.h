@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
 

@@ -18,6 +18,7 @@
 #include "diagram.h"
 #include "diagram_scale.h"
 #include "file_dialogs.h"
+#include "language.h"
 #include "project.h"
 #include "project_file.h"
 #include "section_state.h"

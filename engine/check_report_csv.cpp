@@ -3,6 +3,7 @@
 
 #include "csv_cells.h"
 #include "design_text.h"
+#include "fire_text.h"
 #include "number_format.h"
 #include "rating_csv.h"
 

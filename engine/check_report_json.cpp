@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "fire_text.h"
 #include "json.h"
 #include "member_data_text.h"
+#include "member_steps.h"
 
 namespace varnela {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "derivation_text.h"
 #include "design_text.h"
+#include "fire_text.h"
 #include "member_data_text.h"
 #include "number_format.h"
 #include "text_table.h"

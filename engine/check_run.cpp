@@ -7,7 +7,6 @@
 #include "design_text.h"
 #include "number_format.h"
 #include "number_text.h"
-#include "rating_csv.h"
 #include "text_table.h"
 
 namespace varnela {
@@ -34,29 +33,6 @@ std::string slendernessText(const PlaneMoments& p) {
     if (!p.lambdaLim) return "-";
     return formatFixed(*p.lambdaLim > 0 ? p.lambda / *p.lambdaLim : 0.0, 3) +
            (p.slender ? "*" : " ");
-}
-
-std::vector<MemberStep> memberSteps(const PlaneMoments& p, SecondOrderMethod method) {
-    std::vector<MemberStep> steps{{"ei", p.ei}, {"A", p.A},   {"B", p.B},
-                                  {"C", p.C},   {"rm", p.rm}, {"M0e", p.M0e}};
-    auto second = [&](double v) { return p.slender ? std::optional<double>(v) : std::nullopt; };
-    if (method == SecondOrderMethod::stiffness) {
-        const StiffnessSteps& k = p.stiffness;
-        steps.insert(steps.end(), {{"Ecd", second(k.Ecd)},
-                                   {"EI", second(k.EI)},
-                                   {"NB", second(k.NB)},
-                                   {"Kc", second(k.Kc)},
-                                   {"k1", second(k.k1)},
-                                   {"k2", second(k.k2)},
-                                   {"beta", second(k.beta)}});
-    } else {
-        steps.insert(steps.end(), {{"Kr", second(p.Kr)},
-                                   {"beta", second(p.beta)},
-                                   {"Kphi", second(p.Kphi)},
-                                   {"curvature", second(p.curvature)},
-                                   {"e2", second(p.e2)}});
-    }
-    return steps;
 }
 
 std::string keyPointText(const PointNM& p) {
@@ -97,7 +73,7 @@ void forEachTextCell(const LoadCase& load, const LoadRating& rating,
         cell(optionalFixed(l.MRd));
         cell(optionalRatio(l.etaN));
     }
-    cell(verdictText(rating));
+    cell(verdictWord(rating, TOznacz_Jezyk::en));
 }
 
 std::vector<std::string> textCells(const LoadCase& load, const LoadRating& rating) {
@@ -137,7 +113,7 @@ std::array<std::size_t, kTextColumns> textCellWidths(const LoadCase& load,
         w[c++] = l.MRd ? fixedWidth(*l.MRd, 2) : 1;
         w[c++] = l.etaN ? ratioWidth(*l.etaN) : 1;
     }
-    w[c] = displayWidth(verdictText(rating));
+    w[c] = displayWidth(verdictWord(rating, TOznacz_Jezyk::en));
     return w;
 }
 

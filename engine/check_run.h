@@ -14,7 +14,7 @@
 #include "design_check.h"
 #include "design_texts.h"
 #include "detailing.h"
-#include "fire_text.h"
+#include "fire_check.h"
 #include "key_points.h"
 #include "model_warnings.h"
 #include "section_texts.h"
@@ -53,18 +53,6 @@ std::array<std::size_t, kTextColumns> textCellWidths(const LoadCase& load,
 // lambda / lambda_lim of a plane, marked '*' when slender (a space otherwise, so that the
 // figures stand in line); "-" without a limit. The one form of every table.
 std::string slendernessText(const PlaneMoments& plane);
-
-// A step of the member moments in one plane as the data outputs name it (json key, csv column
-// before its plane's suffix), none where the plane has no such step (a plane that is not
-// slender has no second-order steps).
-struct MemberStep {
-    const char* key;
-    std::optional<double> value;
-};
-// ei [m], A, B, C, rm, M0e [kNm], then by nominal curvature Kr, beta, Kphi, curvature
-// (1/r, 1/m) and e2 [m], by nominal stiffness Ecd [kN/m²], EI [kNm²], NB [kN], Kc, k1, k2 and
-// beta (π²/c0): the same keys for every plane of a method.
-std::vector<MemberStep> memberSteps(const PlaneMoments& plane, SecondOrderMethod method);
 
 // A key point as the tables print it: "M; N" with one decimal.
 std::string keyPointText(const PointNM& point);

@@ -1,6 +1,7 @@
 // The words of the design check in Polish and English: one table for the tool, the check
 // window, the calculation report and the derivation, so that each says a thing one way.
-// The table is checked complete when it is compiled: a word without both texts does not build.
+// The table is checked when it is compiled: a word without exactly one entry of both texts does
+// not build.
 #pragma once
 
 #include <cstddef>
@@ -9,13 +10,13 @@
 #include <string_view>
 
 #include "design_check.h"
+#include "language.h"
 #include "member_data_text.h"
-#include "section_types.h"
 
 namespace varnela {
 
 enum class Word : std::size_t {
-    // The key points in the order of keyPointAt (A to E).
+    // The key points A to E (keyPointName).
     keySquash,
     keyMaxMoment,
     keyBalanced,
@@ -127,7 +128,7 @@ enum class Word : std::size_t {
     titleCheckedBy,
     titleRevision,
     titleDate,
-    // The design data's fields as the check window labels them, in the order of DesignField.
+    // The design data's fields as the check window labels them (designFieldWord).
     designClass,
     designAnnex,
     designGammaC,
@@ -141,7 +142,7 @@ enum class Word : std::size_t {
     designStructuralClass,
     designDeltaCdev,
     designAggregate,
-    // Why a design field does not read, in the order of DesignFault: %1 its text (linkLarger:
+    // Why a design field does not read, one word a DesignFault: %1 its text (linkLarger:
     // %1 the link, %2 the bar; barsOutside: %1 a, %2 D/2).
     designMissing,
     designNoCover,
@@ -166,7 +167,7 @@ enum class Word : std::size_t {
     annexPl,
     annexUk,
     designDisagrees, // %1 the inputs
-    // The detailing checks in the order of DetailingRule: %1 the figure, %2 the limit (link
+    // The detailing checks, one word a DetailingRule: %1 the figure, %2 the limit (link
     // spacing: %2 0,6 of it).
     detailingHeading,
     detailBarDiameter,
@@ -196,7 +197,7 @@ enum class Word : std::size_t {
     fireR,  // %1 R, %2 required
     fireLengthRaised,
     fireWidthCapped,
-    fireNotApplies, // %1 the reason, in the order of FireLimit from unbraced
+    fireNotApplies, // %1 the reason, one of the words after it (FireLimit)
     fireUnbraced,
     fireNoCompression,
     fireColdFailure,   // %1 μfi
@@ -221,7 +222,7 @@ enum class Word : std::size_t {
     fireReportR,           // %1 R, %2 required, %3 met or not met
     verdictFireNotMet,     // %1 R class
     verdictFireNotApplies, // %1 R class
-    // Why a fire field does not read, in the order of FireFault: %1 its text.
+    // Why a fire field does not read, one word a FireFault: %1 its text.
     fireNotAClass,
     fireNotAFraction,
     fireNotALength,

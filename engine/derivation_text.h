@@ -11,8 +11,8 @@
 #include "column_data.h"
 #include "design_check.h"
 #include "key_points.h"
+#include "language.h"
 #include "member_moments.h"
-#include "section_types.h"
 
 namespace varnela {
 

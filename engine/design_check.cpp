@@ -12,8 +12,6 @@
 namespace varnela {
 namespace {
 
-constexpr double kMinEccentricity = 0.020; // m, EN 1992-1-1, 6.1(4)
-
 InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, int layout,
                                RegionSearch search) {
     try {
@@ -24,12 +22,6 @@ InteractionRegion layoutRegion(const tab_dlu& moments, const tab_dlu& forces, in
 }
 
 } // namespace
-
-double minimumEccentricityOf(double diameter) {
-    if (!std::isfinite(diameter) || diameter <= 0.0)
-        throw EngineError("The diameter must be a positive number for the minimum eccentricity");
-    return std::max(diameter / 30.0, kMinEccentricity);
-}
 
 // The members in their declared order, so that layout 1 is checked first.
 SectionCheck::SectionCheck(const SectionState& state, RegionSearch search)

@@ -13,6 +13,7 @@
 #include "column_data.h"
 #include "interaction_region.h"
 #include "member_moments.h"
+#include "minimum_eccentricity.h"
 #include "section_types.h"
 
 namespace varnela {
@@ -109,10 +110,6 @@ class SectionCheck {
     double e0_;
     std::optional<MemberSection> memberSection_;
 };
-
-// e0 = max(D/30, 0.020 m) of EN 1992-1-1 6.1(4), m, for a diameter D in m. Raises EngineError
-// for a diameter that is not a positive number.
-double minimumEccentricityOf(double diameter);
 
 // The governing case: the first with the largest eta. Raises EngineError("No load cases")
 // on an empty list, which has no governing case.

@@ -1,5 +1,5 @@
 // The lightest bar arrangement of a catalogue that carries every load case on both bar
-// layouts, within the reinforcement limits of EN 1992-1-1, 9.5.2.
+// layouts, within the reinforcement limits of EN 1992-1-1, 9.5.2 (reinforcement_limits.h).
 //
 // Units: column diameter m, bar diameter mm, bar and steel areas cm², NEd kN, fyd MPa.
 #pragma once
@@ -61,20 +61,6 @@ struct PassedOver {
     DetailingCheck check;
     std::string unrated;
 };
-
-// EN 1992-1-1, 9.5.2(2) and (3), cm².
-struct ReinforcementLimits {
-    double minimum = 0; // max(0,10·NEd/fyd, 0,002·Ac)
-    double maximum = 0; // 0,04·Ac
-};
-
-// Ac = pi·D²/4 with D in m; NEdMax the largest compressive NEd in kN (0 when no case
-// compresses); fyd in MPa. Raises EngineError for an fyd that is not a positive number.
-ReinforcementLimits reinforcementLimits(double diameter, double NEdMax, double fyd);
-
-// As within the limits, an area equal to a limit within rounding counting as within (4 bars
-// of 40 mm on D = 0,4 m are exactly 0,04·Ac).
-bool withinLimits(double as, const ReinforcementLimits& limits);
 
 // Whether x comes before y in the order of the search: the least As first, then the fewer
 // bars, then the smaller column.

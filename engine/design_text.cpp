@@ -2,6 +2,7 @@
 #include "design_text.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "check_words.h"
 #include "number_format.h"
@@ -10,8 +11,27 @@ namespace varnela {
 namespace {
 
 Word wordOf(DetailingRule rule) {
-    return static_cast<Word>(static_cast<std::size_t>(Word::detailBarDiameter) +
-                             static_cast<std::size_t>(rule));
+    switch (rule) {
+    case DetailingRule::barDiameter:
+        return Word::detailBarDiameter;
+    case DetailingRule::barCount:
+        return Word::detailBarCount;
+    case DetailingRule::minimumSteel:
+        return Word::detailMinimumSteel;
+    case DetailingRule::maximumSteel:
+        return Word::detailMaximumSteel;
+    case DetailingRule::barSpacing:
+        return Word::detailBarSpacing;
+    case DetailingRule::linkDiameter:
+        return Word::detailLinkDiameter;
+    case DetailingRule::linkSpacing:
+        return Word::detailLinkSpacing;
+    case DetailingRule::durabilityCover:
+        return Word::detailDurabilityCover;
+    case DetailingRule::barCover:
+        return Word::detailBarCover;
+    }
+    throw std::logic_error("a detailing rule without its word");
 }
 
 // A figure the engineer typed or the tables give: every digit it has.
@@ -20,6 +40,43 @@ std::string exact(double value) {
 }
 
 } // namespace
+
+Word designFieldWord(DesignField field) {
+    switch (field) {
+    case DesignField::concreteClass:
+        return Word::designClass;
+    case DesignField::annex:
+        return Word::designAnnex;
+    case DesignField::gammaC:
+        return Word::designGammaC;
+    case DesignField::gammaS:
+        return Word::designGammaS;
+    case DesignField::alphaCC:
+        return Word::designAlphaCC;
+    case DesignField::fyk:
+        return Word::designFyk;
+    case DesignField::bar:
+        return Word::designBar;
+    case DesignField::link:
+        return Word::designLink;
+    case DesignField::cnom:
+        return Word::designCnom;
+    case DesignField::exposure:
+        return Word::designExposure;
+    case DesignField::structuralClass:
+        return Word::designStructuralClass;
+    case DesignField::deltaCdev:
+        return Word::designDeltaCdev;
+    case DesignField::aggregate:
+        return Word::designAggregate;
+    }
+    throw std::logic_error("a design field without its word");
+}
+
+std::string designFaultText(const DesignDatumError& error, TOznacz_Jezyk language) {
+    return std::string(say(designFieldWord(error.field()), language)) + ": " +
+           error.reason(language);
+}
 
 std::pair<std::string, std::string> figureTexts(double value, double limit, int decimals) {
     auto text = [decimals](double x) {

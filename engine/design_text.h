@@ -6,11 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "check_words.h"
 #include "design_texts.h"
 #include "detailing.h"
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
+
+// A design field's label as the check window shows it ("concrete class").
+Word designFieldWord(DesignField field);
+
+// "Ø [mm]: must be ...", the field as the check window labels it, in the language.
+std::string designFaultText(const DesignDatumError& error, TOznacz_Jezyk language);
 
 // The lines of the design data: the concrete with fcd, the steel with fyd, and the bars with
 // the cover and how it was reached, for `bars` bars.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "check_words.h"
 #include "echoed_text.h"
@@ -23,11 +24,39 @@ std::string_view keyOf(DesignField field) {
     throw DesignDatumError(field, fault, {echoedText(text)});
 }
 
+Word wordOf(DesignFault fault) {
+    switch (fault) {
+    case DesignFault::missing:
+        return Word::designMissing;
+    case DesignFault::noCover:
+        return Word::designNoCover;
+    case DesignFault::notPositive:
+        return Word::designNotPositive;
+    case DesignFault::negative:
+        return Word::designNegative;
+    case DesignFault::alphaRange:
+        return Word::designAlphaRange;
+    case DesignFault::unknownClass:
+        return Word::designUnknownClass;
+    case DesignFault::unknownAnnex:
+        return Word::designUnknownAnnex;
+    case DesignFault::unknownExposure:
+        return Word::designUnknownExposure;
+    case DesignFault::unknownStructural:
+        return Word::designUnknownStructural;
+    case DesignFault::linkLargerThanBar:
+        return Word::designLinkLarger;
+    case DesignFault::barsOutsideSection:
+        return Word::designBarsOutside;
+    case DesignFault::outOfRange:
+        return Word::designOutOfRange;
+    }
+    throw std::logic_error("a design fault without its word");
+}
+
 std::string faultReason(DesignFault fault, const std::vector<std::string>& figures,
                         TOznacz_Jezyk language) {
-    const auto word = static_cast<Word>(static_cast<std::size_t>(Word::designMissing) +
-                                        static_cast<std::size_t>(fault));
-    std::string text(say(word, language));
+    std::string text(say(wordOf(fault), language));
     for (std::size_t k = 0; k < figures.size(); ++k) {
         const std::string mark = "%" + std::to_string(k + 1);
         const std::size_t at = text.find(mark);
@@ -134,12 +163,6 @@ DesignDatumError::DesignDatumError(DesignField field, DesignFault fault,
 
 std::string DesignDatumError::reason(TOznacz_Jezyk language) const {
     return faultReason(fault_, figures_, language);
-}
-
-std::string designFaultText(const DesignDatumError& error, TOznacz_Jezyk language) {
-    const auto label = static_cast<Word>(static_cast<std::size_t>(Word::designClass) +
-                                         static_cast<std::size_t>(error.field()));
-    return std::string(say(label, language)) + ": " + error.reason(language);
 }
 
 bool DesignTexts::given() const {

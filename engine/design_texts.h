@@ -13,8 +13,8 @@
 
 #include "design_data.h"
 #include "engine_error.h"
+#include "language.h"
 #include "section_texts.h"
-#include "section_types.h"
 
 namespace varnela {
 
@@ -94,7 +94,7 @@ enum class DesignFault {
 };
 
 // A field that does not read: what() is "design.KEY: reason" in English; the window words it
-// in its language (designFaultText).
+// in its language (designFaultText, design_text.h).
 class DesignDatumError : public EngineError {
   public:
     DesignDatumError(DesignField field, DesignFault fault, std::vector<std::string> figures);
@@ -108,9 +108,6 @@ class DesignDatumError : public EngineError {
     DesignFault fault_;
     std::vector<std::string> figures_; // the text, or the figures the reason quotes
 };
-
-// "Ø [mm]: must be ...", the field as the check window labels it, in the language.
-std::string designFaultText(const DesignDatumError& error, TOznacz_Jezyk language);
 
 // The design data read, with how the cover was reached.
 struct DesignInput {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "checked_math.h"
-#include "design_search.h"
+#include "reinforcement_limits.h"
 
 namespace varnela {
 

@@ -15,15 +15,6 @@ std::string mm(double value) {
 
 } // namespace
 
-FireCheck FireCheck::ofCases(std::optional<double> compressiveEta) const {
-    FireCheck check = *this;
-    if (mu.source == FireMu::Source::automatic) {
-        check.mu.eta = compressiveEta.value_or(0.0);
-        check.demand.muFi = mu.etaFi * check.mu.eta;
-    }
-    return check;
-}
-
 std::string fireReasonText(const FireResistance& f, const FireDemand& d, TOznacz_Jezyk language) {
     switch (f.limit) {
     case FireLimit::none:

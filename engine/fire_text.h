@@ -2,33 +2,14 @@
 // reports, the check window and the calculation report (check_words.h).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "fire_check.h"
 #include "fire_resistance.h"
-#include "section_types.h"
+#include "language.h"
 
 namespace varnela {
-
-// Where μfi came from: the simplification 0,7, a given number, or ηfi times the largest ratio
-// of the compressive cases.
-struct FireMu {
-    enum class Source { standard, given, automatic } source = Source::standard;
-    double etaFi = 0.7, eta = 0; // automatic: ηfi and the ratio
-};
-
-// The fire check asked of a run: the demand (μfi worked out when automatic), where μfi comes
-// from, and αcc (the design data's, or given, or 1).
-struct FireCheck {
-    FireDemand demand;
-    FireMu mu;
-    double alphaCC = 1;
-
-    // The check of cases whose largest ratio in compression is compressiveEta (none without
-    // such a case): with μfi automatic, μfi = ηfi · η.
-    FireCheck ofCases(std::optional<double> compressiveEta) const;
-};
 
 // Every line of the fire check: the demand, ω, each term, R against the required R and the
 // verdict ("met"), or the reason method A does not apply.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "check_words.h"
 #include "echoed_text.h"
@@ -23,10 +24,24 @@ double number(FireField field, const std::string& text, bool atMostOne) {
     return x;
 }
 
+Word wordOf(FireFault fault) {
+    switch (fault) {
+    case FireFault::notAClass:
+        return Word::fireNotAClass;
+    case FireFault::notAFraction:
+        return Word::fireNotAFraction;
+    case FireFault::notALength:
+        return Word::fireNotALength;
+    case FireFault::noLength:
+        return Word::fireNoLength;
+    case FireFault::etaWithoutAuto:
+        return Word::fireEtaWithoutAuto;
+    }
+    throw std::logic_error("a fire fault without its word");
+}
+
 std::string reasonOf(FireFault fault, const std::string& text, TOznacz_Jezyk language) {
-    const auto word = static_cast<Word>(static_cast<std::size_t>(Word::fireNotAClass) +
-                                        static_cast<std::size_t>(fault));
-    return sayWith(word, language, {text});
+    return sayWith(wordOf(fault), language, {text});
 }
 
 } // namespace

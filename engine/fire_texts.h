@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine_error.h"
-#include "fire_text.h"
+#include "fire_check.h"
+#include "language.h"
 #include "member_moments.h"
-#include "section_types.h"
 
 namespace varnela {
 

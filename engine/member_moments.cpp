@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "design_check.h"
 #include "engine_error.h"
+#include "minimum_eccentricity.h"
 #include "number_format.h"
 #include "section_state.h"
 

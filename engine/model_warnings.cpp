@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "design_search.h"
 #include "number_format.h"
+#include "reinforcement_limits.h"
 #include "section_state.h"
 
 namespace varnela {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "language.h"
 #include "member_moments.h"
-#include "section_types.h"
 
 namespace varnela {
 

@@ -1,8 +1,8 @@
 #include "rating_csv.h"
 
-#include "check_run.h"
 #include "check_words.h"
 #include "member_data_text.h"
+#include "member_steps.h"
 
 #include <algorithm>
 #include <optional>

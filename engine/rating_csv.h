@@ -29,7 +29,7 @@ void appendMemberCsv(std::string& out, const MemberMoments& member);
 
 // The columns of every step of the member moments, after the governing case, in a run whose
 // column data were worked out or whose method was chosen (MemberInputs::any): the method, the
-// l0y, l0z [m] and phi_ef used, then per plane the steps of memberSteps (check_run.h) with the
+// l0y, l0z [m] and phi_ef used, then per plane the steps of memberSteps (member_steps.h) with the
 // plane's suffix ("ei_y" ... "e2_z"). Each piece begins with its ';'.
 std::string memberStepsCsvHeader(SecondOrderMethod method);
 void appendMemberStepsCsv(std::string& out, const MemberMoments& member);

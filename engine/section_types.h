@@ -1,4 +1,5 @@
-// Table types and small enumerations shared by the engine, the drawings and the window.
+// Table types and small enumerations shared by the engine, the drawings and the window
+// (the language is language.h).
 #pragma once
 
 #include <array>
@@ -15,9 +16,6 @@ using tab_esf = std::array<std::array<double, 14>, 130>;
 
 inline constexpr int kRows = 130;
 inline constexpr int kMaxBars = 12;
-
-// Caption language.
-enum class TOznacz_Jezyk : std::uint8_t { pl = 0, en = 1 };
 
 // Which bar layout the section sketch shows: czerwony layout 2, niebieski layout 1 (the
 // names are the states'; the bars take the layout's colour on the diagram).

@@ -12,6 +12,7 @@
 #include "design_text.h"
 #include "diagram_scale.h"
 #include "echoed_text.h"
+#include "fire_text.h"
 #include "member_moments.h"
 #include "model_warnings.h"
 #include "number_format.h"

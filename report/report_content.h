@@ -13,8 +13,8 @@
 #include "design_check.h"
 #include "design_sketch.h"
 #include "key_points.h"
+#include "language.h"
 #include "project_file.h"
-#include "section_types.h"
 
 namespace varnela::report {
 

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "language.h"
 #include "section_types.h"
 
 namespace varnela {

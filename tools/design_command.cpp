@@ -20,6 +20,7 @@
 #include "number_format.h"
 #include "number_text.h"
 #include "output.h"
+#include "reinforcement_limits.h"
 #include "section_sources.h"
 #include "text_table.h"
 

@@ -14,6 +14,7 @@
 #include "engine_error.h"
 #include "error_message.h"
 #include "number_format.h"
+#include "reinforcement_limits.h"
 #include "section_state.h"
 
 using namespace varnela;

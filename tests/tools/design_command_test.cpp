@@ -7,6 +7,7 @@
 #include "design_search.h"
 #include "number_format.h"
 #include "project_file.h"
+#include "reinforcement_limits.h"
 #include "tool_process.h"
 
 namespace varnela::test {
