@@ -286,10 +286,6 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
         result.withinLimits += inside.back() ? 1 : 0;
     }
 
-    // A case that cannot be rated on an arrangement passes it over, as a detailing check does.
-    auto passOver = [&result](const Arrangement& a, const CaseNotRatable& e) {
-        result.passedOver.push_back({a, {}, e.what()});
-    };
     for (std::size_t i = 0;
          i < all.size() && result.passing.size() < std::max<std::size_t>(listed, 1); ++i) {
         if (!inside[i]) continue;
@@ -297,7 +293,8 @@ DesignResult searchDesign(const SectionTexts& section, const DesignCatalogue& ca
         try {
             rated = rater.ratePassing(all[i]);
         } catch (const CaseNotRatable& e) {
-            passOver(all[i], e);
+            // Passed over, as an arrangement failing a detailing check is.
+            result.passedOver.push_back({all[i], {}, e.what()});
             continue;
         }
         if (!rated) continue;

@@ -13,8 +13,12 @@ std::size_t characterCount(std::string_view text) noexcept {
     return count;
 }
 
+bool longerThanAName(std::string_view text) noexcept {
+    return characterCount(text) > kMaxNameCharacters;
+}
+
 std::optional<std::string> forbiddenInName(std::string_view name) {
-    if (characterCount(name) > kMaxNameCharacters)
+    if (longerThanAName(name))
         return "more than " + std::to_string(kMaxNameCharacters) + " characters";
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);

@@ -17,6 +17,9 @@ inline constexpr std::size_t kMaxNameCharacters = 1000;
 // The characters (code points) of a UTF-8 text: its bytes that begin a sequence.
 std::size_t characterCount(std::string_view text) noexcept;
 
+// More than kMaxNameCharacters characters: the fault forbiddenInName says first.
+bool longerThanAName(std::string_view text) noexcept;
+
 // What a UTF-8 name holds that a name must not, as the message says it after "holds": "more
 // than 1000 characters" (said first, whatever else the text holds), "a control character
 // (\x1b)" or "a bidirectional control (U+202E)"; nothing for a good name.

@@ -46,9 +46,8 @@ LoadCase readCase(const ProjectLoad& typed, std::size_t row, std::size_t caseNum
     };
     if (const std::optional<std::string> fault = forbiddenInName(typed.name))
         throw FieldFault("loads[" + std::to_string(row) + "].name holds " + *fault, "name",
-                         characterCount(typed.name) > kMaxNameCharacters
-                             ? CaseFault::tooLong
-                             : CaseFault::forbiddenCharacter);
+                         longerThanAName(typed.name) ? CaseFault::tooLong
+                                                     : CaseFault::forbiddenCharacter);
     LoadCase c{blank(typed.name) ? "LC" + std::to_string(caseNumber) : typed.name, 0, 0};
     c.NEd = number(typed.NEd, "NEd");
     if (const std::optional<ProjectEndMoments>& e = typed.ends)
@@ -99,7 +98,7 @@ std::string caseFaultText(const ReadCase& read, TOznacz_Jezyk language) {
 
 std::optional<std::string> shownTextFault(std::string_view text, const std::string& field,
                                           TOznacz_Jezyk language) {
-    if (characterCount(text) > kMaxNameCharacters)
+    if (longerThanAName(text))
         return sayWith(Word::fieldTooLong, language, {field, std::to_string(kMaxNameCharacters)});
     if (forbiddenInName(text)) return sayWith(Word::fieldForbiddenCharacter, language, {field});
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "design_options.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "echoed_text.h"
@@ -18,21 +19,22 @@ std::size_t indexOf(DesignField field) {
 
 const std::string_view kGammaC = "--gamma-c";
 
-// The design fields that give each model input, the most particular first.
+// The design fields that give each model input, the most particular first. gamma_C's option
+// is γc itself once design data are given, so it is no model option beside them.
 struct GivenBy {
-    const char* option;
+    Input input;
     std::vector<DesignField> fields;
 };
 const GivenBy kGivenBy[] = {
-    {"--fck", {DesignField::concreteClass}},
-    {"--fyd", {DesignField::fyk, DesignField::gammaS}},
-    {"--a0", {DesignField::bar}},
-    {"--cover", {DesignField::cnom, DesignField::exposure, DesignField::link, DesignField::bar}},
+    {Input::fck, {DesignField::concreteClass}},
+    {Input::gammaC, {DesignField::gammaC, DesignField::alphaCC}},
+    {Input::fyd, {DesignField::fyk, DesignField::gammaS}},
+    {Input::a0, {DesignField::bar}},
+    {Input::cover, {DesignField::cnom, DesignField::exposure, DesignField::link, DesignField::bar}},
 };
 
-bool hasGammaC(const std::vector<Argument>& sectionOptions) {
-    return std::any_of(sectionOptions.begin(), sectionOptions.end(),
-                       [](const Argument& a) { return a.name == kGammaC; });
+std::string_view optionOf(Input input) {
+    return kInputs[static_cast<std::size_t>(input)].option;
 }
 
 } // namespace
@@ -78,14 +80,15 @@ void DesignOptions::checkAgainst(const std::vector<Argument>& sectionOptions) co
     if (!given()) return;
     for (const Argument& a : sectionOptions)
         for (const GivenBy& g : kGivenBy) {
-            if (a.name != g.option) continue;
+            if (g.input == Input::gammaC || a.name != optionOf(g.input)) continue;
             // The design option that gives it, or the first one given (the defaults give it).
             std::string by;
             for (DesignField f : g.fields)
                 if (given_[indexOf(f)] && by.empty()) by = given_[indexOf(f)]->name;
             for (const auto& o : given_)
                 if (o && by.empty()) by = o->name;
-            throw UsageError(by + " and " + a.name + " both give " + std::string(g.option + 2) +
+            throw UsageError(by + " and " + a.name + " both give " +
+                             std::string(optionOf(g.input).substr(2)) +
                              ": give the design data or the model's number, not both");
         }
 }
@@ -102,9 +105,11 @@ void DesignOptions::applyTo(SectionInput& input, const std::optional<DesignTexts
     for (const DesignFieldDescription& d : kDesignFields)
         names[indexOf(d.field)] =
             project ? input.project + ": design." + std::string(d.key) : std::string(d.option);
+    std::array<bool, kDesignFieldCount> typed{}; // on the command line
     auto fromCommandLine = [&](DesignField field, const Argument& a) {
         texts[field] = a.value;
         names[indexOf(field)] = a.name;
+        typed[indexOf(field)] = true;
     };
     for (const DesignFieldDescription& d : kDesignFields)
         if (const std::optional<Argument>& a = given_[indexOf(d.field)])
@@ -135,22 +140,10 @@ void DesignOptions::applyTo(SectionInput& input, const std::optional<DesignTexts
     // The model's texts the design data give are theirs, and name their options in messages:
     // of the fields that give a text, the first the command line gave (--gamma-s for fyd when
     // only γs was typed), else the principal one.
-    struct Sources {
-        Input input;
-        std::vector<DesignField> fields;
-    };
-    const Sources kSources[] = {
-        {Input::fck, {DesignField::concreteClass}},
-        {Input::gammaC, {DesignField::gammaC, DesignField::alphaCC}},
-        {Input::fyd, {DesignField::fyk, DesignField::gammaS}},
-        {Input::a0, {DesignField::bar}},
-        {Input::cover,
-         {DesignField::cnom, DesignField::exposure, DesignField::link, DesignField::bar}},
-    };
-    for (const Sources& from : kSources) {
+    for (const GivenBy& from : kGivenBy) {
         DesignField named = from.fields.front();
         for (const DesignField f : from.fields)
-            if (given_[indexOf(f)] || (f == DesignField::gammaC && hasGammaC(sectionOptions))) {
+            if (typed[indexOf(f)]) {
                 named = f;
                 break;
             }
