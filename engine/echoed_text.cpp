@@ -27,18 +27,10 @@ void appendEscaped(std::string& out, unsigned char c) {
     out += kHex[c & 0xF];
 }
 
-// A C1 control (U+0080 to U+009F) or a bidirectional control (U+202A to U+202E, U+2066 to
-// U+2069), which a terminal or a message box would act on, written as "\u202e"; nothing else.
+// A C1 or bidirectional control (formatControlAt) written as "\u202e"; nothing else.
 bool appendEscapedControl(std::string& out, std::string_view sequence) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned>(sequence[k]) & 0xFFu; };
-    unsigned point = 0;
-    if (sequence.size() == 2 && byte(0) == 0xC2 && byte(1) <= 0x9F)
-        point = byte(1);
-    else if (sequence.size() == 3 && byte(0) == 0xE2)
-        point = 0x2000u + ((byte(1) & 0x3Fu) << 6) + (byte(2) & 0x3Fu);
-    if (!(point >= 0x80 && point <= 0x9F) && !(point >= 0x202A && point <= 0x202E) &&
-        !(point >= 0x2066 && point <= 0x2069))
-        return false;
+    const unsigned point = formatControlAt(sequence, 0);
+    if (!point) return false;
     constexpr char kHex[] = "0123456789abcdef";
     out += "\\u";
     for (const int shift : {12, 8, 4, 0})

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "echoed_text.h"
+#include "utf8_text.h"
 
 namespace varnela {
 
@@ -24,24 +25,12 @@ std::optional<std::string> forbiddenInName(std::string_view name) {
         const auto c = static_cast<unsigned char>(name[i]);
         if ((c < 0x20 && c != '\t') || c == 0x7f)
             return "a control character (" + echoedText(name.substr(i, 1)) + ")";
-        if (i + 1 >= name.size()) break;
-        const auto next = static_cast<unsigned char>(name[i + 1]);
-        unsigned code = 0;
-        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) // C1: U+0080 to U+009F
-            code = next;
-        else if (c == 0xE2 && i + 2 < name.size()) {
-            const auto last = static_cast<unsigned char>(name[i + 2]);
-            const unsigned point = 0x2000u + ((next & 0x3Fu) << 6) + (last & 0x3Fu);
-            if ((point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069)) {
-                char text[16];
-                std::snprintf(text, sizeof text, "U+%04X", point);
-                return "a bidirectional control (" + std::string(text) + ")";
-            }
-        }
-        if (code) {
+        if (const unsigned point = formatControlAt(name, i)) {
             char text[16];
-            std::snprintf(text, sizeof text, "U+%04X", code);
-            return "a control character (" + std::string(text) + ")";
+            std::snprintf(text, sizeof text, "U+%04X", point);
+            return std::string(isBidirectionalControl(point) ? "a bidirectional control ("
+                                                             : "a control character (") +
+                   text + ")";
         }
     }
     return std::nullopt;

@@ -39,4 +39,15 @@ bool startsWithUtf16Mark(std::string_view text) noexcept {
     return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 }
 
+unsigned formatControlAt(std::string_view text, std::size_t at) noexcept {
+    if (at + 1 >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) return next;
+    if (lead != 0xE2 || at + 2 >= text.size()) return 0;
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    const unsigned point = 0x2000u + ((next & 0x3Fu) << 6) + (last & 0x3Fu);
+    return isBidirectionalControl(point) ? point : 0;
+}
+
 } // namespace varnela

@@ -15,6 +15,15 @@ inline bool isUtf8(std::string_view text) noexcept {
     return firstNonUtf8Byte(text) == std::string_view::npos;
 }
 
+// The C1 control (U+0080 to U+009F) or bidirectional control (U+202A to U+202E, U+2066 to
+// U+2069) whose UTF-8 sequence begins at text[at], or 0: a terminal would act on the one and
+// a line would turn around at the other, so names refuse them and echoes escape them.
+unsigned formatControlAt(std::string_view text, std::size_t at) noexcept;
+
+inline bool isBidirectionalControl(unsigned point) noexcept {
+    return (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
 // A UTF-16 byte-order mark (FF FE or FE FF) at the start: a spreadsheet's "Unicode text".
 bool startsWithUtf16Mark(std::string_view text) noexcept;
 
